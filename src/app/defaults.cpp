@@ -1,0 +1,52 @@
+#include <string_view>
+
+#include "app/program.h"
+#include "fretboard/notes.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr char SingleLine = static_cast<char>(196);
+constexpr char DoubleLine = static_cast<char>(205);
+constexpr char FullBlock = static_cast<char>(219);
+
+template <int N>
+void MakeBoxLine(PString<N>& line, char held, char box) {
+  line.SetLength(0);
+  for (int i = 0; i < N; ++i) line.Append(held);
+  for (int i = 1; i <= line.Length(); ++i) {
+    if (line[i] == held) line[i] = box;
+  }
+}
+
+}  // namespace
+
+void SetDefaults(State& s) {
+  s.SharpTable = SharpTableText;
+  s.FlatTable = FlatTableText;
+  s.IntervalMask.SetLength(0);
+  for (int k = 0; k < 12; ++k) s.IntervalMask.Append(MaskMarker);
+  s.IndentText = "        ";
+  s.CursorChar = FullBlock;
+  s.PrinterName = "PRN";
+  s.SettingsFileName = "KORVU.DAT";
+  s.ReportFileName = "DEFAULT.NAM";
+  s.KeyTonic = "C ";
+  s.ScaleName = "Major";
+  s.ScaleNotes = "";
+  s.FreeNotes = "";
+  s.ChordName = "Major";
+  s.ChordRoot = "C ";
+  s.CurrentTable = s.FlatTable;
+  s.UseFlats = true;
+  s.ReportFileOpen = false;
+  s.ViewTitle = "";
+  s.ViewNotes = "";
+  MakeBoxLine(s.FretLine, '-', SingleLine);
+  MakeBoxLine(s.NeckTopLine, '=', DoubleLine);
+  MakeBoxLine(s.MenuSeparator, '-', SingleLine);
+  MakeBoxLine(s.TitleRule, '=', DoubleLine);
+}
+
+}  // namespace korvu

@@ -1,0 +1,12 @@
+// The two preferences the main menu does not show: the prompt mark and the
+// printed report's indentation.
+#pragma once
+
+#include "app/state.h"
+
+namespace korvu {
+
+void EditCursorChar(Program& p);
+void EditIndent(Program& p);
+
+}  // namespace korvu

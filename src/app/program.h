@@ -1,0 +1,20 @@
+// The program body: start-up, the main menu and the exit sequence.
+#pragma once
+
+#include "app/state.h"
+
+namespace korvu {
+
+// Every variable's start-up value and the box lines.
+void SetDefaults(State& s);
+
+void StartUp(Program& p);
+void MainMenuPass(Program& p);
+// Closes the files, writes the settings and gives the screen back; ends the program.
+[[noreturn]] void ExitSequence(Program& p);
+
+// Start-up, then the main menu pass after pass; ends only through an exception
+// (platform::ProgramExit from the exit sequence, platform::RunTimeError on a failure).
+[[noreturn]] void RunKorvu(Program& p);
+
+}  // namespace korvu

@@ -1,0 +1,106 @@
+#include "fretboard/neck_display.h"
+
+#include "fretboard/neck.h"
+#include "screen/colours.h"
+#include "screen/layout.h"
+
+namespace korvu {
+
+namespace {
+constexpr char PositionMarker = 4;
+constexpr char TopLeftCorner = static_cast<char>(213);
+constexpr char TopRightCorner = static_cast<char>(184);
+constexpr char LeftTee = static_cast<char>(195);
+constexpr char RightTee = static_cast<char>(180);
+constexpr char SideBar = static_cast<char>(179);
+constexpr int RightBarColumn = 24;  // of the neck region: screen column 28
+constexpr int PanelColumn = 32;
+
+bool HasMarker(int fret) {
+  return fret == 5 || fret == 7 || fret == 12;
+}
+
+void DrawFretNumber(Program& p, int row) {
+  SelectFretNumberRegion(p);
+  UseBoardColours(p);
+  p.Con.GotoXY(1, row);
+  const int fret = row / 2;
+  p.Con.Write(fret, 3);
+  if (HasMarker(fret)) p.Con.Write(PositionMarker);
+}
+
+}  // namespace
+
+void DrawNeckFrame(Program& p) {
+  SelectNeckRegion(p);
+  UseFrameColours(p);
+  p.Con.GotoXY(1, 2);
+  p.Con.Write(TopLeftCorner);
+  p.Con.Write(p.NeckTopLine);
+  p.Con.Write(TopRightCorner);
+  for (int row = 3; row <= 25; ++row) {
+    SelectNeckRegion(p);
+    UseFrameColours(p);
+    if (row % 2 == 0) {
+      p.Con.GotoXY(1, row);
+      p.Con.Write(LeftTee);
+      p.Con.Write(p.FretLine);
+      p.Con.Write(RightTee);
+    } else {
+      p.Con.GotoXY(1, row);
+      p.Con.Write(SideBar);
+      p.Con.GotoXY(RightBarColumn, row);
+      p.Con.Write(SideBar);
+      DrawFretNumber(p, row);
+    }
+  }
+  SelectMainRegion(p);
+  UseNormalColours(p);
+}
+
+void DrawNeck(Program& p, std::string_view list) {
+  SelectNeckRegion(p);
+  BuildOpenRow(p, list);
+  UseAccentColours(p);
+  p.Con.GotoXY(2, 1);
+  p.Con.Write(p.OpenRow);
+  UseFretRowColours(p);
+  for (int row = 3; row <= 25; row += 2) {
+    p.Con.GotoXY(2, row);
+    p.Con.Write(p.FretRow[row / 2]);
+  }
+  UseNormalColours(p);
+  SelectMainRegion(p);
+}
+
+void DrawStatusPanel(Program& p, std::string_view list) {
+  SelectMainRegion(p);
+  p.Con.GotoXY(PanelColumn, 3);
+  UseNormalColours(p);
+  p.Con.Write("Tuning:    ");
+  UseHighlightColours(p);
+  for (int string = 6; string >= 1; --string) p.Con.Write(p.Tuning[string]);
+  p.Con.ClrEol();
+
+  p.Con.GotoXY(PanelColumn, 4);
+  UseNormalColours(p);
+  p.Con.Write("Notes:     ");
+  UseHighlightColours(p);
+  p.Con.Write(list);
+  p.Con.ClrEol();
+
+  p.Con.GotoXY(PanelColumn, 5);
+  if (p.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
+    UseNormalColours(p);
+    p.Con.Write("Intervals: ");
+    UseHighlightColours(p);
+    p.Con.Write(p.IntervalMask);
+  } else {
+    UseNormalColours(p);
+    p.Con.ClrEol();
+  }
+  UseNormalColours(p);
+  p.Con.GotoXY(1, 1);
+}
+
+}  // namespace korvu

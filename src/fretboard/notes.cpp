@@ -1,0 +1,44 @@
+#include "fretboard/notes.h"
+
+namespace korvu {
+
+void BuildChromaticRow(State& s) {
+  s.ChromaticRow.SetLength(73);
+  s.ChromaticRow[1] = ' ';
+  s.IntervalMask.SetLength(12);
+  for (int k = 1; k <= 12; ++k) s.IntervalMask[k] = MaskEmpty;
+  const NoteTable& table = s.UseFlats ? s.FlatTable : s.SharpTable;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int i = 1; i <= 24; ++i) s.ChromaticRow[1 + 24 * copy + i] = table[i];
+  }
+}
+
+void RespellName(NoteName& name, const NoteTable& from, const NoteTable& to) {
+  const int p = from.Pos(name.View());
+  if (name.Length() != 2 || p % 2 != 1) return;
+  name[1] = to[p];
+  name[2] = to[p + 1];
+}
+
+void ToggleSpelling(State& s) {
+  s.UseFlats = !s.UseFlats;
+  s.CurrentTable = s.UseFlats ? s.FlatTable : s.SharpTable;
+  const NoteTable& from = s.UseFlats ? s.SharpTable : s.FlatTable;
+  const NoteTable& to = s.CurrentTable;
+  RespellName(s.KeyTonic, from, to);
+  RespellName(s.ChordRoot, from, to);
+  for (int string = 1; string <= 6; ++string) RespellName(s.Tuning[string], from, to);
+  for (int i = 1; i < s.FreeNotes.Length(); i += 2) {
+    NoteName cell(s.FreeNotes.Copy(i, 2));
+    RespellName(cell, from, to);
+    s.FreeNotes[i] = cell[1];
+    s.FreeNotes[i + 1] = cell[2];
+  }
+}
+
+int RowPosition(const State& s, std::string_view name) {
+  const int p = s.ChromaticRow.Pos(name);
+  return name.size() == 2 && p % 2 == 0 && p <= 24 ? p : 0;
+}
+
+}  // namespace korvu

@@ -1,0 +1,27 @@
+// The two note tables, the spelling, and the chromatic row that all pitch
+// arithmetic goes through.
+#pragma once
+
+#include <string_view>
+
+#include "app/state.h"
+
+namespace korvu {
+
+inline constexpr std::string_view SharpTableText = "A A#B C C#D D#E F F#G G#";
+inline constexpr std::string_view FlatTableText = "A BbB C DbD EbE F GbG Ab";
+
+// A space, then three copies of the table of the current spelling; clears the mask.
+void BuildChromaticRow(State& s);
+
+// Switches between sharps and flats and respells every stored name.
+void ToggleSpelling(State& s);
+
+// The same pitch in the other table; a name not found at a cell of `from` is left as it is.
+void RespellName(NoteName& name, const NoteTable& from, const NoteTable& to);
+
+// The first position of a two-character name in the chromatic row when it is a
+// name of the current spelling (2 to 24), otherwise 0.
+int RowPosition(const State& s, std::string_view name);
+
+}  // namespace korvu

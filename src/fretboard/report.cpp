@@ -1,0 +1,7 @@
+#include "fretboard/report.h"
+
+namespace korvu {
+
+void SaveMenu(Program& /*p*/) {}  // not built yet
+
+}  // namespace korvu

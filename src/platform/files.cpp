@@ -1,0 +1,104 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/runtime_error.h"
+
+namespace platform {
+
+WorkDir::WorkDir() : fd_(AT_FDCWD) {}
+
+PathName ToPathName(std::string_view name) {
+  PathName path{};
+  const std::size_t n = std::min(name.size(), path.size() - 1);
+  std::copy_n(name.data(), n, path.begin());
+  return path;
+}
+
+DiskFile::~DiskFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void DiskFile::Create(std::string_view name) {
+  const PathName path = ToPathName(name);
+  fd_ = ::openat(dir_.Fd(), path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) FailWithErrno("cannot create file");
+  used_ = 0;
+}
+
+void DiskFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == buffer_.size()) Flush();
+    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
+    std::copy_n(bytes.data(), n, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += n;
+    bytes.remove_prefix(n);
+  }
+}
+
+void DiskFile::Flush() {
+  std::size_t done = 0;
+  while (done < used_) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      FailWithErrno("cannot write file");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  used_ = 0;
+}
+
+void DiskFile::Close() {
+  if (fd_ < 0) return;
+  Flush();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) FailWithErrno("cannot close file");
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool InputFile::Open(std::string_view name) {
+  const PathName path = ToPathName(name);
+  fd_ = ::openat(dir_.Fd(), path.data(), O_RDONLY | O_CLOEXEC);
+  used_ = next_ = 0;
+  return fd_ >= 0;
+}
+
+int InputFile::Get() {
+  if (next_ == used_) {
+    ssize_t n;
+    do {
+      n = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) FailWithErrno("cannot read file");
+    used_ = static_cast<std::size_t>(n);
+    next_ = 0;
+    if (used_ == 0) return -1;
+  }
+  return buffer_[next_++];
+}
+
+void InputFile::Close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) FailWithErrno("cannot close file");
+}
+
+bool FileExists(WorkDir& dir, std::string_view name) {
+  const PathName path = ToPathName(name);
+  const int fd = ::openat(dir.Fd(), path.data(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// Text files and character devices of the operating system. Bytes are written
+// as the program gives them: its own line ends, its own character codes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+// The directory the program's files live in: the working directory, or a
+// scratch directory in the tests.
+class WorkDir {
+ public:
+  WorkDir();  // the working directory
+  explicit WorkDir(int dirFd) : fd_(dirFd) {}
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// An output stream of text: a disk file, the printer, a buffer in the tests.
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+  // Create or truncate under that name (the printer only gets ready).
+  virtual void Create(std::string_view name) = 0;
+  virtual void Write(std::string_view bytes) = 0;
+  void Write(char c) { Write(std::string_view(&c, 1)); }
+  void WriteLineEnd() { Write("\r\n"); }
+  // The end of a report: what was written is handed on at once.
+  virtual void Flush() = 0;
+  virtual void Close() = 0;
+};
+
+class DiskFile final : public TextSink {
+ public:
+  explicit DiskFile(WorkDir& dir) : dir_(dir) {}
+  ~DiskFile() override;
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  void Create(std::string_view name) override;
+  void Write(std::string_view bytes) override;
+  void Flush() override;
+  void Close() override;
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  WorkDir& dir_;
+  int fd_ = -1;
+  std::array<char, 4096> buffer_{};
+  std::size_t used_ = 0;
+};
+
+// A text file read byte by byte.
+class InputFile {
+ public:
+  explicit InputFile(WorkDir& dir) : dir_(dir) {}
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool Open(std::string_view name);  // false when it cannot be opened, for any reason
+  int Get();                         // the next byte, or -1 at the physical end
+  void Close();
+
+ private:
+  WorkDir& dir_;
+  int fd_ = -1;
+  std::array<unsigned char, 4096> buffer_{};
+  std::size_t used_ = 0;
+  std::size_t next_ = 0;
+};
+
+// Opening for reading succeeds: the file exists (any failure counts as absent).
+bool FileExists(WorkDir& dir, std::string_view name);
+
+// A file name as the operating system takes it: at most 255 bytes, zero-terminated.
+using PathName = std::array<char, 256>;
+PathName ToPathName(std::string_view name);
+
+}  // namespace platform

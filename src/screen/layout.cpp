@@ -1,0 +1,90 @@
+#include "screen/layout.h"
+
+#include "screen/colours.h"
+
+namespace korvu {
+
+namespace {
+constexpr char TitleGlyph = 14;  // a pair of musical notes
+constexpr char Backspace = 8;
+}  // namespace
+
+void SelectFretNumberRegion(Program& p) {
+  p.Con.Window(1, 1, 5, 25);
+}
+void SelectNeckRegion(Program& p) {
+  p.Con.Window(5, 1, 29, 25);
+}
+void SelectMainRegion(Program& p) {
+  p.Con.Window(1, 1, 76, 25);
+}
+
+void DrawTitleHeader(Program& p) {
+  SelectMainRegion(p);
+  p.Con.GotoXY(MenuColumn, 1);
+  UseNormalColours(p);
+  p.Con.Write("KORVU 1.1 ");
+  p.Con.Write(TitleGlyph);
+  UseNormalColours(p);
+  p.Con.ClrEol();
+  for (int row : {2, 6}) {
+    p.Con.GotoXY(MenuColumn, row);
+    p.Con.Write(p.TitleRule);
+    p.Con.ClrEol();
+  }
+}
+
+void ClearMenuLines(Program& p, int column, int firstRow, int endRow) {
+  UseNormalColours(p);
+  for (int row = firstRow; row < endRow; ++row) {
+    p.Con.GotoXY(column, row);
+    p.Con.ClrEol();
+  }
+  p.Con.GotoXY(column, firstRow);
+}
+
+void ShowChoicePrompt(Program& p) {
+  UseNormalColours(p);
+  p.Con.Write("CHOICE?  ");
+  UseAccentColours(p);
+  p.Con.Write(' ');
+  UseNormalColours(p);
+}
+
+void DrawMenuSeparator(Program& p, int row) {
+  p.Con.GotoXY(MenuColumn, row);
+  UseNormalColours(p);
+  p.Con.Write(p.MenuSeparator);
+  UseHighlightColours(p);
+  p.Con.ClrEol();
+}
+
+void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view text) {
+  p.Con.GotoXY(MenuColumn, row);
+  p.Con.Write(label);
+  UseNormalColours(p);
+  p.Con.Write(text);
+  UseHighlightColours(p);
+  p.Con.ClrEol();
+}
+
+void DrawChoiceRow(Program& p, int row) {
+  ClearMenuLines(p, MenuColumn, row, MenuEndRow);
+  ShowChoicePrompt(p);
+  p.Con.ClrEol();
+  p.Con.Write(Backspace);
+  UseNormalColours(p);
+}
+
+char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char ReadMenuKey(Program& p, std::string_view accepted) {
+  for (;;) {
+    const char key = UpperCase(static_cast<char>(p.Con.ReadKey()));
+    if (accepted.find(key) != std::string_view::npos) return key;
+  }
+}
+
+}  // namespace korvu

@@ -1,0 +1,36 @@
+// The three regions of the screen, the title header and the one way every menu
+// is drawn and answered.
+#pragma once
+
+#include <string_view>
+
+#include "app/state.h"
+
+namespace korvu {
+
+inline constexpr int MenuColumn = 32;
+inline constexpr int MenuEndRow = 24;  // the menu area ends on the row above
+
+void SelectFretNumberRegion(Program& p);
+void SelectNeckRegion(Program& p);
+void SelectMainRegion(Program& p);
+
+void DrawTitleHeader(Program& p);
+
+// Clears rows first to end-1 from the column on, leaving the cursor at (column, first).
+void ClearMenuLines(Program& p, int column, int firstRow, int endRow);
+// "CHOICE?  " and its entry block.
+void ShowChoicePrompt(Program& p);
+
+// The pieces of a menu, every row from column 32.
+void DrawMenuSeparator(Program& p, int row);
+// Key label in the colours left by the row before (highlight), text in normal.
+void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view text);
+// Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE prompt's block.
+void DrawChoiceRow(Program& p, int row);
+
+// Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
+char ReadMenuKey(Program& p, std::string_view accepted);
+char UpperCase(char c);
+
+}  // namespace korvu

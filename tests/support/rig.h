@@ -1,0 +1,106 @@
+// The whole program in-process: keys come from a script, the screen is read
+// back from the console's video memory, files live in a scratch directory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/state.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/terminal.h"
+#include "platform/video_bios.h"
+
+namespace korvu::test {
+
+// Extended keys as the PC delivers them: 0, then the scan code.
+inline const std::string Up("\0\x48", 2);
+inline const std::string Down("\0\x50", 2);
+inline const std::string Left("\0\x4B", 2);
+inline const std::string Right("\0\x4D", 2);
+inline const std::string Delete("\0\x53", 2);
+inline const std::string F4("\0\x3E", 2);
+inline constexpr char Enter = 13;
+inline constexpr char Esc = 27;
+inline constexpr char Tab = 9;
+inline constexpr char BackspaceKey = 8;
+
+// Thrown when the script has no key left: the run stops where it waits.
+struct KeysExhausted {};
+
+class ScriptedTerminal final : public platform::Terminal {
+ public:
+  void EnterProgramMode() override { inProgramMode = true; }
+  void LeaveProgramMode() override { inProgramMode = false; }
+  std::uint8_t ReadKey(const platform::Frame& frame) override;
+  bool HasColours() const override { return colours; }
+
+  void Feed(std::string_view keys) { script.append(keys); }
+  std::size_t KeysLeft() const { return script.size() - next; }
+
+  std::string script;
+  std::size_t next = 0;
+  int reads = 0;  // key reads so far, each one after a frame was shown
+  bool colours = true;
+  bool inProgramMode = false;
+};
+
+// A directory of its own, removed with everything in it at the end.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& Path() const { return path_; }
+  int Fd() const { return fd_; }
+  std::string Read(std::string_view name) const;  // the file's bytes, "" when absent
+  bool Exists(std::string_view name) const;
+  void Write(std::string_view name, std::string_view bytes) const;
+
+ private:
+  std::string path_;
+  int fd_;
+};
+
+// A printer that keeps every report it is given.
+class MemoryPrinter final : public platform::TextSink {
+ public:
+  void Create(std::string_view /*name*/) override { created = true; }
+  void Write(std::string_view bytes) override { pending.append(bytes); }
+  void Flush() override;
+  void Close() override { closed = true; }
+
+  std::string pending;  // written since the last report ended
+  std::string printed;  // every finished report, one after another
+  int jobs = 0;
+  bool created = false;
+  bool closed = false;
+};
+
+class Rig {
+ public:
+  explicit Rig(bool colourDisplay = true);
+
+  // Runs start-up and the main menu on the keys. Returns the exit status when the
+  // program ended, nothing when it ran out of keys (it then waits where it stopped).
+  std::optional<int> Run(std::string_view keys);
+  // Screen text, columns from..to of a row, as UTF-8 glyphs of the PC character set.
+  std::string Text(int row, int fromColumn = 1, int toColumn = 80) const;
+  const platform::Cell& At(int column, int row) const { return console.Screen().At(column, row); }
+
+  ScriptedTerminal terminal;
+  platform::Console console{terminal};
+  platform::TerminalBios bios;
+  ScratchDir dir;
+  platform::WorkDir workDir;
+  MemoryPrinter printer;
+  Program program;
+};
+
+// The UTF-8 glyph of a code of the PC character set.
+std::string Glyph(std::uint8_t code);
+
+}  // namespace korvu::test
