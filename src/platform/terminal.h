@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 
@@ -25,8 +27,11 @@ class VideoMemory {
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
 
  private:
-  static int Index(int x, int y) { return (y - 1) * ScreenWidth + (x - 1); }
-  std::array<Cell, ScreenWidth * ScreenHeight> cells_{};
+  static std::size_t Index(int x, int y) {
+    if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) std::abort();
+    return static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1));
+  }
+  std::array<Cell, static_cast<std::size_t>(ScreenWidth) * ScreenHeight> cells_{};
 };
 
 // What the terminal needs to show a frame: the cells and the cursor.
