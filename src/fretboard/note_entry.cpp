@@ -1,9 +1,90 @@
 #include "fretboard/note_entry.h"
 
+#include <array>
+#include <string_view>
+
+#include "fretboard/notes.h"
+#include "screen/layout.h"
+
 namespace korvu {
 
-void ReadNoteLetter(Program& /*p*/, NoteName& /*name*/) {}  // not built yet
-void ReadAccidental(Program& /*p*/, NoteName& /*name*/) {}  // not built yet
-void ReadNoteName(Program& /*p*/, NoteName& /*name*/) {}    // not built yet
+namespace {
+
+constexpr char KeyEnter = 13;
+constexpr char KeyEsc = 27;
+constexpr char Backspace = 8;
+constexpr std::string_view LetterKeys = "ABCDEFG\r\x1b";
+
+// The keys that stand for an accidental without being one.
+struct KeyAlias {
+  char Key;
+  char Means;
+};
+constexpr std::array<KeyAlias, 3> AccidentalAliases = {{{'B', 'b'}, {'3', '#'}, {KeyEnter, ' '}}};
+constexpr std::string_view AccidentalKeys = " #b";
+
+// Names a letter and an accidental can spell that neither table holds.
+struct Rewrite {
+  std::string_view From;
+  std::string_view To;
+};
+constexpr std::array<Rewrite, 4> RewrittenNames = {{
+    {"B#", "C "},
+    {"E#", "F "},
+    {"Cb", "B "},
+    {"Fb", "E "},
+}};
+
+char ReadAccidentalKey(Program& p) {
+  for (;;) {
+    char key = static_cast<char>(p.Con.ReadKey());
+    for (const KeyAlias& alias : AccidentalAliases) {
+      if (key == alias.Key) key = alias.Means;
+    }
+    if (AccidentalKeys.find(key) != std::string_view::npos) return key;
+  }
+}
+
+void Normalise(State& s, NoteName& name) {
+  for (const Rewrite& rewrite : RewrittenNames) {
+    if (name == rewrite.From) name = rewrite.To;
+  }
+  if (s.UseFlats && name[2] == '#') RespellName(name, s.SharpTable, s.FlatTable);
+  if (!s.UseFlats && name[2] == 'b') RespellName(name, s.FlatTable, s.SharpTable);
+}
+
+}  // namespace
+
+void ReadNoteLetter(Program& p, NoteName& name) {
+  const char remembered = name[1];
+  char letter = ReadMenuKey(p, LetterKeys);
+  p.KeepNameFlag = false;
+  if (letter == KeyEnter || letter == KeyEsc) {
+    letter = remembered;
+    p.KeepNameFlag = true;
+  }
+  p.Con.Write(letter);
+  name.SetLength(2);
+  name[1] = letter;
+}
+
+void ReadAccidental(Program& p, NoteName& name) {
+  if (!p.KeepNameFlag) {
+    const char accidental = ReadAccidentalKey(p);
+    p.Con.Write(accidental);
+    name.SetLength(2);
+    name[2] = accidental;
+    Normalise(p, name);
+    p.Con.Write(Backspace);
+    p.Con.Write(Backspace);
+    p.Con.Write(name);
+  }
+  p.KeepNameFlag = false;
+}
+
+void ReadNoteName(Program& p, NoteName& name) {
+  ReadNoteLetter(p, name);
+  ReadAccidental(p, name);
+}
 
 }  // namespace korvu

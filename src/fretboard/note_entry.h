@@ -6,7 +6,11 @@
 
 namespace korvu {
 
+// The letter of a name that already holds one; Enter or Esc keeps the old
+// letter and sets KeepNameFlag, so that the accidental is kept as well.
 void ReadNoteLetter(Program& p, NoteName& name);
+// Completes the letter with an accidental and leaves a name of the current
+// spelling, shown in place of the keys typed.
 void ReadAccidental(Program& p, NoteName& name);
 void ReadNoteName(Program& p, NoteName& name);
 

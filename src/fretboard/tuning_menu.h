@@ -5,6 +5,7 @@
 
 namespace korvu {
 
+// Returns on "R"; the neck on show is the chromatic chart the main menu left.
 void TuningMenu(Program& p);
 
 }  // namespace korvu

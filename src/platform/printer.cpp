@@ -1,6 +1,9 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,14 +11,80 @@
 
 #include "platform/runtime_error.h"
 
+extern char** environ;
+
 namespace platform {
 
 namespace {
+
 constexpr const char* FallbackFile = "PRN";
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The spooler's output would land on the program's screen.
+bool PrepareActions(posix_spawn_file_actions_t& actions, int jobFd) {
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawn_file_actions_adddup2(&actions, jobFd, STDIN_FILENO) == 0 &&
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0 &&
+      posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0) {
+    return true;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return false;
+}
+
+bool PrepareAttributes(posix_spawnattr_t& attributes) {
+  if (posix_spawnattr_init(&attributes) != 0) return false;
+  sigset_t none;
+  sigemptyset(&none);
+  if (posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK) == 0) {
+    return true;
+  }
+  posix_spawnattr_destroy(&attributes);
+  return false;
+}
+
+bool SucceededAfterWait(pid_t child) {
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+SpoolerPrinter::~SpoolerPrinter() {
+  Release();
 }
 
 void SpoolerPrinter::Create(std::string_view /*name*/) {
   used_ = 0;
+  if (prepared_) return;
+  jobFd_ = ::memfd_create("korvu-print-job", MFD_CLOEXEC);
+  if (jobFd_ < 0) return;
+  if (!PrepareActions(actions_, jobFd_)) {
+    Release();
+    return;
+  }
+  if (!PrepareAttributes(attributes_)) {
+    posix_spawn_file_actions_destroy(&actions_);
+    Release();
+    return;
+  }
+  prepared_ = true;
 }
 
 void SpoolerPrinter::Write(std::string_view bytes) {
@@ -30,24 +99,49 @@ void SpoolerPrinter::Write(std::string_view bytes) {
 
 void SpoolerPrinter::Flush() {
   if (used_ == 0) return;
-  const int fd = ::openat(dir_.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) FailWithErrno("cannot open the printer");
-  std::size_t done = 0;
-  while (done < used_) {
-    const ssize_t n = ::write(fd, job_.data() + done, used_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      FailWithErrno("cannot write to the printer");
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  if (!Spool()) AppendToFallback();
   used_ = 0;
-  if (::close(fd) != 0) FailWithErrno("cannot write to the printer");
 }
 
 void SpoolerPrinter::Close() {
   Flush();
+  Release();
+}
+
+bool SpoolerPrinter::StageJob() {
+  return ::ftruncate(jobFd_, 0) == 0 && ::lseek(jobFd_, 0, SEEK_SET) == 0 &&
+         WriteAll(jobFd_, job_.data(), used_) && ::lseek(jobFd_, 0, SEEK_SET) == 0;
+}
+
+bool SpoolerPrinter::Spool() {
+  if (!prepared_ || !StageJob()) return false;
+  char spooler[] = "lp";
+  char* const argv[] = {spooler, nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, spooler, &actions_, &attributes_, argv, environ) != 0) return false;
+  return SucceededAfterWait(child);
+}
+
+void SpoolerPrinter::AppendToFallback() {
+  const int fd = ::openat(dir_.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) FailWithErrno("cannot open the printer");
+  if (!WriteAll(fd, job_.data(), used_)) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    FailWithErrno("cannot write to the printer");
+  }
+  if (::close(fd) != 0) FailWithErrno("cannot write to the printer");
+}
+
+void SpoolerPrinter::Release() {
+  if (prepared_) {
+    posix_spawn_file_actions_destroy(&actions_);
+    posix_spawnattr_destroy(&attributes_);
+    prepared_ = false;
+  }
+  if (jobFd_ >= 0) ::close(jobFd_);
+  jobFd_ = -1;
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // where there is none, into the file "PRN" in the working directory.
 #pragma once
 
+#include <spawn.h>
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -13,15 +15,32 @@ namespace platform {
 class SpoolerPrinter final : public TextSink {
  public:
   explicit SpoolerPrinter(WorkDir& dir) : dir_(dir) {}
+  ~SpoolerPrinter() override;
+  SpoolerPrinter(const SpoolerPrinter&) = delete;
+  SpoolerPrinter& operator=(const SpoolerPrinter&) = delete;
+
+  // Gets the spooler's hand-over ready; no file is made until something is printed.
   void Create(std::string_view name) override;
   void Write(std::string_view bytes) override;
-  void Flush() override;  // hands the report written since the last one on
+  // One print job of what was written since the last one.
+  void Flush() override;
   void Close() override;
 
  private:
+  bool Spool();
+  bool StageJob();
+  void AppendToFallback();
+  void Release();
+
   WorkDir& dir_;
   std::array<char, 16384> job_{};
   std::size_t used_ = 0;
+  // The job is handed over as the spooler's standard input through a file in
+  // memory, so a spooler that stops reading can neither block nor signal us.
+  int jobFd_ = -1;
+  bool prepared_ = false;
+  posix_spawn_file_actions_t actions_{};
+  posix_spawnattr_t attributes_{};
 };
 
 }  // namespace platform

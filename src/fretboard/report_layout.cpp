@@ -1,0 +1,101 @@
+#include "fretboard/report_layout.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvu {
+
+namespace {
+
+using ReportLine = PString<80>;
+
+constexpr std::string_view Rule = "--------------------------------------";  // 38
+constexpr std::string_view NeckRule = "     ----------------------";
+constexpr std::string_view NeckTop = "     ======================";
+constexpr std::string_view Margin = "     ";
+constexpr std::string_view TitleIndent = "           ";  // as wide as the value labels
+constexpr std::string_view PageEject = "\f\r";
+constexpr int DiskTrailingLines = 5;
+
+// Fret 12 sounds the open strings and frets 13 to 18 repeat frets 1 to 6, so
+// the page shows more of the neck than the screen's twelve rows.
+constexpr std::array<std::string_view, 18> FretLabels = {
+    " 1   ", " 2   ", " 3   ", " 4   ", " 5*  ", " 6   ", " 7*  ", " 8   ", " 9   ",
+    "10   ", "11   ", "12*  ", "13   ", "14   ", "15   ", "16   ", "17   ", "18   ",
+};
+
+struct Framing {
+  platform::TextSink& Out;
+  std::string_view Indent;
+};
+
+void PutLine(const Framing& f, std::string_view text) {
+  if (!text.empty()) f.Out.Write(f.Indent);
+  f.Out.Write(text);
+  f.Out.WriteLineEnd();
+}
+
+void PutLine(const Framing& f, std::string_view label, std::string_view value) {
+  ReportLine line(label);
+  line.Append(value);
+  PutLine(f, line);
+}
+
+bool MarksAnInterval(const State& s) {
+  return s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0;
+}
+
+PString<12> IntervalMarks(const State& s) {
+  PString<12> marks;
+  for (int k = 1; k <= 12; ++k) marks.Append(s.IntervalMask[k] == MaskMarker ? 'o' : '.');
+  return marks;
+}
+
+PString<40> TitleLine(const State& s) {
+  if (s.ViewTitle.Pos("Chromatic") == 0) return s.ViewTitle;
+  PString<40> title(TitleIndent);
+  title.Append(s.ViewTitle);
+  return title;
+}
+
+const NeckRow& RowOfFret(const State& s, int fret) {
+  if (fret == 12) return s.OpenRow;
+  return s.FretRow[fret > 12 ? fret - 12 : fret];
+}
+
+void WriteBody(const State& s, const Framing& f) {
+  PutLine(f, Rule);
+  PutLine(f, "KORVU 1.1");
+  PutLine(f, Rule);
+  ReportLine tuning("Tuning:    ");
+  for (int string = 6; string >= 1; --string) tuning.Append(s.Tuning[string]);
+  PutLine(f, tuning);
+  if (s.ViewTitle.Pos("Notes:") == 0) PutLine(f, "Notes:     ", s.ViewNotes);
+  if (MarksAnInterval(s)) PutLine(f, "Intervals: ", IntervalMarks(s));
+  PutLine(f, TitleLine(s));
+  PutLine(f, Rule);
+  PutLine(f, "");
+  PutLine(f, Margin, s.OpenRow);
+  PutLine(f, NeckTop);
+  for (int fret = 1; fret <= 18; ++fret) {
+    PutLine(f, FretLabels[static_cast<std::size_t>(fret - 1)], RowOfFret(s, fret));
+    PutLine(f, NeckRule);
+  }
+}
+
+}  // namespace
+
+void WritePrinterReport(const State& s, platform::TextSink& out) {
+  const Framing f{out, s.IndentText};
+  PutLine(f, "");
+  WriteBody(s, f);
+  out.Write(PageEject);
+}
+
+void WriteDiskReport(const State& s, platform::TextSink& out) {
+  const Framing f{out, ""};
+  WriteBody(s, f);
+  for (int i = 0; i < DiskTrailingLines; ++i) PutLine(f, "");
+}
+
+}  // namespace korvu

@@ -1,0 +1,17 @@
+// The two layouts of the fretboard report: the same lines, framed for a page
+// of the printer or for a text file.
+#pragma once
+
+#include "app/state.h"
+#include "platform/files.h"
+
+namespace korvu {
+
+// An empty first line, IndentText before every other non-empty line, a page
+// eject at the end.
+void WritePrinterReport(const State& s, platform::TextSink& out);
+// No indentation, five empty lines at the end so that reports appended to one
+// file stay apart.
+void WriteDiskReport(const State& s, platform::TextSink& out);
+
+}  // namespace korvu
