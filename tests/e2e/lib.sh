@@ -1,0 +1,243 @@
+# End-to-end tests of the built korvu binary: it runs in a tmux pane of exactly
+# 80 x 25, keys are sent to it and the pane is read back.
+#
+# A test script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"                  # $1 (or KORVU_BIN): the binary under test
+#   e2e_start                      # runs it in the scratch directory
+#   e2e_wait_for "MAIN MENU"
+#   e2e_type 5                     # literal text
+#   e2e_wait_for "(Sharps)"
+#   e2e_expect_row 7 "MAIN MENU     Chromatic Scale (Sharps)" 32
+#   e2e_key Escape                 # tmux key names: Enter Escape Up DC F4 C-c ...
+#   e2e_type x
+#   e2e_expect_exit 0
+#   e2e_pass
+#
+# Every script gets its own tmux server (socket -L) and its own scratch working
+# directory; both go away when the script ends, however it ends.
+#
+# Environment (each has a default):
+#   KORVU_BIN        the binary, when not given as the first argument
+#   E2E_TERM         TERM inside the pane (xterm-256color)
+#   E2E_LOCALE       LANG and LC_ALL inside the pane (C.UTF-8)
+#   E2E_TIMEOUT      seconds a wait may take before the test fails (15)
+#
+# Starting:
+#   e2e_init [BINARY]            sets up the scratch directory, the socket and the trap
+#   e2e_start [ARG...]           starts the binary with ARGs in an 80 x 25 pane; the pane
+#                                first prints the marker E2E_SHELL_MARKER, so a test can see
+#                                the shell's screen come back after the program ends
+#   e2e_start_env VAR=V... -- [ARG...]
+#                                the same with extra environment variables for the binary
+#   E2E_DIR                      the scratch directory (the binary's working directory)
+#   E2E_SHELL_MARKER             the text the pane shows before the program starts
+#
+# Keys:
+#   e2e_type TEXT                sends TEXT literally, character by character
+#   e2e_key NAME...              sends tmux key names (Enter, Escape, Up, Down, Left, Right,
+#                                DC for Delete, F4, C-c, ...)
+#   e2e_resize COLS ROWS         resizes the window
+#
+# Reading the screen:
+#   e2e_screen                   the pane as plain text, one line a row
+#   e2e_screen_colours           the pane with its colour escapes (capture-pane -e)
+#   e2e_row N                    row N (from 1) as plain text, trailing blanks removed
+#   e2e_cells ROW FROM TO        columns FROM..TO (from 1) of row ROW, blanks kept
+#
+# Waiting (polls the pane; never a timing assertion):
+#   e2e_wait_for TEXT            until the pane shows TEXT
+#   e2e_wait_gone TEXT           until the pane no longer shows TEXT
+#   e2e_wait_exit                until the binary has ended; prints its exit status
+#
+# Checks (each failure prints the pane and ends the script with status 1):
+#   e2e_expect_row N TEXT [COL]  row N, from column COL (1), starts with TEXT
+#   e2e_expect_screen_has TEXT   the pane shows TEXT somewhere
+#   e2e_expect_screen_lacks TEXT the pane shows TEXT nowhere
+#   e2e_expect_exit STATUS       the binary ends with STATUS
+#   e2e_expect_eq WHAT EXPECTED ACTUAL
+#   e2e_fail MESSAGE             fails the test
+#   e2e_pass                     reports success and ends the script with status 0
+#
+# Running a command outside tmux (for what needs no terminal):
+#   e2e_run [ARG...] [< input]   runs the binary in the scratch directory; sets
+#                                E2E_STATUS, E2E_STDOUT and E2E_STDERR
+
+set -u
+
+E2E_SHELL_MARKER="E2E-SHELL-BEFORE-KORVU"
+
+e2e_init() {
+  E2E_BIN="${1:-${KORVU_BIN:-}}"
+  [ -n "$E2E_BIN" ] || { echo "e2e: no binary given (argument or KORVU_BIN)" >&2; exit 2; }
+  [ -x "$E2E_BIN" ] || { echo "e2e: $E2E_BIN is not an executable" >&2; exit 2; }
+  E2E_BIN="$(cd "$(dirname "$E2E_BIN")" && pwd)/$(basename "$E2E_BIN")"
+  E2E_TERM="${E2E_TERM:-xterm-256color}"
+  E2E_LOCALE="${E2E_LOCALE:-C.UTF-8}"
+  E2E_TIMEOUT="${E2E_TIMEOUT:-15}"
+  E2E_ROOT="$(mktemp -d "${TMPDIR:-/tmp}/korvu-e2e.XXXXXX")"
+  E2E_DIR="$E2E_ROOT/work"
+  mkdir "$E2E_DIR"
+  E2E_SOCKET="korvu-e2e-$$-${RANDOM}"
+  E2E_SESSION="korvu"
+  E2E_EXIT_FILE="$E2E_ROOT/exit-status"
+  E2E_STARTED=0
+  unset TMUX TMUX_PANE
+  export LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE"
+  trap e2e_cleanup EXIT
+  trap 'exit 1' INT TERM HUP
+}
+
+e2e_cleanup() {
+  if [ "${E2E_STARTED:-0}" = 1 ]; then
+    _e2e_tmux kill-server >/dev/null 2>&1 || true
+  fi
+  [ -n "${E2E_ROOT:-}" ] && rm -rf "$E2E_ROOT"
+}
+
+_e2e_tmux() {
+  tmux -u -L "$E2E_SOCKET" "$@"
+}
+
+e2e_start() {
+  e2e_start_env -- "$@"
+}
+
+e2e_start_env() {
+  local envs=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    envs+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  local q_bin q_exit q_args="" a e q_envs=""
+  q_bin="$(printf '%q' "$E2E_BIN")"
+  q_exit="$(printf '%q' "$E2E_EXIT_FILE")"
+  for a in "$@"; do q_args+=" $(printf '%q' "$a")"; done
+  for e in "${envs[@]+"${envs[@]}"}"; do q_envs+=" $(printf '%q' "$e")"; done
+  # The status goes to a file written only once the binary has ended; the pane
+  # then stays open, so the screen the shell shows afterwards can be read.
+  local script="cd $(printf '%q' "$E2E_DIR") || exit 1
+printf '%s\n' $E2E_SHELL_MARKER
+env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args
+status=\$?
+echo \"EXIT:\$status\"
+echo \$status > $q_exit.tmp && mv $q_exit.tmp $q_exit
+exec sleep 100000"
+  printf '%s\n' "$script" >"$E2E_ROOT/pane.sh"
+  cat >"$E2E_ROOT/tmux.conf" <<EOF
+set -g status off
+set -g default-terminal "$E2E_TERM"
+set -g escape-time 0
+set -g history-limit 0
+EOF
+  _e2e_tmux -f "$E2E_ROOT/tmux.conf" new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "bash --noprofile --norc $(printf '%q' "$E2E_ROOT/pane.sh")" ||
+    e2e_fail "tmux could not start"
+  E2E_STARTED=1
+}
+
+e2e_type() {
+  _e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"
+}
+
+e2e_key() {
+  _e2e_tmux send-keys -t "$E2E_SESSION" "$@"
+}
+
+e2e_resize() {
+  _e2e_tmux resize-window -t "$E2E_SESSION" -x "$1" -y "$2"
+}
+
+e2e_screen() {
+  _e2e_tmux capture-pane -p -t "$E2E_SESSION"
+}
+
+e2e_screen_colours() {
+  _e2e_tmux capture-pane -p -e -t "$E2E_SESSION"
+}
+
+e2e_row() {
+  e2e_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'
+}
+
+e2e_cells() {
+  local line
+  line="$(e2e_screen | sed -n "${1}p")"
+  while [ "${#line}" -lt 80 ]; do line+=" "; done
+  printf '%s\n' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+
+_e2e_poll() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while ! "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+_e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+_e2e_lacks() { ! _e2e_shows "$1"; }
+_e2e_ended() { [ -f "$E2E_EXIT_FILE" ]; }
+
+e2e_wait_for() {
+  _e2e_poll _e2e_shows "$1" || e2e_fail "the screen never showed: $1"
+}
+
+e2e_wait_gone() {
+  _e2e_poll _e2e_lacks "$1" || e2e_fail "the screen kept showing: $1"
+}
+
+e2e_wait_exit() {
+  _e2e_poll _e2e_ended || e2e_fail "the program did not end"
+  cat "$E2E_EXIT_FILE"
+}
+
+e2e_expect_row() {
+  local row="$1" text="$2" col="${3:-1}" actual
+  actual="$(e2e_cells "$row" "$col" $((col + ${#text} - 1)))"
+  [ "$actual" = "$text" ] ||
+    e2e_fail "row $row from column $col: expected '$text', got '$actual'"
+}
+
+e2e_expect_screen_has() {
+  _e2e_shows "$1" || e2e_fail "the screen does not show: $1"
+}
+
+e2e_expect_screen_lacks() {
+  _e2e_lacks "$1" || e2e_fail "the screen shows: $1"
+}
+
+e2e_expect_exit() {
+  local status
+  status="$(e2e_wait_exit)" || exit 1
+  e2e_expect_eq "exit status" "$1" "$status"
+}
+
+e2e_expect_eq() {
+  [ "$2" = "$3" ] || e2e_fail "$1: expected '$2', got '$3'"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ "${E2E_STARTED:-0}" = 1 ]; then
+    echo "---- screen ----" >&2
+    e2e_screen >&2 || true
+    echo "----------------" >&2
+  fi
+  exit 1
+}
+
+e2e_pass() {
+  echo "PASS: $(basename "$0")"
+  exit 0
+}
+
+e2e_run() {
+  local out="$E2E_ROOT/stdout" err="$E2E_ROOT/stderr"
+  E2E_STATUS=0
+  (cd "$E2E_DIR" && "$E2E_BIN" "$@") >"$out" 2>"$err" || E2E_STATUS=$?
+  E2E_STDOUT="$(cat "$out")"
+  E2E_STDERR="$(cat "$err")"
+}
