@@ -1,17 +1,212 @@
 #include "platform/curses_terminal.h"
 
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include "platform/break_signals.h"
 #include "platform/runtime_error.h"
+#include "platform/terminal_glyphs.h"
+#include "platform/terminfo.h"
+#include "platform/video_bios.h"
 
 namespace platform {
 
-// Not built yet: the program cannot run on a terminal until this lands.
-void CursesTerminal::EnterProgramMode() {}
-void CursesTerminal::LeaveProgramMode() {}
-std::uint8_t CursesTerminal::ReadKey(const Frame& /*frame*/) {
-  throw RunTimeError{25, "terminal backend not built"};
+namespace {
+
+// A lone Esc must reach the program at once, not after curses' default second.
+constexpr int EscDelayMs = 25;
+constexpr short BlankFg = 7;  // beyond the program's screen: black
+constexpr short BlankBg = 0;
+
+Glyph ShownGlyph(std::uint8_t code, bool unicode) {
+  const Glyph glyph = GlyphOf(code, unicode);
+  // A glyph the locale would draw wider or narrower than one cell would shift the row.
+  if (glyph.From == Glyph::Set::Unicode && wcwidth(static_cast<wchar_t>(glyph.Value)) != 1) {
+    return GlyphOf(code, false);
+  }
+  return glyph;
 }
+
+[[noreturn]] void FailReading() {
+  const int code = errno;
+  throw RunTimeError{code >= 1 && code <= 255 ? code : EIO, "reading a key"};
+}
+
+}  // namespace
+
+void CursesTerminal::EnterProgramMode() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw RunTimeError{ENOTTY, "not a terminal"};
+  }
+  termios shellModes{};
+  if (tcgetattr(STDIN_FILENO, &shellModes) != 0) FailWithErrno("reading the terminal settings");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool colourWanted = ColourDisplayWanted(*this);
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    throw RunTimeError{ENOENT, "no description of this terminal type"};
+  }
+  cbreak();  // not raw: Ctrl-C and Ctrl-Z keep their signals
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  leaveok(stdscr, TRUE);
+  set_escdelay(EscDelayMs);
+  curs_set(0);
+  if (colourWanted && has_colors()) start_color();
+  display_ = ColourDisplayOf(colourWanted && has_colors(), COLORS);
+  pairs_.fill(0);
+  nextPair_ = 1;
+  shownValid_ = false;
+  hasPendingScan_ = false;
+  RestoreSequence restore;
+  BuildRestoreSequence(restore);
+  ArmBreakSignals(shellModes, restore);
+  active_ = true;
+}
+
+void CursesTerminal::LeaveProgramMode() {
+  if (!active_) return;
+  endwin();
+  DisarmTerminalRestore();
+  active_ = false;
+}
+
 bool CursesTerminal::HasColours() const {
-  return false;
+  if (terminalColours_ < 0) terminalColours_ = TerminalColours();
+  return terminalColours_ >= 8;
+}
+
+std::uint8_t CursesTerminal::ReadKey(const Frame& frame) {
+  if (hasPendingScan_) {
+    hasPendingScan_ = false;
+    return pendingScan_;
+  }
+  Present(frame);
+  for (;;) {
+    const TerminalKey key = NextKey();
+    if (key.Resize) {
+      // What the terminal kept of the old screen is unknown: repaint it whole.
+      clearok(curscr, TRUE);
+      shownValid_ = false;
+      Present(frame);
+      continue;
+    }
+    if (!key.Key || !LargeEnough()) continue;
+    if (!key.Key->Extended) return key.Key->Code;
+    pendingScan_ = key.Key->Code;
+    hasPendingScan_ = true;
+    return 0;
+  }
+}
+
+CursesTerminal::TerminalKey CursesTerminal::NextKey() {
+  for (;;) {
+    wint_t ch = 0;
+    errno = 0;
+    const int got = wget_wch(stdscr, &ch);
+    if (got == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) return {true, std::nullopt};
+      return {false, PcKeyOf(true, static_cast<int>(ch))};
+    }
+    if (got == OK) return {false, PcKeyOf(false, static_cast<int>(ch))};
+    // A signal (a suspension, say) interrupts the wait; anything else is the end of input.
+    if (errno != EINTR) FailReading();
+  }
+}
+
+bool CursesTerminal::LargeEnough() const {
+  return COLS >= ScreenWidth && LINES >= ScreenHeight;
+}
+
+void CursesTerminal::Present(const Frame& frame) {
+  if (!LargeEnough()) {
+    ShowSizeNotice();
+  } else if (!shownValid_) {
+    DrawWhole(frame);
+  } else {
+    for (int y = 1; y <= ScreenHeight; ++y) {
+      for (int x = 1; x <= ScreenWidth; ++x) {
+        const Cell cell = frame.Screen.At(x, y);
+        Cell& shown = shown_[static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1))];
+        if (cell == shown) continue;
+        Put(x, y, cell);
+        shown = cell;
+      }
+    }
+  }
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::DrawWhole(const Frame& frame) {
+  const chtype blank = display_ == ColourDisplay::Monochrome
+                           ? A_NORMAL
+                           : static_cast<chtype>(COLOR_PAIR(PairOf(BlankFg, BlankBg)));
+  wbkgdset(stdscr, blank | ' ');
+  werase(stdscr);
+  for (int y = 1; y <= ScreenHeight; ++y) {
+    for (int x = 1; x <= ScreenWidth; ++x) {
+      const Cell cell = frame.Screen.At(x, y);
+      Put(x, y, cell);
+      shown_[static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1))] = cell;
+    }
+  }
+  shownValid_ = true;
+}
+
+void CursesTerminal::ShowSizeNotice() {
+  std::array<char, 96> notice{};
+  std::snprintf(notice.data(), notice.size(),
+                "KORVU needs a terminal of %d x %d; this one is %d x %d", ScreenWidth, ScreenHeight,
+                COLS, LINES);
+  wbkgdset(stdscr, A_NORMAL | ' ');
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, notice.data(), COLS);
+  shownValid_ = false;
+}
+
+void CursesTerminal::Put(int x, int y, Cell cell) {
+  const CellColours colours = CellColoursOf(cell.Fg, cell.Bg, display_);
+  const attr_t attrs =
+      (colours.Bold ? A_BOLD : A_NORMAL) | (colours.Reverse ? A_REVERSE : A_NORMAL);
+  const short pair = display_ == ColourDisplay::Monochrome ? 0 : PairOf(colours.Fg, colours.Bg);
+  const Glyph glyph = ShownGlyph(cell.Code, unicode_);
+  switch (glyph.From) {
+    case Glyph::Set::Unicode: {
+      const std::array<wchar_t, 2> text = {static_cast<wchar_t>(glyph.Value), L'\0'};
+      cchar_t shown{};
+      setcchar(&shown, text.data(), attrs, pair, nullptr);
+      mvwadd_wch(stdscr, y - 1, x - 1, &shown);
+      break;
+    }
+    case Glyph::Set::LineDrawing:
+      mvwaddch(stdscr, y - 1, x - 1,
+               NCURSES_ACS(glyph.Value) | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+      break;
+    case Glyph::Set::Ascii:
+      mvwaddch(stdscr, y - 1, x - 1,
+               static_cast<chtype>(glyph.Value) | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+      break;
+  }
+}
+
+short CursesTerminal::PairOf(short fg, short bg) {
+  short& pair = pairs_[static_cast<std::size_t>(fg * 8 + bg)];
+  if (pair != 0) return pair;
+  // Out of pairs: the terminal's own colours are the closest honest answer.
+  if (nextPair_ >= COLOR_PAIRS) return 0;
+  init_pair(nextPair_, fg, bg);
+  pair = nextPair_++;
+  return pair;
 }
 
 }  // namespace platform

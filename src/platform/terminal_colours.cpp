@@ -1,0 +1,31 @@
+#include "platform/terminal_colours.h"
+
+#include <array>
+
+namespace platform {
+
+namespace {
+// The PC orders its palette blue-green-red, curses red-green-blue.
+constexpr std::array<short, 8> CursesColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::uint8_t FirstBright = 8;
+constexpr short CursesFirstBright = 8;
+}  // namespace
+
+ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours) {
+  if (!colourWanted || terminalColours < 8) return ColourDisplay::Monochrome;
+  return terminalColours >= 16 ? ColourDisplay::Colours16 : ColourDisplay::Colours8;
+}
+
+CellColours CellColoursOf(std::uint8_t fg, std::uint8_t bg, ColourDisplay display) {
+  const bool bright = (fg & 15) >= FirstBright;
+  if (display == ColourDisplay::Monochrome) return {-1, -1, bright, (bg & 7) != 0};
+  const short base = CursesColourOfPc[fg & 7];
+  const short back = CursesColourOfPc[bg & 7];
+  if (!bright) return {base, back, false, false};
+  if (display == ColourDisplay::Colours16) {
+    return {static_cast<short>(CursesFirstBright + base), back, false, false};
+  }
+  return {base, back, true, false};
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// How the PC's colours of a cell look on the terminal.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+enum class ColourDisplay {
+  Monochrome,  // the terminal's own colours, brightness as bold, light backgrounds reversed
+  Colours8,    // bright foregrounds as the base colour in bold
+  Colours16,   // bright foregrounds as curses colours 8-15
+};
+
+ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours);
+
+struct CellColours {
+  short Fg;  // curses colour numbers; -1 is the terminal's own colour
+  short Bg;
+  bool Bold;
+  bool Reverse;
+  friend bool operator==(const CellColours&, const CellColours&) = default;
+};
+
+// Foreground 0-15 and background 0-7 of the PC palette.
+CellColours CellColoursOf(std::uint8_t fg, std::uint8_t bg, ColourDisplay display);
+
+}  // namespace platform
