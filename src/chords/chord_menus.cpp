@@ -75,14 +75,28 @@ void ShowChord(Program& p) {
   DrawStatusPanel(p, p.ChordNotes);
 }
 
+// A label read from a settings file the program did not write may be long
+// enough to reach the region's edge, where the cursor would wrap and the
+// clearing after it wipe the next row's neck frame, or may hold characters
+// the console acts on instead of showing. Such a label is shown cut before
+// the last column and without them.
+void WriteWithinRow(Program& p, std::string_view text) {
+  constexpr int LastColumn = 76;
+  constexpr std::string_view ConsoleControls = "\a\b\n\r";
+  for (const char c : text) {
+    if (p.Con.WhereX() >= LastColumn) return;
+    if (ConsoleControls.find(c) == std::string_view::npos) p.Con.Write(c);
+  }
+}
+
 void DrawHeading(Program& p, const ChordMenuPage& page) {
   p.Con.GotoXY(MenuColumn, 7);
   UseNormalColours(p);
   p.Con.Write(page.Heading);
   UseHighlightColours(p);
-  p.Con.Write(p.ChordRoot);
+  WriteWithinRow(p, p.ChordRoot);
   p.Con.Write(' ');
-  p.Con.Write(p.ChordName);
+  WriteWithinRow(p, p.ChordName);
   UseNormalColours(p);
   p.Con.ClrEol();
 }

@@ -1,0 +1,473 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "chords/chord.h"
+#include "fretboard/notes.h"
+#include "platform/terminal.h"
+#include "support/rig.h"
+
+namespace korvu::test {
+namespace {
+
+using namespace std::literals;
+
+// Chord menu 1 over C major, the chord of a run without a settings file.
+constexpr std::array<const char*, 25> Menu1Screen = {
+    R"(     E   .   .   G   .   E     KORVU 1.1 ♫                                      )",
+    R"(    ╒══════════════════════╕   ════════════════════════════════════════════     )",
+    R"(  1 │.   .   .   .   C   . │   Tuning:    E A D G B E                           )",
+    R"(    ├──────────────────────┤   Notes:     C E G                                 )",
+    R"(  2 │.   .   E   .   .   . │   Intervals: ♦...♦..♦....                          )",
+    R"(    ├──────────────────────┤   ════════════════════════════════════════════     )",
+    R"(  3 │G   C   .   .   .   G │   CHORD MENU 1   Chord: C  Major                   )",
+    R"(    ├──────────────────────┤   ────────────────────────────────────────────     )",
+    R"(  4 │.   .   .   .   .   . │   ↕ A-G  CHANGE Root                               )",
+    R"(    ├──────────────────────┤   ↔  1   Major Chord                               )",
+    R"(  5♦│.   .   G   C   E   . │   ↔  2   Minor Chord                               )",
+    R"(    ├──────────────────────┤   ↔  3   Dominant 7th                              )",
+    R"(  6 │.   .   .   .   .   . │   ↔  4   Minor 7th                                 )",
+    R"(    ├──────────────────────┤   ↔  5   Added 6th                                 )",
+    R"(  7♦│.   E   .   .   .   . │   ↔  6   Major 7th                                 )",
+    R"(    ├──────────────────────┤   ↔  7   Minor 6th                                 )",
+    R"(  8 │C   .   .   .   G   C │   ↔  8   Diminished 7th                            )",
+    R"(    ├──────────────────────┤   ↔  9   Augmented                                 )",
+    R"(  9 │.   .   .   E   .   . │      M   MORE Chords                               )",
+    R"(    ├──────────────────────┤      S   SAVE Current Fretboard                    )",
+    R"( 10 │.   G   C   .   .   . │      R   RETURN to Main Menu                       )",
+    R"(    ├──────────────────────┤   ────────────────────────────────────────────     )",
+    R"( 11 │.   .   .   .   .   . │   CHOICE?                                          )",
+    R"(    ├──────────────────────┤                                                    )",
+    R"( 12♦│E   .   .   G   .   E │                                                    )",
+};
+
+// Chord menu 2, columns 32 to 80, drawn over menu 1.
+constexpr std::array<const char*, 19> Menu2Rows = {
+    R"(CHORD MENU 2   Chord: C  Major                   )",
+    R"(────────────────────────────────────────────     )",
+    R"(↕ A-G  CHANGE Root                               )",
+    R"(↔  1   Augmented 7th                             )",
+    R"(↔  2   Dominant 9th                              )",
+    R"(↔  3   Dom 7th Flat 5th                          )",
+    R"(   S   SAVE Current Fretboard                    )",
+    R"(   R   RETURN to Chord Menu 1                    )",
+    R"(────────────────────────────────────────────     )",
+    R"(CHOICE?                                          )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+    R"(                                                 )",
+};
+
+constexpr platform::Cell Normal{' ', 0, 7};
+constexpr platform::Cell Highlight{' ', 4, 7};
+constexpr platform::Cell Accent{' ', 14, 6};
+
+bool SameColours(const platform::Cell& a, const platform::Cell& b) {
+  return a.Fg == b.Fg && a.Bg == b.Bg;
+}
+
+// Columns 32 to 76 of a row, trailing blanks removed.
+std::string MenuText(const Rig& rig, int row) {
+  std::string text = rig.Text(row, 32, 76);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Heading(const Rig& rig) {
+  return MenuText(rig, 7);
+}
+
+bool SameScreen(const Rig& a, const Rig& b) {
+  for (int row = 1; row <= platform::ScreenHeight; ++row) {
+    for (int column = 1; column <= platform::ScreenWidth; ++column) {
+      const platform::Cell& x = a.At(column, row);
+      const platform::Cell& y = b.At(column, row);
+      if (x.Code != y.Code || !SameColours(x, y)) return false;
+    }
+  }
+  return a.console.CursorColumn() == b.console.CursorColumn() &&
+         a.console.CursorRow() == b.console.CursorRow();
+}
+
+std::string Repeat(std::string_view keys, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += keys;
+  return out;
+}
+
+// The keys that choose the label at `index` of the chord types from chord menu 1,
+// ending in menu 1 or in menu 2.
+std::string ChooseType(int index, int endMenu) {
+  const ChordType& type = ChordTypes[static_cast<size_t>(index)];
+  std::string keys =
+      type.Menu == 1 ? std::string(1, type.Key) : "M" + std::string(1, type.Key) + "R";
+  if (endMenu == 2) keys += "M";
+  return keys;
+}
+
+TEST(ChordMenu1, ScreenOfTheDefaultChord) {
+  Rig rig;
+  EXPECT_EQ(rig.Run("3"), std::nullopt);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(rig.Text(row), Menu1Screen[row - 1]) << row;
+  EXPECT_EQ(rig.console.CursorColumn(), 41);
+  EXPECT_EQ(rig.console.CursorRow(), 23);
+  EXPECT_FALSE(rig.console.CursorVisible());
+  EXPECT_EQ(rig.program.ViewTitle.View(), "Chord:     C  Major");
+}
+
+TEST(ChordMenu1, RowColours) {
+  Rig rig;
+  rig.Run("3");
+  struct Place {
+    const char* what;
+    int column, row;
+    platform::Cell colours;
+  };
+  const Place places[] = {
+      {"heading", 32, 7, {'C', 0, 7}},
+      {"heading's chord", 54, 7, {'C', 4, 7}},
+      {"heading's chord label", 57, 7, {'M', 4, 7}},
+      {"heading's tail", 62, 7, Normal},
+      {"separator", 32, 8, {196, 0, 7}},
+      {"separator's tail", 76, 8, Highlight},
+      {"root marker", 32, 9, {18, 4, 7}},
+      {"root key label", 34, 9, {'A', 4, 7}},
+      {"root item text", 39, 9, {'C', 0, 7}},
+      {"type marker", 32, 10, {29, 4, 7}},
+      {"type key label", 35, 10, {'1', 4, 7}},
+      {"type item text", 39, 10, {'M', 0, 7}},
+      {"item row tail", 60, 10, Highlight},
+      {"label without marker", 35, 19, {'M', 4, 7}},
+      {"text after a label without marker", 39, 19, {'M', 0, 7}},
+      {"closing separator", 32, 22, {196, 0, 7}},
+      {"prompt", 32, 23, {'C', 0, 7}},
+      {"entry block", 41, 23, Accent},
+      {"prompt row tail", 50, 23, Normal},
+  };
+  for (const Place& p : places) {
+    const platform::Cell& cell = rig.At(p.column, p.row);
+    EXPECT_EQ(cell.Code, p.colours.Code) << p.what;
+    EXPECT_TRUE(SameColours(cell, p.colours))
+        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
+  }
+}
+
+TEST(ChordMenu2, DrawnOverMenu1LeavesNothingOfItBelowItsPrompt) {
+  Rig rig;
+  EXPECT_EQ(rig.Run("3M"), std::nullopt);
+  for (int row = 7; row <= 25; ++row) EXPECT_EQ(rig.Text(row, 32), Menu2Rows[row - 7]) << row;
+  for (int row = 17; row <= 23; ++row) {
+    for (int column = 32; column <= 76; ++column) {
+      EXPECT_TRUE(SameColours(rig.At(column, row), Normal)) << column << "," << row;
+    }
+  }
+  // The neck and the panel are those of menu 1.
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(rig.Text(row), Menu1Screen[row - 1]) << row;
+  EXPECT_EQ(rig.console.CursorColumn(), 41);
+  EXPECT_EQ(rig.console.CursorRow(), 16);
+  EXPECT_TRUE(SameColours(rig.At(41, 16), Accent));
+}
+
+TEST(ChordMenus, DigitsChooseTheTypesOfTheirMenu) {
+  for (size_t i = 0; i < ChordTypes.size(); ++i) {
+    const ChordType& type = ChordTypes[i];
+    Rig rig;
+    rig.Run(std::string("3") + (type.Menu == 2 ? "M" : "") + type.Key);
+    EXPECT_EQ(rig.program.ChordName.View(), type.Label);
+    EXPECT_EQ(Heading(rig), "CHORD MENU " + std::to_string(type.Menu) + "   Chord: C  " +
+                                std::string(type.Label));
+  }
+}
+
+TEST(ChordMenus, TheDigitOfTheChordOnShowRedrawsTheSameChart) {
+  Rig once;
+  once.Run("3");
+  Rig again;
+  again.Run("31");
+  EXPECT_TRUE(SameScreen(once, again));
+}
+
+TEST(ChordMenus, RightWalksAllTwelveTypesAndLeftWalksThemBack) {
+  const int count = static_cast<int>(ChordTypes.size());
+  for (const int menu : {1, 2}) {
+    for (int start = 0; start < count; ++start) {
+      for (int presses = 0; presses <= count; ++presses) {
+        const std::string prefix = "3" + ChooseType(start, menu);
+        Rig right;
+        right.Run(prefix + Repeat(Right, presses));
+        EXPECT_EQ(right.program.ChordName.View(), ChordTypes[(start + presses) % count].Label)
+            << "menu " << menu << ", from " << start << ", " << presses << " x Right";
+        Rig left;
+        left.Run(prefix + Repeat(Left, presses));
+        EXPECT_EQ(left.program.ChordName.View(),
+                  ChordTypes[(start - presses + count) % count].Label)
+            << "menu " << menu << ", from " << start << ", " << presses << " x Left";
+        // The arrows neither leave the menu nor touch the root.
+        EXPECT_EQ(Heading(right).substr(0, 12), "CHORD MENU " + std::to_string(menu));
+        EXPECT_EQ(Heading(left).substr(0, 12), "CHORD MENU " + std::to_string(menu));
+        EXPECT_EQ(right.program.ChordRoot.View(), "C ");
+      }
+    }
+  }
+}
+
+TEST(ChordMenus, UpAndDownStepTheRootThroughTheTwelveNames) {
+  for (const bool flats : {true, false}) {
+    const std::string_view table = flats ? FlatTableText : SharpTableText;
+    const std::string spelling = flats ? "" : "5";
+    for (const int menu : {1, 2}) {
+      // From "A ", at the table's start; Down at once goes round its end.
+      const std::string prefix = spelling + "3" + (menu == 2 ? "M" : "") + "a\r";
+      for (int presses = 0; presses <= 12; ++presses) {
+        Rig up;
+        up.Run(prefix + Repeat(Up, presses));
+        EXPECT_EQ(up.program.ChordRoot.View(), table.substr(2 * (presses % 12), 2))
+            << presses << " x Up, menu " << menu;
+        Rig down;
+        down.Run(prefix + Repeat(Down, presses));
+        EXPECT_EQ(down.program.ChordRoot.View(), table.substr(2 * ((12 - presses) % 12), 2))
+            << presses << " x Down, menu " << menu;
+        EXPECT_EQ(down.program.ChordName.View(), "Major");
+        EXPECT_EQ(Heading(down).substr(0, 12), "CHORD MENU " + std::to_string(menu));
+      }
+    }
+  }
+}
+
+TEST(ChordMenus, TheRootStepShowsAtOnce) {
+  Rig rig;
+  rig.Run("3" + Down);
+  EXPECT_EQ(Heading(rig), "CHORD MENU 1   Chord: B  Major");
+  EXPECT_EQ(MenuText(rig, 4), "Notes:     B EbGb");
+  EXPECT_EQ(rig.Text(1, 1, 29), "     .   .   .   .   B   .   ");
+}
+
+TEST(ChordMenus, OtherExtendedKeysChangeNothingAndLeaveNoMenu) {
+  // Insert's scan code is the code of "R", Delete's of "S".
+  const std::string others = F4 + Delete + "\0R"s + "\0r"s + "\0\0"s + "\0\x85"s;
+  for (const std::string_view open : {"3"sv, "3M"sv}) {
+    Rig plain;
+    plain.Run(open);
+    Rig rig;
+    EXPECT_EQ(rig.Run(std::string(open) + others), std::nullopt);
+    EXPECT_TRUE(SameScreen(plain, rig)) << open;
+    EXPECT_EQ(rig.terminal.KeysLeft(), 0u);
+  }
+}
+
+TEST(ChordMenu1, IgnoresKeysOutsideItsSetWithoutARedraw) {
+  Rig plain;
+  plain.Run("3");
+  Rig rig;
+  rig.Run("3\t\r\x1bHZ0X+>");
+  EXPECT_TRUE(SameScreen(plain, rig));
+  EXPECT_EQ(rig.terminal.KeysLeft(), 0u);
+  // No key was taken: no pass ended.
+  EXPECT_EQ(rig.program.MenuKey, ' ');
+}
+
+TEST(ChordMenu2, IgnoresMAndTheDigitsOfMenu1WithoutARedraw) {
+  Rig plain;
+  plain.Run("3M2");
+  Rig rig;
+  rig.Run("3M2M456789\t\r\x1bm");
+  EXPECT_TRUE(SameScreen(plain, rig));
+  EXPECT_EQ(rig.terminal.KeysLeft(), 0u);
+  EXPECT_EQ(rig.program.MenuKey, '2');
+  EXPECT_EQ(rig.program.ChordName.View(), "Dominant 9th");
+}
+
+TEST(ChordMenus, LowerCaseLettersWorkLikeCapitals) {
+  Rig rig;
+  rig.Run("3r");
+  EXPECT_EQ(MenuText(rig, 7), "MAIN MENU     Chromatic Scale (Flats)");
+
+  Rig more;
+  more.Run("3m");
+  EXPECT_EQ(Heading(more).substr(0, 12), "CHORD MENU 2");
+
+  Rig back;
+  back.Run("3mr");
+  EXPECT_EQ(Heading(back).substr(0, 12), "CHORD MENU 1");
+}
+
+TEST(ChordMenus, RootEntryOnThePromptRow) {
+  struct Case {
+    std::string_view open;
+    int row;
+  };
+  for (const Case& c : {Case{"3", 23}, Case{"3M", 16}}) {
+    Rig rig;
+    EXPECT_EQ(rig.Run(std::string(c.open) + "c"), std::nullopt);
+    EXPECT_EQ(MenuText(rig, c.row), "Root = C");
+    EXPECT_EQ(rig.program.ChordRoot.View(), "C");
+    EXPECT_EQ(rig.console.CursorColumn(), 40);
+    EXPECT_EQ(rig.console.CursorRow(), c.row);
+    EXPECT_TRUE(SameColours(rig.At(32, c.row), Highlight));
+    EXPECT_TRUE(SameColours(rig.At(38, c.row), Highlight));
+    EXPECT_TRUE(SameColours(rig.At(39, c.row), Accent));
+    EXPECT_TRUE(SameColours(rig.At(40, c.row), Accent));
+    EXPECT_TRUE(SameColours(rig.At(41, c.row), Highlight)) << "the row is cleared after the label";
+  }
+}
+
+TEST(ChordMenus, RootEntryGivesANameOfTheSpellingAndShowsItsChord) {
+  struct Case {
+    std::string_view keys;
+    std::string_view root;
+    std::string_view heading;
+  };
+  const Case cases[] = {
+      {"3c#", "Db", "CHORD MENU 1   Chord: Db Major"},
+      {"53c#", "C#", "CHORD MENU 1   Chord: C# Major"},
+      {"3M2gb", "Gb", "CHORD MENU 2   Chord: Gb Dominant 9th"},
+      {"53Mab", "G#", "CHORD MENU 2   Chord: G# Major"},
+      {"3e3", "F ", "CHORD MENU 1   Chord: F  Major"},
+      {"3B ", "B ", "CHORD MENU 1   Chord: B  Major"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.Run(c.keys);
+    EXPECT_EQ(rig.program.ChordRoot.View(), c.root) << c.keys;
+    EXPECT_EQ(Heading(rig), c.heading) << c.keys;
+  }
+  Rig rig;
+  rig.Run("3M2f ");
+  EXPECT_EQ(MenuText(rig, 4), "Notes:     F G A C Eb");
+}
+
+TEST(ChordMenus, ReturnFromMenu2IsAFreshPassOfMenu1ThenTheMainMenu) {
+  Rig rig;
+  EXPECT_EQ(rig.Run("3M3R"), std::nullopt);
+  EXPECT_EQ(Heading(rig), "CHORD MENU 1   Chord: C  Dom 7th Flat 5th");
+  Rig menu1;
+  menu1.Run("3");
+  for (int row = 8; row <= 25; ++row) EXPECT_EQ(rig.Text(row, 32), menu1.Text(row, 32)) << row;
+  Rig twice;
+  twice.Run("3M3RR");
+  EXPECT_EQ(MenuText(twice, 7), "MAIN MENU     Chromatic Scale (Flats)");
+  EXPECT_EQ(twice.program.ChordName.View(), "Dom 7th Flat 5th");
+  // Opening the menu again shows the same chord.
+  Rig reopen;
+  reopen.Run("3M3RR3");
+  EXPECT_EQ(Heading(reopen), "CHORD MENU 1   Chord: C  Dom 7th Flat 5th");
+}
+
+TEST(ChordMenus, SaveWritesTheChartOnShowAndComesBackToTheSameMenu) {
+  for (const std::string_view open : {"3"sv, "3M"sv}) {
+    Rig rig;
+    rig.Run(std::string(open) + "2SD\r");
+    const std::string report = rig.dir.Read("DEFAULT.NAM");
+    const std::string_view label = open == "3" ? "Minor" : "Dominant 9th";
+    EXPECT_NE(report.find("Chord:     C  " + std::string(label)), std::string::npos) << report;
+    EXPECT_EQ(Heading(rig), std::string("CHORD MENU ") + (open == "3" ? "1" : "2") +
+                                "   Chord: C  " + std::string(label));
+  }
+  Rig printed;
+  printed.Run("3M2SP");
+  EXPECT_EQ(printed.printer.jobs, 1);
+  EXPECT_NE(printed.printer.printed.find("Chord:     C  Dominant 9th"), std::string::npos);
+}
+
+// A chord selection that only a settings file written elsewhere can bring:
+// set after start-up, where the file is read, then the main menu runs the keys.
+struct Selection {
+  std::string_view root, name;
+  bool flats = true;
+};
+
+void RunWith(Rig& rig, const Selection& chord, std::string_view keys) {
+  StartUp(rig.program);
+  rig.program.ChordRoot = chord.root;
+  rig.program.ChordName = chord.name;
+  rig.program.UseFlats = chord.flats;
+  rig.program.CurrentTable = chord.flats ? rig.program.FlatTable : rig.program.SharpTable;
+  rig.terminal.Feed(keys);
+  try {
+    for (;;) MainMenuPass(rig.program);
+  } catch (const KeysExhausted&) {
+  }
+}
+
+TEST(ChordMenusOnAForeignSelection, ARootOfNoNameShowsNoChordAndArrowsReachAName) {
+  struct Case {
+    const char* what;
+    Selection chord;
+    std::string_view heading;
+    std::string_view up, down;
+  };
+  const Case cases[] = {
+      {"empty", {"", "", false}, "CHORD MENU 1   Chord:", "A ", "G#"},
+      {"other spelling", {"C#", "Major"}, "CHORD MENU 1   Chord: C# Major", "A ", "Ab"},
+      {"one letter", {"C", "Major"}, "CHORD MENU 1   Chord: C Major", "A ", "Ab"},
+      {"no name", {"H#", "Minor", false}, "CHORD MENU 1   Chord: H# Minor", "A ", "G#"},
+      {"lower case", {"c ", "Minor"}, "CHORD MENU 1   Chord: c  Minor", "A ", "Ab"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    RunWith(rig, c.chord, "3");
+    EXPECT_EQ(Heading(rig), c.heading) << c.what;
+    EXPECT_EQ(MenuText(rig, 4), "Notes:") << c.what;
+    EXPECT_EQ(MenuText(rig, 5), "") << c.what << ": no interval is marked";
+    Rig up;
+    RunWith(up, c.chord, "3" + Up);
+    EXPECT_EQ(up.program.ChordRoot.View(), c.up) << c.what;
+    Rig down;
+    RunWith(down, c.chord, "3M" + Down);
+    EXPECT_EQ(down.program.ChordRoot.View(), c.down) << c.what;
+  }
+}
+
+TEST(ChordMenusOnAForeignSelection, AnUnknownLabelStaysUnderTheArrowsAndGoesWithADigit) {
+  for (const std::string_view name : {""sv, "major"sv, "Major "sv}) {
+    Rig rig;
+    RunWith(rig, {"D ", name}, "3" + Right + Right + Left + "M" + Left);
+    EXPECT_EQ(rig.program.ChordName.View(), name);
+    EXPECT_EQ(MenuText(rig, 4), "Notes:");
+    Rig digit;
+    RunWith(digit, {"D ", name}, "3M3");
+    EXPECT_EQ(digit.program.ChordName.View(), "Dom 7th Flat 5th");
+    EXPECT_EQ(MenuText(digit, 4), "Notes:     D GbAbC");
+  }
+}
+
+TEST(ChordMenusOnAForeignSelection, ALongOrControlLadenLabelStaysOnTheHeadingRow) {
+  struct Case {
+    std::string name;
+    std::string_view heading;
+  };
+  const Case cases[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWX", "CHORD MENU 1   Chord: C  ABCDEFGHIJKLMNOPQRS"},
+      {"ABCDEFGHIJKLMNOPQRST", "CHORD MENU 1   Chord: C  ABCDEFGHIJKLMNOPQRS"},
+      {std::string(20, '\n') + "Maj", "CHORD MENU 1   Chord: C  Maj"},
+      {"Ma\b\b\ajor", "CHORD MENU 1   Chord: C  Major"},
+  };
+  Rig plain;
+  plain.Run("3");
+  for (const Case& c : cases) {
+    Rig rig;
+    RunWith(rig, {"C ", c.name}, "3");
+    EXPECT_EQ(Heading(rig), c.heading);
+    EXPECT_TRUE(SameColours(rig.At(76, 7), Normal));
+    // The header, the frame and the fret numbers are drawn once; nothing may
+    // have written over them.
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_EQ(rig.Text(row, 1, 5), plain.Text(row, 1, 5)) << row;
+      EXPECT_EQ(rig.Text(row, 29, 31), plain.Text(row, 29, 31)) << row;
+    }
+    EXPECT_EQ(rig.Text(1, 32), plain.Text(1, 32));
+    EXPECT_EQ(rig.Text(8, 1, 31), plain.Text(8, 1, 31));
+  }
+}
+
+}  // namespace
+}  // namespace korvu::test
