@@ -1,0 +1,189 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/runtime_error.h"
+#include "support/rig.h"
+
+namespace platform {
+namespace {
+
+using korvu::test::ScratchDir;
+
+// PATH for this process only while the test runs.
+class PathOverride {
+ public:
+  explicit PathOverride(const std::string& path) {
+    const char* old = std::getenv("PATH");
+    hadPath_ = old != nullptr;
+    if (hadPath_) old_ = old;
+    ::setenv("PATH", path.c_str(), 1);
+  }
+  ~PathOverride() {
+    if (hadPath_) {
+      ::setenv("PATH", old_.c_str(), 1);
+    } else {
+      ::unsetenv("PATH");
+    }
+  }
+  PathOverride(const PathOverride&) = delete;
+  PathOverride& operator=(const PathOverride&) = delete;
+
+ private:
+  std::string old_;
+  bool hadPath_ = false;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A working directory with a PATH directory of its own and a directory where the
+// stand-in spooler keeps, for its n-th job, the job itself, where its standard
+// output went and how many arguments it had.
+struct PrintRoom {
+  PrintRoom() {
+    std::filesystem::create_directory(Bin());
+    std::filesystem::create_directory(Records());
+  }
+  std::string Bin() const { return dir.Path() + "/bin"; }
+  std::string Records() const { return dir.Path() + "/records"; }
+  std::string Record(std::string_view name) const {
+    return ReadFile(Records() + "/" + std::string(name));
+  }
+  bool HasRecord(std::string_view name) const {
+    return std::filesystem::exists(Records() + "/" + std::string(name));
+  }
+
+  // The stand-in chats on both outputs and ends with `ending`; the tools it uses
+  // are not on the PATH it is started with. "@" stands for the records directory.
+  void InstallSpooler(std::string_view ending, mode_t mode = 0755) const {
+    std::string script = R"(#!/bin/sh
+PATH=/usr/bin:/bin
+out=$(readlink /proc/$$/fd/1)
+n=1
+while [ -e '@'/job$n ]; do n=$((n+1)); done
+cat > '@'/job$n
+echo "$out" > '@'/out$n
+echo $# > '@'/args$n
+echo chatter; echo chatter >&2
+)";
+    for (std::size_t at; (at = script.find('@')) != std::string::npos;) {
+      script.replace(at, 1, Records());
+    }
+    script.append(ending);
+    const std::string lp = Bin() + "/lp";
+    std::ofstream(lp, std::ios::binary) << script << "\n";
+    ::chmod(lp.c_str(), mode);
+  }
+
+  ScratchDir dir;
+  WorkDir work{dir.Fd()};
+};
+
+// Reports end with the page eject and carry codes of the PC character set.
+const std::string FirstReport = "\r\n        KORVU 1.1\r\n\x04\xCD\f\r";
+const std::string SecondReport = "\r\nTuning:    E A D G B E \r\n\f\r";
+
+TEST(Printer, OpeningCreatesNothing) {
+  PrintRoom room;
+  room.InstallSpooler("exit 0");
+  PathOverride path(room.Bin());
+  SpoolerPrinter printer(room.work);
+  printer.Create("PRN");
+  printer.Flush();
+  printer.Close();
+  EXPECT_FALSE(room.dir.Exists("PRN"));
+  EXPECT_FALSE(room.HasRecord("job1"));
+}
+
+TEST(Printer, EachReportIsOneJobOfTheSpooler) {
+  PrintRoom room;
+  room.InstallSpooler("exit 0");
+  PathOverride path(room.Bin());
+  SpoolerPrinter printer(room.work);
+  printer.Create("PRN");
+  printer.Write(FirstReport.substr(0, 5));
+  printer.Write(FirstReport.substr(5));
+  printer.Flush();
+  printer.Write(SecondReport);
+  printer.Flush();
+  EXPECT_EQ(room.Record("job1"), FirstReport);
+  EXPECT_EQ(room.Record("job2"), SecondReport);
+  printer.Close();
+  EXPECT_FALSE(room.HasRecord("job3"));
+  // Started with no arguments, its output kept off the screen.
+  EXPECT_EQ(room.Record("args1"), "0\n");
+  EXPECT_EQ(room.Record("out1"), "/dev/null\n");
+  EXPECT_FALSE(room.dir.Exists("PRN"));
+}
+
+TEST(Printer, CloseHandsOnWhatIsPending) {
+  PrintRoom room;
+  room.InstallSpooler("exit 0");
+  PathOverride path(room.Bin());
+  SpoolerPrinter printer(room.work);
+  printer.Create("PRN");
+  printer.Write(FirstReport);
+  printer.Close();
+  EXPECT_EQ(room.Record("job1"), FirstReport);
+}
+
+TEST(Printer, FallsBackToTheFilePrn) {
+  struct Case {
+    const char* what;
+    std::string_view ending;  // of the stand-in; empty: no spooler on PATH
+    mode_t mode;
+    bool spoolerGotTheJob;
+  };
+  const Case cases[] = {
+      {"no spooler on PATH", "", 0755, false},
+      {"spooler exits with a failure", "exit 3", 0755, true},
+      {"spooler killed by a signal", "kill -9 $$", 0755, true},
+      {"spooler cannot be started", "exit 0", 0644, false},
+  };
+  for (const Case& c : cases) {
+    PrintRoom room;
+    if (!c.ending.empty()) room.InstallSpooler(c.ending, c.mode);
+    PathOverride path(room.Bin());
+    room.dir.Write("PRN", "earlier\r\n");
+    SpoolerPrinter printer(room.work);
+    printer.Create("PRN");
+    printer.Write(FirstReport);
+    printer.Flush();
+    printer.Write(SecondReport);
+    printer.Close();
+    // Appended, one report after the other, nothing lost.
+    EXPECT_EQ(room.dir.Read("PRN"), "earlier\r\n" + FirstReport + SecondReport) << c.what;
+    EXPECT_EQ(room.Record("job1"), c.spoolerGotTheJob ? FirstReport : "") << c.what;
+  }
+}
+
+TEST(Printer, PrnThatCannotBeWrittenEndsTheRun) {
+  PrintRoom room;
+  PathOverride path(room.Bin());
+  std::filesystem::create_directory(room.dir.Path() + "/PRN");
+  SpoolerPrinter printer(room.work);
+  printer.Create("PRN");
+  printer.Write(FirstReport);
+  try {
+    printer.Flush();
+    FAIL() << "the report was lost without a word";
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Code, EISDIR);
+  }
+}
+
+}  // namespace
+}  // namespace platform
