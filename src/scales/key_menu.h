@@ -5,6 +5,7 @@
 
 namespace korvu {
 
+// Passes until "R", then back to the main menu.
 void KeyMenu(Program& p);
 
 }  // namespace korvu

@@ -1,7 +1,104 @@
 #include "scales/notes_menu.h"
 
+#include <array>
+#include <string_view>
+
+#include "fretboard/neck.h"
+#include "fretboard/neck_display.h"
+#include "fretboard/note_entry.h"
+#include "fretboard/report.h"
+#include "screen/colours.h"
+#include "screen/layout.h"
+
 namespace korvu {
 
-void NotesMenu(Program& /*p*/) {}  // not built yet
+namespace {
+
+constexpr char Backspace = 8;
+constexpr std::string_view Letters = "ABCDEFG";
+constexpr std::string_view AcceptedKeys = "-ABCDEFGRS";
+
+struct MenuLine {
+  std::string_view Label;
+  std::string_view Text;
+};
+constexpr std::array<MenuLine, 4> MenuLines = {{
+    {"A-G  ", "ADD/DELETE a Note"},
+    {" -   ", "CLEAR All Notes"},
+    {" S   ", "SAVE Current Fretboard"},
+    {" R   ", "RETURN to Main Menu"},
+}};
+
+constexpr int FirstItemRow = 9;
+// The row after the closing separator.
+constexpr int PromptRow = FirstItemRow + static_cast<int>(MenuLines.size()) + 1;
+static_assert(PromptRow == 14);
+
+void ShowNotes(Program& p) {
+  p.ViewTitle = "Notes:     ";
+  p.ViewTitle.Append(p.FreeNotes.View());
+  p.ViewNotes = p.FreeNotes.View();
+  MarkNotes(p, p.FreeNotes);
+  BuildOpenRow(p, p.FreeNotes);
+  BuildFretRows(p);
+  DrawNeck(p, p.FreeNotes);
+  DrawStatusPanel(p, p.FreeNotes);
+}
+
+void DrawMenu(Program& p) {
+  p.Con.GotoXY(MenuColumn, 7);
+  UseNormalColours(p);
+  p.Con.Write("NOTES MENU");
+  p.Con.ClrEol();
+  DrawMenuSeparator(p, 8);
+  int row = FirstItemRow;
+  for (const MenuLine& line : MenuLines) DrawMenuItem(p, row++, line.Label, line.Text);
+  DrawMenuSeparator(p, row);
+  DrawChoiceRow(p, PromptRow);
+}
+
+void EnterNote(Program& p, char letter) {
+  p.ToggleNote = std::string_view(&letter, 1);
+  p.Con.GotoXY(MenuColumn, PromptRow);
+  UseHighlightColours(p);
+  p.Con.Write("Note to Add/Delete = ");
+  UseAccentColours(p);
+  p.Con.Write(letter);
+  p.Con.Write(' ');
+  p.Con.Write(Backspace);
+  ReadAccidental(p, p.ToggleNote);
+  UseNormalColours(p);
+}
+
+// Every name starts with a capital and nothing else in the list is one, so the
+// search can only find the note at the start of a cell.
+void ToggleFreeNote(Program& p) {
+  const int at = p.FreeNotes.Pos(p.ToggleNote.View());
+  if (at != 0) {
+    p.FreeNotes.Delete(at, 2);
+  } else {
+    p.FreeNotes.Append(p.ToggleNote.View());
+  }
+}
+
+}  // namespace
+
+void NotesMenu(Program& p) {
+  for (;;) {
+    ShowNotes(p);
+    DrawMenu(p);
+    p.MenuKey = ReadMenuKey(p, AcceptedKeys);
+    const char key = p.MenuKey;
+    if (key == 'R') return;
+    if (key == '-') {
+      p.FreeNotes = "";
+    } else if (key == 'S') {
+      SaveMenu(p);
+    } else if (Letters.find(key) != std::string_view::npos) {
+      EnterNote(p, key);
+      ToggleFreeNote(p);
+    }
+  }
+}
 
 }  // namespace korvu

@@ -5,6 +5,7 @@
 
 namespace korvu {
 
+// Passes until "R", then back to the main menu.
 void NotesMenu(Program& p);
 
 }  // namespace korvu
