@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "chords/chord.h"
 #include "fretboard/notes.h"
 #include "platform/terminal.h"
 #include "support/rig.h"
@@ -104,12 +103,26 @@ std::string Repeat(std::string_view keys, int times) {
   return out;
 }
 
-// The keys that choose the label at `index` of the chord types from chord menu 1,
+// The order the arrow keys walk; the first nine are menu 1's digits, the last
+// three menu 2's.
+constexpr std::array<std::string_view, 12> Cycle = {
+    "Major",     "Minor",         "Dominant 7th", "Minor 7th",
+    "Added 6th", "Major 7th",     "Minor 6th",    "Diminished 7th",
+    "Augmented", "Augmented 7th", "Dominant 9th", "Dom 7th Flat 5th",
+};
+
+int MenuOf(int index) {
+  return index < 9 ? 1 : 2;
+}
+char DigitOf(int index) {
+  return static_cast<char>('1' + (index < 9 ? index : index - 9));
+}
+
+// The keys that choose the label at `index` of the cycle from chord menu 1,
 // ending in menu 1 or in menu 2.
 std::string ChooseType(int index, int endMenu) {
-  const ChordType& type = ChordTypes[static_cast<size_t>(index)];
-  std::string keys =
-      type.Menu == 1 ? std::string(1, type.Key) : "M" + std::string(1, type.Key) + "R";
+  std::string keys = MenuOf(index) == 1 ? std::string(1, DigitOf(index))
+                                        : "M" + std::string(1, DigitOf(index)) + "R";
   if (endMenu == 2) keys += "M";
   return keys;
 }
@@ -178,13 +191,12 @@ TEST(ChordMenu2, DrawnOverMenu1LeavesNothingOfItBelowItsPrompt) {
 }
 
 TEST(ChordMenus, DigitsChooseTheTypesOfTheirMenu) {
-  for (size_t i = 0; i < ChordTypes.size(); ++i) {
-    const ChordType& type = ChordTypes[i];
+  for (int i = 0; i < 12; ++i) {
     Rig rig;
-    rig.Run(std::string("3") + (type.Menu == 2 ? "M" : "") + type.Key);
-    EXPECT_EQ(rig.program.ChordName.View(), type.Label);
-    EXPECT_EQ(Heading(rig), "CHORD MENU " + std::to_string(type.Menu) + "   Chord: C  " +
-                                std::string(type.Label));
+    rig.Run(std::string("3") + (MenuOf(i) == 2 ? "M" : "") + DigitOf(i));
+    EXPECT_EQ(rig.program.ChordName.View(), Cycle[i]);
+    EXPECT_EQ(Heading(rig),
+              "CHORD MENU " + std::to_string(MenuOf(i)) + "   Chord: C  " + std::string(Cycle[i]));
   }
 }
 
@@ -197,19 +209,18 @@ TEST(ChordMenus, TheDigitOfTheChordOnShowRedrawsTheSameChart) {
 }
 
 TEST(ChordMenus, RightWalksAllTwelveTypesAndLeftWalksThemBack) {
-  const int count = static_cast<int>(ChordTypes.size());
+  const int count = static_cast<int>(Cycle.size());
   for (const int menu : {1, 2}) {
     for (int start = 0; start < count; ++start) {
       for (int presses = 0; presses <= count; ++presses) {
         const std::string prefix = "3" + ChooseType(start, menu);
         Rig right;
         right.Run(prefix + Repeat(Right, presses));
-        EXPECT_EQ(right.program.ChordName.View(), ChordTypes[(start + presses) % count].Label)
+        EXPECT_EQ(right.program.ChordName.View(), Cycle[(start + presses) % count])
             << "menu " << menu << ", from " << start << ", " << presses << " x Right";
         Rig left;
         left.Run(prefix + Repeat(Left, presses));
-        EXPECT_EQ(left.program.ChordName.View(),
-                  ChordTypes[(start - presses + count) % count].Label)
+        EXPECT_EQ(left.program.ChordName.View(), Cycle[(start - presses + count) % count])
             << "menu " << menu << ", from " << start << ", " << presses << " x Left";
         // The arrows neither leave the menu nor touch the root.
         EXPECT_EQ(Heading(right).substr(0, 12), "CHORD MENU " + std::to_string(menu));
