@@ -23,6 +23,7 @@
 #   E2E_TERM         TERM inside the pane (xterm-256color)
 #   E2E_LOCALE       LANG and LC_ALL inside the pane (C.UTF-8)
 #   E2E_TIMEOUT      seconds a wait may take before the test fails (15)
+#   E2E_STDIN        a file the binary reads as standard input instead of the pane
 #
 # Starting:
 #   e2e_init [BINARY]            sets up the scratch directory, the socket and the trap
@@ -39,6 +40,7 @@
 #   e2e_key NAME...              sends tmux key names (Enter, Escape, Up, Down, Left, Right,
 #                                DC for Delete, F4, C-c, ...)
 #   e2e_resize COLS ROWS         resizes the window
+#   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the running binary
 #
 # Reading the screen:
 #   e2e_screen                   the pane as plain text, one line a row
@@ -84,7 +86,8 @@ e2e_init() {
   E2E_EXIT_FILE="$E2E_ROOT/exit-status"
   E2E_STARTED=0
   unset TMUX TMUX_PANE
-  export LANG="$E2E_LOCALE" LC_ALL="$E2E_LOCALE"
+  # The harness reads the pane as UTF-8 whatever the pane's own locale is.
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
   trap e2e_cleanup EXIT
   trap 'exit 1' INT TERM HUP
 }
@@ -111,7 +114,8 @@ e2e_start_env() {
     shift
   done
   [ $# -gt 0 ] && shift
-  local q_bin q_exit q_args="" a e q_envs=""
+  local q_bin q_exit q_args="" a e q_envs="" q_stdin=""
+  [ -n "${E2E_STDIN:-}" ] && q_stdin=" < $(printf '%q' "$E2E_STDIN")"
   q_bin="$(printf '%q' "$E2E_BIN")"
   q_exit="$(printf '%q' "$E2E_EXIT_FILE")"
   for a in "$@"; do q_args+=" $(printf '%q' "$a")"; done
@@ -120,7 +124,7 @@ e2e_start_env() {
   # then stays open, so the screen the shell shows afterwards can be read.
   local script="cd $(printf '%q' "$E2E_DIR") || exit 1
 printf '%s\n' $E2E_SHELL_MARKER
-env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args
+env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args$q_stdin
 status=\$?
 echo \"EXIT:\$status\"
 echo \$status > $q_exit.tmp && mv $q_exit.tmp $q_exit
@@ -144,6 +148,14 @@ e2e_type() {
 
 e2e_key() {
   _e2e_tmux send-keys -t "$E2E_SESSION" "$@"
+}
+
+e2e_signal() {
+  local shell pid
+  shell="$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')"
+  pid="$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -n 1)"
+  [ -n "$pid" ] || e2e_fail "the program is not running"
+  kill -s "$1" "$pid"
 }
 
 e2e_resize() {

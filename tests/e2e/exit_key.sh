@@ -1,0 +1,15 @@
+# "x" ends the program with status 0 and gives the shell its screen back as it
+# was, with its cursor.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+e2e_start
+e2e_wait_for "CHOICE?"
+e2e_expect_screen_lacks "$E2E_SHELL_MARKER"
+
+e2e_type x
+e2e_expect_exit 0
+e2e_wait_for "EXIT:0"
+e2e_expect_row 1 "$E2E_SHELL_MARKER"
+e2e_expect_screen_lacks "MAIN MENU"
+e2e_expect_eq "cursor shown" "1" "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')"
+e2e_pass
