@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Retune a string, save the chart to a disk file and print it through the
+# spooler; both outputs are checked byte for byte.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# A stand-in spooler first on PATH: it keeps each job and talks on both outputs,
+# which must not reach the screen.
+mkdir "$E2E_ROOT/bin"
+cat >"$E2E_ROOT/bin/lp" <<EOF
+#!/bin/sh
+cat >> '$E2E_ROOT/printed'
+echo SPOOLER-NOISE
+echo SPOOLER-NOISE >&2
+EOF
+chmod 755 "$E2E_ROOT/bin/lp"
+
+e2e_start_env "PATH=$E2E_ROOT/bin:/usr/bin:/bin" --
+e2e_wait_for "MAIN MENU"
+e2e_type 1
+e2e_wait_for "TUNING MENU"
+e2e_expect_row 14 "6  Sixth String  = E " 32
+e2e_type 6
+e2e_wait_for "Sixth String ="
+e2e_type d
+e2e_key Enter
+e2e_wait_for "6  Sixth String  = D"
+e2e_expect_row 3 "  1 │Eb  Bb  Eb  Ab  C   F │   Tuning:    D A D G B E "
+e2e_expect_row 1 "     D   A   D   G   B   E "
+
+e2e_type s
+e2e_wait_for "SAVE FRETBOARD MENU"
+e2e_type d
+e2e_wait_for "File Name:"
+e2e_type drop.txt
+e2e_key Enter
+e2e_wait_for "TUNING MENU"
+
+e2e_type S
+e2e_wait_for "SAVE FRETBOARD MENU"
+e2e_type P
+e2e_wait_for "TUNING MENU"
+e2e_expect_screen_lacks "SPOOLER-NOISE"
+
+report_lines() {
+  cat <<'EOF'
+--------------------------------------
+KORVU 1.1
+--------------------------------------
+Tuning:    D A D G B E 
+Notes:     A BbB C DbD EbE F GbG Ab
+           Chromatic Scale (Flats)
+--------------------------------------
+
+     D   A   D   G   B   E 
+     ======================
+ 1   Eb  Bb  Eb  Ab  C   F 
+     ----------------------
+ 2   E   B   E   A   Db  Gb
+     ----------------------
+ 3   F   C   F   Bb  D   G 
+     ----------------------
+ 4   Gb  Db  Gb  B   Eb  Ab
+     ----------------------
+ 5*  G   D   G   C   E   A 
+     ----------------------
+ 6   Ab  Eb  Ab  Db  F   Bb
+     ----------------------
+ 7*  A   E   A   D   Gb  B 
+     ----------------------
+ 8   Bb  F   Bb  Eb  G   C 
+     ----------------------
+ 9   B   Gb  B   E   Ab  Db
+     ----------------------
+10   C   G   C   F   A   D 
+     ----------------------
+11   Db  Ab  Db  Gb  Bb  Eb
+     ----------------------
+12*  D   A   D   G   B   E 
+     ----------------------
+13   Eb  Bb  Eb  Ab  C   F 
+     ----------------------
+14   E   B   E   A   Db  Gb
+     ----------------------
+15   F   C   F   Bb  D   G 
+     ----------------------
+16   Gb  Db  Gb  B   Eb  Ab
+     ----------------------
+17   G   D   G   C   E   A 
+     ----------------------
+18   Ab  Eb  Ab  Db  F   Bb
+     ----------------------
+EOF
+}
+
+{
+  report_lines | sed 's/$/\r/'
+  printf '\r\n\r\n\r\n\r\n\r\n'
+} >"$E2E_ROOT/disk.expected"
+{
+  printf '\r\n'
+  report_lines | sed -e 's/^./        &/' -e 's/$/\r/'
+  printf '\f\r'
+} >"$E2E_ROOT/printed.expected"
+
+# Both are written out as soon as they are saved, while the program runs on.
+[ -f "$E2E_DIR/DROP.TXT" ] || e2e_fail "no report file DROP.TXT"
+cmp -s "$E2E_ROOT/disk.expected" "$E2E_DIR/DROP.TXT" ||
+  e2e_fail "DROP.TXT differs: $(cmp "$E2E_ROOT/disk.expected" "$E2E_DIR/DROP.TXT" 2>&1)"
+[ -f "$E2E_ROOT/printed" ] || e2e_fail "the spooler was given no job"
+cmp -s "$E2E_ROOT/printed.expected" "$E2E_ROOT/printed" ||
+  e2e_fail "the print job differs: $(cmp "$E2E_ROOT/printed.expected" "$E2E_ROOT/printed" 2>&1)"
+[ -e "$E2E_DIR/PRN" ] && e2e_fail "the report went to PRN although the spooler took it"
+
+e2e_type r
+e2e_wait_for "MAIN MENU"
+e2e_type x
+e2e_expect_exit 0
+cmp -s "$E2E_ROOT/disk.expected" "$E2E_DIR/DROP.TXT" || e2e_fail "DROP.TXT changed at exit"
+e2e_pass
