@@ -11,8 +11,6 @@
 
 #include "platform/runtime_error.h"
 
-extern char** environ;
-
 namespace platform {
 
 namespace {
