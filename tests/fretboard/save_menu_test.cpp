@@ -162,6 +162,15 @@ TEST(ReportFile, NewRunAsksAgainAndOverwrites) {
   EXPECT_EQ(third.dir.Read("DEFAULT.NAM"), WithCrLf(ChromaticDiskReport));
 }
 
+TEST(ReportFile, DefaultKeyFromTheKeyMenu) {
+  Rig rig;
+  rig.Run("2SD\r");
+  EXPECT_EQ(rig.dir.Read("DEFAULT.NAM"), WithCrLf(CMajorDiskReport));
+  Rig printed;
+  printed.Run("2SP");
+  EXPECT_EQ(printed.printer.printed, ForPrinter(CMajorDiskReport, "        "));
+}
+
 TEST(ReportFile, FileThatCannotBeCreatedEndsTheRun) {
   Rig rig;
   try {
