@@ -32,6 +32,12 @@
 #                                the shell's screen come back after the program ends
 #   e2e_start_env VAR=V... -- [ARG...]
 #                                the same with extra environment variables for the binary
+#   e2e_start_shell              starts an interactive bash (prompt E2E_PROMPT) in the pane,
+#                                in the scratch directory, for what needs job control
+#   e2e_shell_line TEXT          types TEXT and Enter at that shell's prompt; e2e_wait_exit
+#                                then gives the status of the command once the prompt is back
+#                                (148 for a program suspended with C-z)
+#   e2e_shell_run [ARG...]       e2e_shell_line with the command that runs the binary
 #   E2E_DIR                      the scratch directory (the binary's working directory)
 #   E2E_SHELL_MARKER             the text the pane shows before the program starts
 #
@@ -69,6 +75,7 @@
 set -u
 
 E2E_SHELL_MARKER="E2E-SHELL-BEFORE-KORVU"
+E2E_PROMPT="E2E-PROMPT>"
 
 e2e_init() {
   E2E_BIN="${1:-${KORVU_BIN:-}}"
@@ -130,6 +137,11 @@ echo \"EXIT:\$status\"
 echo \$status > $q_exit.tmp && mv $q_exit.tmp $q_exit
 exec sleep 100000"
   printf '%s\n' "$script" >"$E2E_ROOT/pane.sh"
+  _e2e_new_session
+}
+
+# Runs pane.sh in a new 80 x 25 window with no status line.
+_e2e_new_session() {
   cat >"$E2E_ROOT/tmux.conf" <<EOF
 set -g status off
 set -g default-terminal "$E2E_TERM"
@@ -140,6 +152,35 @@ EOF
     "bash --noprofile --norc $(printf '%q' "$E2E_ROOT/pane.sh")" ||
     e2e_fail "tmux could not start"
   E2E_STARTED=1
+}
+
+e2e_start_shell() {
+  local q_exit
+  q_exit="$(printf '%q' "$E2E_EXIT_FILE")"
+  # Every prompt records the status of the command before it.
+  cat >"$E2E_ROOT/pane.sh" <<EOF
+cd $(printf '%q' "$E2E_DIR") || exit 1
+printf '%s\n' $E2E_SHELL_MARKER
+export TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE
+export HISTFILE=$(printf '%q' "$E2E_ROOT/history") PS1='$E2E_PROMPT '
+export PROMPT_COMMAND='echo \$? > $q_exit.tmp; mv $q_exit.tmp $q_exit'
+exec bash --noprofile --norc -i
+EOF
+  _e2e_new_session
+  e2e_wait_for "$E2E_PROMPT"
+}
+
+e2e_shell_line() {
+  rm -f "$E2E_EXIT_FILE"
+  e2e_type "$1"
+  e2e_key Enter
+}
+
+e2e_shell_run() {
+  local line a
+  line="$(printf '%q' "$E2E_BIN")"
+  for a in "$@"; do line+=" $(printf '%q' "$a")"; done
+  e2e_shell_line "$line"
 }
 
 e2e_type() {
