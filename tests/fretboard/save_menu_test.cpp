@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "fretboard/report_golden.h"
@@ -171,13 +172,25 @@ TEST(ReportFile, DefaultKeyFromTheKeyMenu) {
   EXPECT_EQ(printed.printer.printed, ForPrinter(CMajorDiskReport, "        "));
 }
 
-TEST(ReportFile, FileThatCannotBeCreatedEndsTheRun) {
-  Rig rig;
-  try {
-    rig.Run("SDnodir/chart.txt\r");
-    FAIL() << "the run went on";
-  } catch (const platform::RunTimeError& error) {
-    EXPECT_EQ(error.Code, ENOENT);
+TEST(ReportFile, FileThatCannotBeCreatedOrWrittenEndsTheRun) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int code;
+  };
+  const Case cases[] = {
+      {"no such directory", "SDnodir/chart.txt\r", ENOENT},
+      {"a device that is full", "SDfull\rY", ENOSPC},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    std::filesystem::create_symlink("/dev/full", rig.dir.Path() + "/FULL");
+    try {
+      rig.Run(c.keys);
+      ADD_FAILURE() << c.what << ": the run went on";
+    } catch (const platform::RunTimeError& error) {
+      EXPECT_EQ(error.Code, c.code) << c.what;
+    }
   }
 }
 

@@ -171,17 +171,30 @@ TEST(Printer, FallsBackToTheFilePrn) {
 }
 
 TEST(Printer, PrnThatCannotBeWrittenEndsTheRun) {
-  PrintRoom room;
-  PathOverride path(room.Bin());
-  std::filesystem::create_directory(room.dir.Path() + "/PRN");
-  SpoolerPrinter printer(room.work);
-  printer.Create("PRN");
-  printer.Write(FirstReport);
-  try {
-    printer.Flush();
-    FAIL() << "the report was lost without a word";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Code, EISDIR);
+  struct Case {
+    const char* what;
+    void (*make)(const std::string& path);
+    int code;
+  };
+  const Case cases[] = {
+      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+       EISDIR},
+      {"a full device",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/full", path); }, ENOSPC},
+  };
+  for (const Case& c : cases) {
+    PrintRoom room;
+    PathOverride path(room.Bin());
+    c.make(room.dir.Path() + "/PRN");
+    SpoolerPrinter printer(room.work);
+    printer.Create("PRN");
+    printer.Write(FirstReport);
+    try {
+      printer.Flush();
+      ADD_FAILURE() << c.what << ": the report was lost without a word";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.Code, c.code) << c.what;
+    }
   }
 }
 
