@@ -17,7 +17,8 @@ termios savedModes{};
 std::array<char, 255> restoreBytes{};
 std::size_t restoreLength = 0;
 
-constexpr std::array<int, 3> EndingSignals = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT too: Ctrl-\ would otherwise leave the terminal in the program's modes.
+constexpr std::array<int, 4> EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int SignalStatusBase = 128;
 
 // Only async-signal-safe calls here.

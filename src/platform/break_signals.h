@@ -1,4 +1,4 @@
-// Ctrl-C (the break key), SIGTERM and SIGHUP end the program at once with
+// Ctrl-C (the break key), Ctrl-\, SIGTERM and SIGHUP end the program at once with
 // status 128 + the signal's number, the settings file unwritten. While the
 // program has the terminal, the handler first gives it back as it was found.
 #pragma once

@@ -1,7 +1,8 @@
-# The break key (Ctrl-C) and SIGTERM and SIGHUP end the program at once: the
-# terminal is given back, the settings file is not written, and the status is
-# 128 + the signal's number.
-# Arguments: the binary, then a tmux key (C-c) or a signal name, and the status.
+# The break key (Ctrl-C), Ctrl-\, SIGTERM and SIGHUP end the program at once:
+# the terminal is given back, the settings file is not written, and the status
+# is 128 + the signal's number.
+# Arguments: the binary, then a tmux key (C-c), a byte in hex (0x1c) or a
+# signal name (TERM), and the status.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 how="$2"
@@ -13,6 +14,7 @@ e2e_wait_for "(Sharps)"
 
 case "$how" in
   C-*) e2e_key "$how" ;;
+  0x*) e2e_bytes "${how#0x}" ;;
   *) e2e_signal "$how" ;;
 esac
 e2e_expect_exit "$status"

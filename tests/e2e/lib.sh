@@ -45,6 +45,7 @@
 #   e2e_type TEXT                sends TEXT literally, character by character
 #   e2e_key NAME...              sends tmux key names (Enter, Escape, Up, Down, Left, Right,
 #                                DC for Delete, F4, C-c, ...)
+#   e2e_bytes HEX...             sends raw bytes given in hex (1c is Ctrl-\)
 #   e2e_resize COLS ROWS         resizes the window
 #   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the running binary
 #
@@ -189,6 +190,10 @@ e2e_type() {
 
 e2e_key() {
   _e2e_tmux send-keys -t "$E2E_SESSION" "$@"
+}
+
+e2e_bytes() {
+  _e2e_tmux send-keys -t "$E2E_SESSION" -H "$@"
 }
 
 e2e_signal() {

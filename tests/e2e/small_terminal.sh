@@ -21,7 +21,21 @@ e2e_expect_row 2 "    ╒══════════════════�
 e2e_expect_row 7 "MAIN MENU     Chromatic Scale (Flats)" 32
 e2e_expect_row 25 " 12♦│E   A   D   G   B   E │"
 
-# The program still answers keys.
+# The program still answers keys, and a line typed in part survives the notice.
 e2e_type 5
 e2e_wait_for "Chromatic Scale (Sharps)"
+e2e_key DC
+e2e_wait_for "SAVE FRETBOARD MENU"
+e2e_type d
+e2e_wait_for "File Name:"
+e2e_type AB
+e2e_wait_for "File Name: AB"
+e2e_resize 70 25
+e2e_wait_for "this one is 70 x 25"
+e2e_type C
+e2e_resize 80 25
+e2e_wait_for "File Name: AB"
+e2e_expect_screen_lacks "File Name: ABC"
+e2e_type D
+e2e_wait_for "File Name: ABD"
 e2e_pass
