@@ -1,0 +1,57 @@
+// What the tests of the Key and Notes menus read off the screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "platform/terminal.h"
+#include "support/rig.h"
+
+namespace korvu::test {
+
+inline bool SameColours(const platform::Cell& cell, const ColourPair& pair) {
+  return cell.Fg == pair.Fg && cell.Bg == pair.Bg;
+}
+
+// Columns 32 to 76 of a row, trailing blanks removed.
+inline std::string MenuText(const Rig& rig, int row) {
+  std::string text = rig.Text(row, 32, 76);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Every cell, its colours and the cursor.
+inline bool SameScreen(const Rig& a, const Rig& b) {
+  for (int row = 1; row <= platform::ScreenHeight; ++row) {
+    for (int column = 1; column <= platform::ScreenWidth; ++column) {
+      const platform::Cell& x = a.At(column, row);
+      const platform::Cell& y = b.At(column, row);
+      if (x.Code != y.Code || x.Fg != y.Fg || x.Bg != y.Bg) return false;
+    }
+  }
+  return a.console.CursorColumn() == b.console.CursorColumn() &&
+         a.console.CursorRow() == b.console.CursorRow();
+}
+
+inline std::string Repeat(std::string_view keys, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += keys;
+  return out;
+}
+
+// Start-up, then a change to the state such as only a settings file written
+// elsewhere could make, then the main menu on the keys.
+inline void RunWith(Rig& rig, const std::function<void(State&)>& change, std::string_view keys) {
+  StartUp(rig.program);
+  change(rig.program);
+  rig.program.CurrentTable = rig.program.UseFlats ? rig.program.FlatTable : rig.program.SharpTable;
+  rig.terminal.Feed(keys);
+  try {
+    for (;;) MainMenuPass(rig.program);
+  } catch (const KeysExhausted&) {
+  }
+}
+
+}  // namespace korvu::test
