@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/runtime_error.h"
 
@@ -99,6 +100,81 @@ bool FileExists(WorkDir& dir, std::string_view name) {
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+ReplacementFile::~ReplacementFile() {
+  Discard();
+}
+
+void ReplacementFile::Create(std::string_view name) {
+  name_ = ToPathName(name);
+  // The process number keeps two programs that end together apart.
+  const int length = std::snprintf(temporary_.data(), temporary_.size(), "%s.%ld.tmp", name_.data(),
+                                   static_cast<long>(::getpid()));
+  // A cut name could be the old file's own.
+  if (length < 0 || static_cast<std::size_t>(length) >= temporary_.size()) {
+    errno = ENAMETOOLONG;
+    FailWithErrno("cannot create file");
+  }
+  fd_ = ::openat(dir_.Fd(), temporary_.data(),
+                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0) FailWithErrno("cannot create file");
+  created_ = true;
+  used_ = 0;
+}
+
+void ReplacementFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == buffer_.size()) Flush();
+    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
+    std::copy_n(bytes.data(), n, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += n;
+    bytes.remove_prefix(n);
+  }
+}
+
+void ReplacementFile::Flush() {
+  std::size_t done = 0;
+  while (done < used_) {
+    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("cannot write file");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  used_ = 0;
+}
+
+void ReplacementFile::Close() {
+  if (fd_ < 0) return;
+  Flush();
+  if (::fsync(fd_) != 0) Fail("cannot flush file to disk");
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail("cannot close file");
+  if (::renameat(dir_.Fd(), temporary_.data(), dir_.Fd(), name_.data()) != 0) {
+    Fail("cannot replace file");
+  }
+  created_ = false;
+}
+
+void ReplacementFile::Fail(const char* what) {
+  const int error = errno;
+  Discard();
+  errno = error;
+  FailWithErrno(what);
+}
+
+void ReplacementFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (created_) ::unlinkat(dir_.Fd(), temporary_.data(), 0);
+  created_ = false;
 }
 
 }  // namespace platform

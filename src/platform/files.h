@@ -81,4 +81,33 @@ bool FileExists(WorkDir& dir, std::string_view name);
 using PathName = std::array<char, 256>;
 PathName ToPathName(std::string_view name);
 
+// A file replaced whole or not at all: the text goes to a temporary file in the
+// same directory, which is flushed to disk and then renamed over the old file.
+// When any step fails, the old file stays as it was and the temporary file is
+// removed before the failure is reported.
+class ReplacementFile final : public TextSink {
+ public:
+  explicit ReplacementFile(WorkDir& dir) : dir_(dir) {}
+  ~ReplacementFile() override;  // a file not closed never replaces the old one
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  void Create(std::string_view name) override;  // the old file is not touched yet
+  void Write(std::string_view bytes) override;
+  void Flush() override;  // to the operating system
+  void Close() override;  // to disk, then in place of the old file
+
+ private:
+  [[noreturn]] void Fail(const char* what);
+  void Discard();
+
+  WorkDir& dir_;
+  int fd_ = -1;
+  bool created_ = false;
+  PathName name_{};
+  PathName temporary_{};
+  std::array<char, 4096> buffer_{};
+  std::size_t used_ = 0;
+};
+
 }  // namespace platform
