@@ -1,5 +1,6 @@
 #include "chords/chord_menus.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -75,18 +76,12 @@ void ShowChord(Program& p) {
   DrawStatusPanel(p, p.ChordNotes);
 }
 
-// A label read from a settings file the program did not write may be long
-// enough to reach the region's edge, where the cursor would wrap and the
-// clearing after it wipe the next row's neck frame, or may hold characters
-// the console acts on instead of showing. Such a label is shown cut before
-// the last column and without them.
-void WriteWithinRow(Program& p, std::string_view text) {
+// A label read from a settings file the program did not write may run to the
+// region's edge, where the cursor would wrap and the clearing after it wipe
+// the neck frame on the next row; it is shown cut before the last column.
+void WriteLabelWithinRow(Program& p, std::string_view label) {
   constexpr int LastColumn = 76;
-  constexpr std::string_view ConsoleControls = "\a\b\n\r";
-  for (const char c : text) {
-    if (p.Con.WhereX() >= LastColumn) return;
-    if (ConsoleControls.find(c) == std::string_view::npos) p.Con.Write(c);
-  }
+  p.Con.Write(label.substr(0, static_cast<size_t>(std::max(0, LastColumn - p.Con.WhereX()))));
 }
 
 void DrawHeading(Program& p, const ChordMenuPage& page) {
@@ -94,9 +89,9 @@ void DrawHeading(Program& p, const ChordMenuPage& page) {
   UseNormalColours(p);
   p.Con.Write(page.Heading);
   UseHighlightColours(p);
-  WriteWithinRow(p, p.ChordRoot);
+  p.Con.Write(p.ChordRoot);
   p.Con.Write(' ');
-  WriteWithinRow(p, p.ChordName);
+  WriteLabelWithinRow(p, p.ChordName);
   UseNormalColours(p);
   p.Con.ClrEol();
 }

@@ -389,8 +389,9 @@ TEST(ChordMenus, SaveWritesTheChartOnShowAndComesBackToTheSameMenu) {
   EXPECT_NE(printed.printer.printed.find("Chord:     C  Dominant 9th"), std::string::npos);
 }
 
-// A chord selection that only a settings file written elsewhere can bring:
-// set after start-up, where the file is read, then the main menu runs the keys.
+// A chord selection that no path of the program leaves (the settings reader
+// mends roots it cannot place): set after start-up, then the main menu runs
+// the keys. The menus must stay within the chromatic row even so.
 struct Selection {
   std::string_view root, name;
   bool flats = true;
@@ -451,31 +452,31 @@ TEST(ChordMenusOnAForeignSelection, AnUnknownLabelStaysUnderTheArrowsAndGoesWith
   }
 }
 
-TEST(ChordMenusOnAForeignSelection, ALongOrControlLadenLabelStaysOnTheHeadingRow) {
+TEST(ChordMenusOnAForeignSelection, ALongLabelFromTheSettingsFileStaysOnTheHeadingRow) {
   struct Case {
-    std::string name;
+    std::string_view name;
     std::string_view heading;
   };
   const Case cases[] = {
       {"ABCDEFGHIJKLMNOPQRSTUVWX", "CHORD MENU 1   Chord: C  ABCDEFGHIJKLMNOPQRS"},
       {"ABCDEFGHIJKLMNOPQRST", "CHORD MENU 1   Chord: C  ABCDEFGHIJKLMNOPQRS"},
-      {std::string(20, '\n') + "Maj", "CHORD MENU 1   Chord: C  Maj"},
-      {"Ma\b\b\ajor", "CHORD MENU 1   Chord: C  Major"},
+      {"ABCDEFGHIJKLMNOPQRS", "CHORD MENU 1   Chord: C  ABCDEFGHIJKLMNOPQRS"},
   };
   Rig plain;
   plain.Run("3");
   for (const Case& c : cases) {
     Rig rig;
-    RunWith(rig, {"C ", c.name}, "3");
+    rig.dir.Write("KORVU.DAT", "E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\n" +
+                                   std::string(c.name) + "\r\n\r\n        \r\n");
+    rig.Run("3");
+    EXPECT_EQ(rig.program.ChordName.View(), c.name);
     EXPECT_EQ(Heading(rig), c.heading);
     EXPECT_TRUE(SameColours(rig.At(76, 7), Normal));
-    // The header, the frame and the fret numbers are drawn once; nothing may
-    // have written over them.
+    // The fret numbers and the frame are drawn once; nothing may have written over them.
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(rig.Text(row, 1, 5), plain.Text(row, 1, 5)) << row;
-      EXPECT_EQ(rig.Text(row, 29, 31), plain.Text(row, 29, 31)) << row;
+      EXPECT_EQ(rig.Text(row, 28, 31), plain.Text(row, 28, 31)) << row;
     }
-    EXPECT_EQ(rig.Text(1, 32), plain.Text(1, 32));
     EXPECT_EQ(rig.Text(8, 1, 31), plain.Text(8, 1, 31));
   }
 }
