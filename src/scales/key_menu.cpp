@@ -60,24 +60,14 @@ void ShowScale(Program& p) {
   DrawStatusPanel(p, p.ScaleNotes);
 }
 
-// A tonic or label from a settings file the program did not write may hold
-// characters the console acts on (a carriage return would send the rest of
-// the heading over the neck); those are left out.
-void WriteShown(Program& p, std::string_view text) {
-  constexpr std::string_view ConsoleControls = "\a\b\n\r";
-  for (const char c : text) {
-    if (ConsoleControls.find(c) == std::string_view::npos) p.Con.Write(c);
-  }
-}
-
 void DrawHeading(Program& p) {
   p.Con.GotoXY(MenuColumn, 7);
   UseNormalColours(p);
   p.Con.Write("KEY MENU    Key: ");
   UseHighlightColours(p);
-  WriteShown(p, p.KeyTonic);
+  p.Con.Write(p.KeyTonic);
   p.Con.Write(' ');
-  WriteShown(p, p.ScaleName);
+  p.Con.Write(p.ScaleName);
   p.Con.ClrEol();
 }
 

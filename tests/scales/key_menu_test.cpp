@@ -348,6 +348,12 @@ TEST(KeyMenu, PrintedReportCarriesTheIntervals) {
   EXPECT_NE(printed.find("        Key:       G  Minor (Natural)\r\n"), std::string::npos);
 }
 
+// The eight lines of a settings file with this key in it.
+std::string SettingsWith(std::string_view tonic, std::string_view scale) {
+  return "E B G D A E \r\nTRUE\r\n" + std::string(tonic) + "\r\n" + std::string(scale) +
+         "\r\nC \r\nMajor\r\n\r\n        \r\n";
+}
+
 // Ab natural minor in flats on the standard tuning, as the disk layout writes it.
 constexpr std::string_view AbMinorDiskReport = R"(--------------------------------------
 KORVU 1.1
@@ -407,8 +413,7 @@ TEST(KeyMenu, TheRoadOfOneRun) {
   Rig rig;
   EXPECT_EQ(rig.Run("2ab" + Right + "SD\rRX"), 0);
   EXPECT_EQ(rig.dir.Read("DEFAULT.NAM"), WithCrLf(AbMinorDiskReport));
-  EXPECT_EQ(rig.program.KeyTonic.View(), "Ab");
-  EXPECT_EQ(rig.program.ScaleName.View(), "Minor (Natural)");
+  EXPECT_EQ(rig.dir.Read("KORVU.DAT"), SettingsWith("Ab", "Minor (Natural)"));
 }
 
 TEST(KeyMenuOnAForeignKey, ATonicOfNoNameShowsNoNotesAndLetsTheUserRecover) {
@@ -469,28 +474,38 @@ TEST(KeyMenuOnAForeignKey, AnUnknownLabelStaysUnderTheArrowsAndGoesWithADigit) {
   }
 }
 
-TEST(KeyMenuOnAForeignKey, ALongOrControlLadenLabelStaysOnTheHeadingRow) {
+TEST(KeyMenuFromASettingsFile, OpensOnTheStoredKey) {
+  Rig rig;
+  rig.dir.Write("KORVU.DAT", SettingsWith("F#", "Minor (Melodic)"));
+  rig.Run("2");
+  EXPECT_EQ(Heading(rig), "KEY MENU    Key: Gb Minor (Melodic)");
+  EXPECT_EQ(MenuText(rig, 4), "Notes:     GbAbA B DbEbF");
+}
+
+TEST(KeyMenuFromASettingsFile, AForeignLabelStaysOnTheHeadingRow) {
   struct Case {
     std::string name;
     std::string_view heading;
+    std::string_view notes;
   };
   const Case cases[] = {
-      {"ABCDEFGHIJKLMNOPQRSTUVWX", "KEY MENU    Key: C  ABCDEFGHIJKLMNOPQRSTUVWX"},
-      {"\rMa\njor", "KEY MENU    Key: C  Major"},
-      {"Ma\b\b\ajor", "KEY MENU    Key: C  Major"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "KEY MENU    Key: C  ABCDEFGHIJKLMNOPQRSTUVWX", "Notes:"},
+      {"\nMa\njor", "KEY MENU    Key: C  Major", "Notes:     C D E F G A B"},
+      {"Ma\b\b\ajor", "KEY MENU    Key: C  Major", "Notes:     C D E F G A B"},
   };
   Rig plain;
   plain.Run("2");
   for (const Case& c : cases) {
     Rig rig;
-    RunWith(
-        rig, [&](State& s) { s.ScaleName = c.name; }, "2");
+    rig.dir.Write("KORVU.DAT", SettingsWith("C ", c.name));
+    rig.Run("2");
     EXPECT_EQ(Heading(rig), c.heading);
+    EXPECT_EQ(MenuText(rig, 4), c.notes);
     // The header, the frame and the fret numbers are drawn once; nothing may
     // have written over them.
     for (int row = 1; row <= 25; ++row) {
       EXPECT_EQ(rig.Text(row, 1, 5), plain.Text(row, 1, 5)) << row;
-      EXPECT_EQ(rig.Text(row, 29, 31), plain.Text(row, 29, 31)) << row;
+      EXPECT_EQ(rig.Text(row, 28, 31), plain.Text(row, 28, 31)) << row;
     }
     EXPECT_EQ(rig.Text(8, 32), plain.Text(8, 32));
   }

@@ -227,6 +227,18 @@ TEST(NotesMenu, ReportHasNoNotesLineAndNoIntervals) {
   EXPECT_EQ(MenuText(rig, 7), "NOTES MENU");
 }
 
+TEST(NotesMenu, TheSetIsKeptBetweenRuns) {
+  Rig first;
+  EXPECT_EQ(first.Run("4c\ra#RX"), 0);
+  const std::string settings = first.dir.Read("KORVU.DAT");
+  EXPECT_NE(settings.find("\r\nC Bb\r\n"), std::string::npos) << settings;
+  Rig next;
+  next.dir.Write("KORVU.DAT", settings);
+  next.Run("4");
+  EXPECT_EQ(next.program.FreeNotes.View(), "C Bb");
+  EXPECT_EQ(MenuText(next, 4), "Notes:     C Bb");
+}
+
 TEST(NotesMenuOnAForeignSet, AnOddOrForeignSetNeitherFailsNorGrowsPastItsMaximum) {
   struct Case {
     const char* what;
