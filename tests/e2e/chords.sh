@@ -56,11 +56,13 @@ e2e_wait_for "CHORD MENU 2   Chord: A  Dom 7th Flat 5th"
 grep -qF "Chord:     A  Dom 7th Flat 5th" "$report" || e2e_fail "the report lacks the chord of menu 2"
 grep -qF "Chord:     Ab Major 7th" "$report" || e2e_fail "the second report replaced the first"
 
-# Back through menu 1 to the main menu, then out.
+# Back through menu 1 to the main menu, then out; the chord outlives the run.
 e2e_type R
 e2e_wait_for "CHORD MENU 1   Chord: A  Dom 7th Flat 5th"
 e2e_type R
 e2e_wait_for "MAIN MENU"
 e2e_type X
 e2e_expect_exit 0
+settings="$(tr -d '\r' <"$E2E_DIR/KORVU.DAT" | sed -n '5,6p')"
+e2e_expect_eq "chord in the settings file" $'A \nDom 7th Flat 5th' "$settings"
 e2e_pass
