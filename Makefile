@@ -1,6 +1,6 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
-.PHONY: all build run test sanitize deps install uninstall clean
+.PHONY: all build run test sanitize bench deps install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
@@ -24,6 +24,14 @@ sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j
 	@ctest --preset sanitize
+
+# The measured figures: an optimised build of its own, then one table.
+BENCH_BUILD := build/bench
+
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty korvu_malloc_count
+	@bench/table.sh $(BENCH_BUILD)
 
 install: build
 	cmake --install $(BUILD) --prefix $(DESTDIR)$(PREFIX)

@@ -1,0 +1,116 @@
+// The cost of one complete pass of each menu, drawn into the video memory with
+// no terminal behind it, and the heap allocations the passes make.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/alloc_count.h"
+#include "bench/key_feed.h"
+#include "bench/session_keys.h"
+#include "bench/table.h"
+
+namespace {
+
+using korvu::bench::MenuLoop;
+using korvu::bench::MenuLoops;
+using korvu::bench::PrintRow;
+
+constexpr double PassTargetNs = 10'000;
+constexpr std::size_t CountedPasses = 1'000;
+
+void MenuPass(benchmark::State& state, const MenuLoop* loop) {
+  const std::size_t entry = loop->Entry.size();
+  korvu::bench::FedProgram program(std::string(loop->Entry), std::string(loop->Repeat),
+                                   [&state, entry](const platform::Frame&, std::size_t read) {
+                                     return read < entry || state.KeepRunning();
+                                   });
+  program.Run();
+}
+
+// Allocations between the first pass's key read and the key read after the last pass.
+long AllocationsOver(const MenuLoop& loop, std::size_t passes) {
+  const std::size_t entry = loop.Entry.size();
+  long before = 0;
+  long after = 0;
+  korvu::bench::FedProgram program(std::string(loop.Entry), std::string(loop.Repeat),
+                                   [&](const platform::Frame&, std::size_t read) {
+                                     if (read == entry) before = korvu::bench::AllocationsSoFar();
+                                     if (read < entry + passes) return true;
+                                     after = korvu::bench::AllocationsSoFar();
+                                     return false;
+                                   });
+  program.Run();
+  return after - before;
+}
+
+class Collected final : public benchmark::BenchmarkReporter {
+ public:
+  struct Result {
+    std::string Name;
+    double CpuNs;
+  };
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) results.push_back({run.benchmark_name(), run.GetAdjustedCPUTime()});
+  }
+  std::vector<Result> results;
+};
+
+std::string Rounded(double value, std::string_view unit) {
+  return std::to_string(static_cast<long long>(value + 0.5)) + " " + std::string(unit);
+}
+
+void PrintTable(const std::string& self) {
+  Collected collected;
+  benchmark::RunSpecifiedBenchmarks(&collected);
+  for (const Collected::Result& result : collected.results) {
+    PrintRow(result.Name + " (CPU per pass)", Rounded(result.CpuNs, "ns"), "< 10000 ns",
+             korvu::bench::Verdict(result.CpuNs < PassTargetNs),
+             self + " --benchmark_filter=" + result.Name);
+  }
+  for (const MenuLoop& loop : MenuLoops) {
+    const long allocations = AllocationsOver(loop, CountedPasses);
+    PrintRow("heap allocs, 1000 " + std::string(loop.Name) + " passes", std::to_string(allocations),
+             "0", korvu::bench::Verdict(allocations == 0), self + " --allocations");
+  }
+}
+
+void PrintAllocations() {
+  for (const MenuLoop& loop : MenuLoops) {
+    std::printf("%-8s %ld allocations in %zu passes\n", std::string(loop.Name).c_str(),
+                AllocationsOver(loop, CountedPasses), CountedPasses);
+  }
+}
+
+}  // namespace
+
+// --table: the rows of `make bench`; --allocations: the counts alone; anything
+// else goes to Google Benchmark.
+int main(int argc, char** argv) {
+  for (const MenuLoop& loop : MenuLoops) {
+    benchmark::RegisterBenchmark(("pass/" + std::string(loop.Name)).c_str(), MenuPass, &loop);
+  }
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "--allocations") {
+    PrintAllocations();
+    return 0;
+  }
+  const bool table = mode == "--table";
+  if (table) {
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (table) {
+    PrintTable(argv[0]);
+  } else {
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  return 0;
+}

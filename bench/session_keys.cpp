@@ -1,0 +1,133 @@
+#include "bench/session_keys.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace korvu::bench {
+
+namespace {
+
+struct ExtendedKey {
+  std::uint8_t Scan;
+  std::string_view Bytes;  // xterm-256color with the keypad in transmit mode
+};
+constexpr std::array<ExtendedKey, 6> ExtendedKeys = {{
+    {72, "\x1bOA"},
+    {80, "\x1bOB"},
+    {77, "\x1bOC"},
+    {75, "\x1bOD"},
+    {83, "\x1b[3~"},
+    {62, "\x1bOS"},
+}};
+
+const std::string Up("\0\x48", 2);
+const std::string Down("\0\x50", 2);
+const std::string Left("\0\x4B", 2);
+const std::string Right("\0\x4D", 2);
+
+std::string Times(int n, const std::string& key) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += key;
+  return out;
+}
+
+std::string_view BytesOfScan(std::uint8_t scan) {
+  for (const ExtendedKey& key : ExtendedKeys) {
+    if (key.Scan == scan) return key.Bytes;
+  }
+  throw std::invalid_argument("no terminal sequence for this scan code");
+}
+
+std::vector<TypedKey> Split(std::string_view codes) {
+  std::vector<TypedKey> keys;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] != 0) {
+      keys.push_back({std::string(1, codes[i]), std::string(1, codes[i])});
+      continue;
+    }
+    const auto scan = static_cast<std::uint8_t>(codes.at(i + 1));
+    keys.push_back({std::string(codes.substr(i, 2)), std::string(BytesOfScan(scan))});
+    ++i;
+  }
+  return keys;
+}
+
+std::string TuningVisit() {
+  return "1"  // open the menu
+         "8"
+         "7"  // both presets
+         "6d\r"
+         "6e\r"  // string 6 down to D and back
+         "1f#"
+         "1e\r"  // string 1 to F sharp, respelled, and back
+         "9"
+         "Z"
+         "\t"  // ignored
+         "R";
+}
+
+std::string KeyVisit() {
+  return "2" + Times(12, Up) + Times(3, Down) + Times(5, Right) + Times(2, Left) +
+         "3"
+         "ab"
+         "f\r"
+         "e#"
+         "\t"    // scale type, typed tonics
+         "SD\r"  // the first disk save asks for a name
+         + Times(4, Down) + "Z" + "R";
+}
+
+std::string ChordVisit() {
+  return "3" + Times(12, Right) + Times(3, Left) + Times(12, Up) + Times(2, Down) +
+         "4"
+         "c#"
+         "\t"  // ignored Tab
+         "M"
+         "1"
+         "2" +
+         Times(3, Right) + Up + "9" + "R" +  // the second menu
+         "7"
+         "SD"  // the report file is open: no name asked
+         "R";
+}
+
+std::string NotesVisit() {
+  return "4"
+         "c\r"
+         "e\r"
+         "g\r"
+         "d#"
+         "bb"   // add
+         "e\r"  // remove
+         "\t"
+         "0"  // ignored
+         "-"
+         "a\r"
+         "f#"
+         "R";
+}
+
+std::string Session() {
+  return "\t"
+         "Z" +  // ignored by the main menu
+         TuningVisit() +
+         KeyVisit() + ChordVisit() + NotesVisit() + "5" +  // sharps
+         TuningVisit() + KeyVisit() + ChordVisit() + NotesVisit() +
+         "5"
+         "X";
+}
+
+}  // namespace
+
+const std::vector<TypedKey>& SessionKeys() {
+  static const std::vector<TypedKey> keys = Split(Session());
+  return keys;
+}
+
+std::string CodesOf(const std::vector<TypedKey>& keys) {
+  std::string codes;
+  for (const TypedKey& key : keys) codes += key.Codes;
+  return codes;
+}
+
+}  // namespace korvu::bench

@@ -1,0 +1,19 @@
+// Rows of the figures table that `make bench` prints.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace korvu::bench {
+
+inline void PrintRow(const std::string& figure, const std::string& value, const std::string& target,
+                     const std::string& verdict, const std::string& command) {
+  std::printf("%-34s %16s  %-22s %-4s  %s\n", figure.c_str(), value.c_str(), target.c_str(),
+              verdict.c_str(), command.c_str());
+}
+
+inline const char* Verdict(bool met) {
+  return met ? "ok" : "MISS";
+}
+
+}  // namespace korvu::bench
