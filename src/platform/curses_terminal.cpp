@@ -54,6 +54,10 @@ void CursesTerminal::EnterProgramMode() {
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw RunTimeError{ENOENT, "no description of this terminal type"};
   }
+  if (!CanPlaceCursor()) {
+    endwin();
+    throw RunTimeError{ENOTSUP, "the terminal cannot place its cursor"};
+  }
   cbreak();  // not raw: Ctrl-C and Ctrl-Z keep their signals
   noecho();
   nonl();

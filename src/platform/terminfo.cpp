@@ -30,7 +30,16 @@ void AppendWithoutPadding(RestoreSequence& out, std::string_view s) {
   }
 }
 
+bool IsString(const char* value) {
+  // tigetstr answers (char*)-1 for a name that is not a string capability.
+  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
+
+bool CanPlaceCursor() {
+  return IsString(tigetstr("cup"));
+}
 
 int TerminalColours() {
   if (cur_term != nullptr) return tigetnum("colors") > 0 ? tigetnum("colors") : 0;
@@ -45,9 +54,7 @@ void BuildRestoreSequence(RestoreSequence& out) {
   out = "";
   for (const char* name : RestoreCapabilities) {
     const char* value = tigetstr(name);
-    // tigetstr answers (char*)-1 for a name that is not a string capability.
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) continue;
-    AppendWithoutPadding(out, value);
+    if (IsString(value)) AppendWithoutPadding(out, value);
   }
 }
 

@@ -220,6 +220,14 @@ TEST_F(Terminfo, RestoreSequenceCarriesNoPaddingMarks) {
   EXPECT_NE(restore.View().find("\x1b[m"), std::string_view::npos);
 }
 
+TEST_F(Terminfo, CursorPlacementIsWhatADumbTerminalLacks) {
+  SetUpTerm("xterm-256color");
+  EXPECT_TRUE(CanPlaceCursor());
+  del_curterm(cur_term);
+  SetUpTerm("dumb");
+  EXPECT_FALSE(CanPlaceCursor());
+}
+
 struct ColourCountCase {
   const char* Term;
   int Colours;
