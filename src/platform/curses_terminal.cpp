@@ -41,16 +41,17 @@ Glyph ShownGlyph(std::uint8_t code, bool unicode) {
   throw RunTimeError{code >= 1 && code <= 255 ? code : EIO, "reading a key"};
 }
 
-}  // namespace
-
-void CursesTerminal::EnterProgramMode() {
+// The settings to give back, from a terminal on both standard input and output.
+termios ShellModes() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     throw RunTimeError{ENOTTY, "not a terminal"};
   }
-  termios shellModes{};
-  if (tcgetattr(STDIN_FILENO, &shellModes) != 0) FailWithErrno("reading the terminal settings");
-  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  const bool colourWanted = ColourDisplayWanted(*this);
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) FailWithErrno("reading the terminal settings");
+  return modes;
+}
+
+void OpenScreen() {
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     throw RunTimeError{ENOENT, "no description of this terminal type"};
   }
@@ -58,6 +59,9 @@ void CursesTerminal::EnterProgramMode() {
     endwin();
     throw RunTimeError{ENOTSUP, "the terminal cannot place its cursor"};
   }
+}
+
+void SetProgramInput() {
   cbreak();  // not raw: Ctrl-C and Ctrl-Z keep their signals
   noecho();
   nonl();
@@ -66,6 +70,16 @@ void CursesTerminal::EnterProgramMode() {
   leaveok(stdscr, TRUE);
   set_escdelay(EscDelayMs);
   curs_set(0);
+}
+
+}  // namespace
+
+void CursesTerminal::EnterProgramMode() {
+  const termios shellModes = ShellModes();
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool colourWanted = ColourDisplayWanted(*this);
+  OpenScreen();
+  SetProgramInput();
   if (colourWanted && has_colors()) start_color();
   display_ = ColourDisplayOf(colourWanted && has_colors(), COLORS);
   pairs_.fill(0);
