@@ -1,0 +1,432 @@
+#include "app/settings.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "app/settings_repair.h"
+#include "fretboard/neck.h"
+#include "platform/runtime_error.h"
+#include "support/rig.h"
+
+namespace korvu::test {
+namespace {
+
+using namespace std::literals;
+
+constexpr std::string_view DefaultsFile =
+    "E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n";
+
+class BytesSource final : public ByteSource {
+ public:
+  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+  int Get() override {
+    if (next_ == bytes_.size()) return -1;
+    return static_cast<unsigned char>(bytes_[next_++]);
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+class BytesSink final : public platform::TextSink {
+ public:
+  void Create(std::string_view /*name*/) override {}
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  void Flush() override {}
+  void Close() override {}
+  std::string text;
+};
+
+// The saved variables side by side, tuning string 1 first.
+struct Saved {
+  std::string Tuning;
+  bool UseFlats;
+  std::string KeyTonic, ScaleName, ChordRoot, ChordName, FreeNotes, IndentText;
+  friend bool operator==(const Saved&, const Saved&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Saved& v) {
+  return out << "{'" << v.Tuning << "' " << (v.UseFlats ? "flats" : "sharps") << " '" << v.KeyTonic
+             << "' '" << v.ScaleName << "' '" << v.ChordRoot << "' '" << v.ChordName << "' '"
+             << v.FreeNotes << "' '" << v.IndentText << "'}";
+}
+
+Saved SavedOf(const State& s) {
+  Saved v{"",
+          s.UseFlats,
+          std::string(s.KeyTonic.View()),
+          std::string(s.ScaleName.View()),
+          std::string(s.ChordRoot.View()),
+          std::string(s.ChordName.View()),
+          std::string(s.FreeNotes.View()),
+          std::string(s.IndentText.View())};
+  for (int string = 1; string <= 6; ++string) v.Tuning += s.Tuning[string].View();
+  return v;
+}
+
+void Store(State& s, const Saved& v) {
+  for (int string = 1; string <= 6; ++string) {
+    const std::size_t at = std::min<std::size_t>(2 * (string - 1), v.Tuning.size());
+    s.Tuning[string] = std::string_view(v.Tuning).substr(at, 2);
+  }
+  s.UseFlats = v.UseFlats;
+  s.KeyTonic = v.KeyTonic;
+  s.ScaleName = v.ScaleName;
+  s.ChordRoot = v.ChordRoot;
+  s.ChordName = v.ChordName;
+  s.FreeNotes = v.FreeNotes;
+  s.IndentText = v.IndentText;
+}
+
+// A state that holds something in every field, so a read that leaves one alone shows.
+State Filled() {
+  State s;
+  SetDefaults(s);
+  Store(s, {"G#G#G#G#G#G#", true, "zz", "untouched", "zz", "untouched", "zzzz", "zz"});
+  return s;
+}
+
+Saved ReadBytes(std::string_view bytes) {
+  State s = Filled();
+  BytesSource in(bytes);
+  ReadSettingsFields(in, s);
+  return SavedOf(s);
+}
+
+std::set<std::string> Entries(const ScratchDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A program at the point of its exit, with the defaults and the standard tuning.
+struct ExitRig {
+  ExitRig() {
+    SetDefaults(rig.program);
+    SetStandardTuning(rig.program);
+  }
+  Rig rig;
+};
+
+TEST(SettingsFile, DefaultsAreWrittenByteForByte) {
+  ExitRig r;
+  WriteSettings(r.rig.program);
+  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), DefaultsFile);
+  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
+}
+
+TEST(SettingsFile, LeavingWithoutChangesWritesTheDefaults) {
+  Rig rig;
+  EXPECT_EQ(rig.Run("X"), 0);
+  EXPECT_EQ(rig.dir.Read("KORVU.DAT"), DefaultsFile);
+}
+
+TEST(SettingsFile, EveryValueComesBackAsWritten) {
+  const Saved cases[] = {
+      {"E B G D A E ", true, "C ", "Major", "C ", "Major", "", "        "},
+      {"D#A#F#C#G#D#", false, "F#", "Minor (Harmonic)", "G#", "Dominant 7th", "", ""},
+      {"Db", true, "Ab", "Blues", "Bb", "Minor", "C DbEbF GbAbBbB A D E G ",
+       "                        "},
+      {"", false, "", "", "", "", "A ", " "},
+      {"E A D G B E ", false, "B ", "a label of 24 characters", "E ", "abcdefghijklmnopqrstuvwx",
+       "A#C#", "          "},
+  };
+  for (const Saved& values : cases) {
+    State written;
+    SetDefaults(written);
+    Store(written, values);
+    BytesSink out;
+    WriteSettingsFields(written, out);
+    EXPECT_EQ(ReadBytes(out.text), values) << out.text;
+  }
+}
+
+TEST(SettingsFile, WrittenLinesHoldTheValuesAsTheyStand) {
+  State s;
+  SetDefaults(s);
+  Store(s, {"F#C#A E B F#", false, "Eb", "Minor (Melodic)", "D ", "Sus 4", "A C ", ""});
+  BytesSink out;
+  WriteSettingsFields(s, out);
+  EXPECT_EQ(out.text,
+            "F#C#A E B F#\r\nFALSE\r\nEb\r\nMinor (Melodic)\r\nD \r\nSus 4\r\nA C \r\n\r\n");
+}
+
+TEST(SettingsFile, ReadingRules) {
+  struct Case {
+    const char* what;
+    std::string_view bytes;
+    Saved read;
+  };
+  const Case cases[] = {
+      {"the defaults' file",
+       DefaultsFile,
+       {"E B G D A E ", true, "C ", "Major", "C ", "Major", "", "        "}},
+      {"an empty file", "", {"", false, "", "", "", "", "", ""}},
+      {"true in lower case",
+       "E B G D A E \r\ntrue\r\nD \r\nBlues\r\n",
+       {"E B G D A E ", false, "D ", "Blues", "", "", "", ""}},
+      {"the first letter alone",
+       "A A A A A A \r\nT\r\n",
+       {"A A A A A A ", true, "", "", "", "", "", ""}},
+      {"any word that starts with T",
+       "A A A A A A \r\nTx\r\n",
+       {"A A A A A A ", true, "", "", "", "", "", ""}},
+      {"line feeds alone",
+       "E A D G B E \nTRUE\nC \nMajor\nC \nMajor\n\n        \n",
+       {"E A D G B E ", false, "", "", "", "", "", ""}},
+      {"a scale line of 30 characters",
+       "E B G D A E \r\nTRUE\r\nC \r\nabcdefghijklmnopqrstuvwxyz1234\r\nG \r\n",
+       {"E B G D A E ", true, "C ", "abcdefghijklmnopqrstuvwx", "G ", "", "", ""}},
+      {"code 26 in the middle of a line",
+       "E B G D A E \r\nTRUE\r\nC \r\nMa\x1ajor\r\nG \r\n",
+       {"E B G D A E ", true, "C ", "Ma", "", "", "", ""}},
+      {"code 26 in place of a line end",
+       "E B G D A E \x1a\r\nTRUE\r\n",
+       {"E B G D A E ", false, "", "", "", "", "", ""}},
+      {"the last line missing",
+       "E B G D A E \r\nFALSE\r\nC \r\nMajor\r\nC \r\nMajor\r\nA \r\n",
+       {"E B G D A E ", false, "C ", "Major", "C ", "Major", "A ", ""}},
+      {"the last line without its end",
+       "E B G D A E \r\nFALSE\r\nC \r\nMajor\r\nC \r\nMajor\r\nA \r\n   ",
+       {"E B G D A E ", false, "C ", "Major", "C ", "Major", "A ", "   "}},
+      {"a short tuning line", "E B G\r\nTRUE\r\n", {"E B G", true, "", "", "", "", "", ""}},
+      {"a long tuning line",
+       "E B G D A E F#G#\r\nTRUE\r\n",
+       {"E B G D A E ", true, "", "", "", "", "", ""}},
+      {"an empty spelling line keeps the lines after it",
+       "E B G D A E \r\n\r\nG \r\nBlues\r\n",
+       {"E B G D A E ", false, "G ", "Blues", "", "", "", ""}},
+      {"a carriage return without its line feed",
+       "E B G D A E \rTRUE\rC \r\n",
+       {"E B G D A E ", true, "C ", "", "", "", "", ""}},
+      {"a lone line feed inside a line",
+       "E B G D A E \r\nTRUE\r\nC \r\nMa\njor\r\n",
+       {"E B G D A E ", true, "C ", "Ma\njor", "", "", "", ""}},
+      {"a line feed after the line end belongs to the next line",
+       "E B G D A E \r\n\nTRUE\r\nC \r\n",
+       {"E B G D A E ", false, "C ", "", "", "", "", ""}},
+      {"two carriage returns give an empty line",
+       "E B G D A E \r\nTRUE\r\n\r\r\nBlues\r\n",
+       {"E B G D A E ", true, "", "", "Bl", "", "", ""}},
+      {"bytes of every value",
+       "\xff\x80\x01\0\x7f\x1b\r\nT\r\n\0\0\r\n"sv,
+       {"\xff\x80\x01\0\x7f\x1b"s, true, "\0\0"s, "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadBytes(c.bytes), c.read) << c.what;
+}
+
+TEST(SettingsFile, StartUpReadsTheFileBeforeTheSpellingIsChosen) {
+  Rig rig;
+  rig.dir.Write("KORVU.DAT",
+                "D#A#F#C#G#D#\r\nFALSE\r\nF#\r\nBlues\r\nG#\r\nMinor\r\nC#D#\r\n  \r\n");
+  EXPECT_EQ(rig.Run(""), std::nullopt);
+  EXPECT_EQ(SavedOf(rig.program),
+            (Saved{"D#A#F#C#G#D#", false, "F#", "Blues", "G#", "Minor", "C#D#", "  "}));
+  EXPECT_EQ(rig.program.CurrentTable.View(), "A A#B C C#D D#E F F#G G#");
+  EXPECT_EQ(rig.Text(3, 32, 54), "Tuning:    D#G#C#F#A#D#");
+  EXPECT_EQ(rig.Text(7, 32, 69), "MAIN MENU     Chromatic Scale (Sharps)");
+}
+
+TEST(SettingsFile, WhatStartUpReadsIsWrittenBackAtExit) {
+  constexpr std::string_view file =
+      "F A D G B E \r\nTRUE\r\nBb\r\nMinor (Natural)\r\nEb\r\nMajor 7th\r\nDbAb\r\n\r\n";
+  Rig rig;
+  rig.dir.Write("KORVU.DAT", file);
+  EXPECT_EQ(rig.Run("X"), 0);
+  EXPECT_EQ(rig.dir.Read("KORVU.DAT"), file);
+}
+
+TEST(SettingsFile, AFileThatCannotBeOpenedLeavesTheDefaults) {
+  Rig rig;
+  std::filesystem::create_symlink("nowhere", std::filesystem::path(rig.dir.Path()) / "KORVU.DAT");
+  EXPECT_EQ(rig.Run("X"), 0);
+  EXPECT_EQ(rig.dir.Read("KORVU.DAT"), DefaultsFile);
+}
+
+// What only a file the program did not write can hold, and what start-up makes of it.
+TEST(SettingsFile, DamagedValuesAreMended) {
+  struct Case {
+    const char* what;
+    Saved read;
+    Saved mended;
+  };
+  const Case cases[] = {
+      {"names of the other spelling are respelled",
+       {"C#F#G#A#D#E ", true, "F#", "Major", "A#", "Major", "C#F#", "  "},
+       {"DbGbAbBbEbE ", true, "Gb", "Major", "Bb", "Major", "DbGb", "  "}},
+      {"flat names in a sharp file",
+       {"Bb      Eb  ", false, "Ab", "", "Db", "", "GbA ", ""},
+       {"A#B G D D#E ", false, "G#", "", "C#", "", "F#A ", ""}},
+      {"no note names at all fall back to the start-up values",
+       {"e b H  Gb#X", false, "c ", "Major", "", "Major", "", ""},
+       {"E B G D A E ", false, "C ", "Major", "C ", "Major", "", ""}},
+      {"a name astride two cells of the table",
+       {" CbB#B C D E", true, "#D", "", " E", "", "", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
+      {"control characters in names",
+       {"E\nB\rG\bD\aA\0E\t"s, true, "\n ", "", "C\r", "", "", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
+      {"free notes keep their note names, each once",
+       {"E B G D A E ", false, "C ", "", "C ", "", "C C#xxD C DbE\nF", ""},
+       {"E B G D A E ", false, "C ", "", "C ", "", "C C#D ", ""}},
+      {"a free note of one character is no name",
+       {"E B G D A E ", true, "C ", "", "C ", "", "A B", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "A ", ""}},
+      {"an indentation keeps the spaces it begins with",
+       {"E B G D A E ", true, "C ", "", "C ", "", "", "    x   "},
+       {"E B G D A E ", true, "C ", "", "C ", "", "", "    "}},
+      {"an indentation that is not spaces is none",
+       {"E B G D A E ", true, "C ", "", "C ", "", "", "\t\t"},
+       {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
+      {"labels lose their control characters and keep the rest",
+       {"E B G D A E ", true, "C ", "Ma\njor", "C ", "\aMinor\b\x1b\x7f\xfe", "", ""},
+       {"E B G D A E ", true, "C ", "Major", "C ", "Minor\x7f\xfe", "", ""}},
+      {"unknown labels stay for the menus to replace",
+       {"E B G D A E ", true, "C ", "Dorian", "C ", "major", "", ""},
+       {"E B G D A E ", true, "C ", "Dorian", "C ", "major", "", ""}},
+  };
+  for (const Case& c : cases) {
+    State s;
+    SetDefaults(s);
+    Store(s, c.read);
+    RepairSettings(s);
+    EXPECT_EQ(SavedOf(s), c.mended) << c.what;
+  }
+}
+
+TEST(SettingsFile, AnEmptyFileGivesSharpsAndTheStartUpNames) {
+  Rig rig;
+  rig.dir.Write("KORVU.DAT", "");
+  EXPECT_EQ(rig.Run(""), std::nullopt);
+  EXPECT_EQ(SavedOf(rig.program), (Saved{"E B G D A E ", false, "C ", "", "C ", "", "", ""}));
+  EXPECT_EQ(rig.Text(7, 32, 69), "MAIN MENU     Chromatic Scale (Sharps)");
+}
+
+// Every menu once and back: the screen ends as a run without a file leaves it,
+// the neck frame that is drawn only once included.
+TEST(SettingsFile, DamagedFilesLeaveEveryMenuWorking) {
+  const std::string_view keys = "1R2R3MRR4RS";
+  Rig clean;
+  clean.Run(keys);
+  const std::string_view files[] = {
+      "E\nB\bG\aD\0A\tE\x1b\r\nTRUE\r\n\n\r\nMa\njor\r\n\b\r\nMi\bnor\r\n\n\n\a\r\nabc\r\n"sv,
+      "E B G D A E \r\nTRUE\r\nC#\r\n\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\r\n"
+      "x\r\n\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1b\x1c\x1d\x1e\x1f\r\nE\nE\n\r\n",
+      "E B G D A E \r\nTRUE\r\nC \r\nA label of 24 characters\r\nC \r\n"
+      "Another one, 24 as well!\r\nC C C C C C C C C C C C \r\n\t\r\n",
+      "\x1a",
+  };
+  for (const std::string_view file : files) {
+    Rig rig;
+    rig.dir.Write("KORVU.DAT", file);
+    EXPECT_EQ(rig.Run(keys), std::nullopt);
+    if (!rig.program.UseFlats) continue;  // the chart is spelled otherwise
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(rig.Text(row), clean.Text(row)) << row;
+  }
+}
+
+// Limits of the process, put back when the test is done.
+class Limit {
+ public:
+  Limit(int resource, rlim_t soft) : resource_(resource) {
+    getrlimit(resource_, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = soft;
+    setrlimit(resource_, &lowered);
+  }
+  ~Limit() { setrlimit(resource_, &saved_); }
+  Limit(const Limit&) = delete;
+  Limit& operator=(const Limit&) = delete;
+
+ private:
+  int resource_;
+  rlimit saved_{};
+};
+
+constexpr std::string_view OldFile = "F A D G B E \r\nFALSE\r\n";
+
+int ErrorOfWrite(ExitRig& r) {
+  try {
+    WriteSettings(r.rig.program);
+  } catch (const platform::RunTimeError& error) {
+    return error.Code;
+  }
+  return 0;
+}
+
+// Failures that a process run by root meets as well.
+TEST(SettingsFile, AFailedRenameLeavesTheOldFileAndNoTemporaryFile) {
+  ExitRig r;
+  const auto old = std::filesystem::path(r.rig.dir.Path()) / "KORVU.DAT";
+  std::filesystem::create_directory(old);
+  r.rig.dir.Write("KORVU.DAT/kept", OldFile);
+  EXPECT_EQ(ErrorOfWrite(r), EISDIR);
+  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT/kept"), OldFile);
+  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
+}
+
+TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  ExitRig r;
+  r.rig.dir.Write("KORVU.DAT", OldFile);
+  int error = 0;
+  {
+    const sighandler_t saved = signal(SIGXFSZ, SIG_IGN);
+    const Limit fileSize(RLIMIT_FSIZE, 10);
+    error = ErrorOfWrite(r);
+    signal(SIGXFSZ, saved);
+  }
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), OldFile);
+  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
+}
+
+TEST(SettingsFile, AFailedCreateLeavesTheOldFile) {
+  ExitRig r;
+  r.rig.dir.Write("KORVU.DAT", OldFile);
+  int error = 0;
+  {
+    // No descriptor free: the lowest one unused is at the limit.
+    const int lowest = open("/dev/null", O_RDONLY);
+    close(lowest);
+    const Limit files(RLIMIT_NOFILE, static_cast<rlim_t>(lowest));
+    error = ErrorOfWrite(r);
+  }
+  EXPECT_EQ(error, EMFILE);
+  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), OldFile);
+  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
+}
+
+TEST(SettingsFile, AFailureAtExitIsARunTimeError) {
+  Rig rig;
+  bool failed = false;
+  {
+    const sighandler_t saved = signal(SIGXFSZ, SIG_IGN);
+    const Limit fileSize(RLIMIT_FSIZE, 10);
+    try {
+      rig.Run("X");
+    } catch (const platform::RunTimeError& error) {
+      failed = error.Code == EFBIG;
+    }
+    signal(SIGXFSZ, saved);
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(rig.printer.closed);
+  EXPECT_EQ(Entries(rig.dir), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace korvu::test
