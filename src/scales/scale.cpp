@@ -7,7 +7,7 @@ namespace korvu {
 namespace {
 
 constexpr std::string_view NoCells = "              ";
-static_assert(NoCells.size() == 2 * ScaleCells);
+static_assert(static_cast<int>(NoCells.size()) == 2 * ScaleCells);
 
 // Every cell is read from the first two copies of the table in the row.
 static_assert([] {
