@@ -51,13 +51,9 @@ termios ShellModes() {
   return modes;
 }
 
-void OpenScreen() {
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
+void OpenScreen(const TerminalDescription& description) {
+  if (!description.Known || newterm(nullptr, stdout, stdin) == nullptr) {
     throw RunTimeError{ENOENT, "no description of this terminal type"};
-  }
-  if (!CanPlaceCursor()) {
-    endwin();
-    throw RunTimeError{ENOTSUP, "the terminal cannot place its cursor"};
   }
 }
 
@@ -77,8 +73,11 @@ void SetProgramInput() {
 void CursesTerminal::EnterProgramMode() {
   const termios shellModes = ShellModes();
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (Description().Known && !Description().CanPlaceCursor) {
+    throw RunTimeError{ENOTSUP, "the terminal cannot place its cursor"};
+  }
   const bool colourWanted = ColourDisplayWanted(*this);
-  OpenScreen();
+  OpenScreen(Description());
   SetProgramInput();
   if (colourWanted && has_colors()) start_color();
   display_ = ColourDisplayOf(colourWanted && has_colors(), COLORS);
@@ -100,8 +99,12 @@ void CursesTerminal::LeaveProgramMode() {
 }
 
 bool CursesTerminal::HasColours() const {
-  if (terminalColours_ < 0) terminalColours_ = TerminalColours();
-  return terminalColours_ >= 8;
+  return Description().Colours >= 8;
+}
+
+const TerminalDescription& CursesTerminal::Description() const {
+  if (!description_) description_ = DescribeTerminal();
+  return *description_;
 }
 
 std::uint8_t CursesTerminal::ReadKey(const Frame& frame) {

@@ -10,6 +10,7 @@
 #include "platform/terminal.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminfo.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ class CursesTerminal final : public Terminal {
   int AttributesOf(Cell cell);
   TerminalKey NextKey();
   bool LargeEnough() const;
+  const TerminalDescription& Description() const;
 
   static constexpr std::size_t CellCount = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
   static constexpr std::size_t PairSlots = 16 * 8;
@@ -45,7 +47,7 @@ class CursesTerminal final : public Terminal {
   bool active_ = false;
   bool unicode_ = false;
   ColourDisplay display_ = ColourDisplay::Monochrome;
-  mutable int terminalColours_ = -1;  // -1: not asked yet
+  mutable std::optional<TerminalDescription> description_;  // asked once
   std::array<Cell, CellCount> shown_{};
   bool shownValid_ = false;  // shown_ is what the terminal shows
   std::array<short, PairSlots> pairs_{};

@@ -37,17 +37,13 @@ bool IsString(const char* value) {
 
 }  // namespace
 
-bool CanPlaceCursor() {
-  return IsString(tigetstr("cup"));
-}
-
-int TerminalColours() {
-  if (cur_term != nullptr) return tigetnum("colors") > 0 ? tigetnum("colors") : 0;
+TerminalDescription DescribeTerminal() {
   int status = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return {};
   const int colours = tigetnum("colors");
+  const TerminalDescription description{true, IsString(tigetstr("cup")), colours > 0 ? colours : 0};
   del_curterm(cur_term);
-  return colours > 0 ? colours : 0;
+  return description;
 }
 
 void BuildRestoreSequence(RestoreSequence& out) {

@@ -5,13 +5,15 @@
 
 namespace platform {
 
-// How many colours the terminal has; 0 when it has none or is unknown. Works
-// before the terminal is taken over, as the video BIOS asks at start-up.
-int TerminalColours();
+struct TerminalDescription {
+  bool Known = false;           // TERM names a description terminfo has
+  bool CanPlaceCursor = false;  // a "dumb" terminal cannot
+  int Colours = 0;              // 0 when it has none
+};
 
-// Whether the terminal can move its cursor to any cell (a "dumb" one cannot).
-// Asked once the terminal is set up.
-bool CanPlaceCursor();
+// Asked before the terminal is taken over (the video BIOS asks at start-up), so
+// an unusable terminal is refused before anything is sent to it.
+TerminalDescription DescribeTerminal();
 
 // The bytes that give the terminal back after the program had it: attributes
 // off, the cursor shown, the keypad local, the program's screen left. Asked

@@ -220,27 +220,29 @@ TEST_F(Terminfo, RestoreSequenceCarriesNoPaddingMarks) {
   EXPECT_NE(restore.View().find("\x1b[m"), std::string_view::npos);
 }
 
-TEST_F(Terminfo, CursorPlacementIsWhatADumbTerminalLacks) {
-  SetUpTerm("xterm-256color");
-  EXPECT_TRUE(CanPlaceCursor());
-  del_curterm(cur_term);
-  SetUpTerm("dumb");
-  EXPECT_FALSE(CanPlaceCursor());
-}
-
-struct ColourCountCase {
+struct DescriptionCase {
   const char* Term;
+  bool Known;
+  bool CanPlaceCursor;
   int Colours;
 };
 
-TEST(TerminalColourCount, ComesFromTheDescriptionOfTerm) {
-  const ColourCountCase cases[] = {
-      {"xterm-256color", 256}, {"xterm", 8}, {"vt100", 0}, {"no-such-terminal-type", 0}};
+TEST(TerminalDescriptionOfTerm, SaysWhatTheProgramNeedsAndLeavesNothingSetUp) {
+  const DescriptionCase cases[] = {
+      {"xterm-256color", true, true, 256},
+      {"xterm", true, true, 8},
+      {"vt100", true, true, 0},
+      {"dumb", true, false, 0},
+      {"no-such-terminal-type", false, false, 0},
+  };
   const char* saved = std::getenv("TERM");
   const std::string old = saved == nullptr ? "" : saved;
-  for (const ColourCountCase& c : cases) {
+  for (const DescriptionCase& c : cases) {
     setenv("TERM", c.Term, 1);
-    EXPECT_EQ(TerminalColours(), c.Colours) << c.Term;
+    const TerminalDescription d = DescribeTerminal();
+    EXPECT_EQ(d.Known, c.Known) << c.Term;
+    EXPECT_EQ(d.CanPlaceCursor, c.CanPlaceCursor) << c.Term;
+    EXPECT_EQ(d.Colours, c.Colours) << c.Term;
     EXPECT_EQ(cur_term, nullptr) << "left a terminal set up for " << c.Term;
   }
   if (saved == nullptr) {
