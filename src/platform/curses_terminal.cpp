@@ -158,7 +158,7 @@ void CursesTerminal::Present(const Frame& frame) {
     for (int y = 1; y <= ScreenHeight; ++y) {
       for (int x = 1; x <= ScreenWidth; ++x) {
         const Cell cell = frame.Screen.At(x, y);
-        Cell& shown = shown_[static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1))];
+        Cell& shown = shown_.At(x, y);
         if (cell == shown) continue;
         Put(x, y, cell);
         shown = cell;
@@ -178,7 +178,7 @@ void CursesTerminal::DrawWhole(const Frame& frame) {
     for (int x = 1; x <= ScreenWidth; ++x) {
       const Cell cell = frame.Screen.At(x, y);
       Put(x, y, cell);
-      shown_[static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1))] = cell;
+      shown_.At(x, y) = cell;
     }
   }
   shownValid_ = true;

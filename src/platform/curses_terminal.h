@@ -36,19 +36,17 @@ class CursesTerminal final : public Terminal {
   void ShowSizeNotice();
   void Put(int x, int y, Cell cell);
   short PairOf(short fg, short bg);
-  int AttributesOf(Cell cell);
   TerminalKey NextKey();
   bool LargeEnough() const;
   const TerminalDescription& Description() const;
 
-  static constexpr std::size_t CellCount = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
   static constexpr std::size_t PairSlots = 16 * 8;
 
   bool active_ = false;
   bool unicode_ = false;
   ColourDisplay display_ = ColourDisplay::Monochrome;
   mutable std::optional<TerminalDescription> description_;  // asked once
-  std::array<Cell, CellCount> shown_{};
+  VideoMemory shown_;
   bool shownValid_ = false;  // shown_ is what the terminal shows
   std::array<short, PairSlots> pairs_{};
   short nextPair_ = 1;
