@@ -21,6 +21,6 @@ e2e_expect_exit "$status"
 e2e_wait_for "EXIT:$status"
 e2e_expect_row 1 "$E2E_SHELL_MARKER"
 e2e_expect_screen_lacks "MAIN MENU"
-e2e_expect_eq "cursor shown" "1" "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')"
+e2e_expect_eq "cursor shown" "1" "$(e2e_cursor_shown)"
 [ ! -e "$E2E_DIR/KORVU.DAT" ] || e2e_fail "KORVU.DAT was written"
 e2e_pass

@@ -11,5 +11,5 @@ e2e_expect_exit 0
 e2e_wait_for "EXIT:0"
 e2e_expect_row 1 "$E2E_SHELL_MARKER"
 e2e_expect_screen_lacks "MAIN MENU"
-e2e_expect_eq "cursor shown" "1" "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')"
+e2e_expect_eq "cursor shown" "1" "$(e2e_cursor_shown)"
 e2e_pass

@@ -24,7 +24,7 @@ e2e_expect_row 16 "────────────────────�
 e2e_expect_row 17 "CHOICE?" 32
 e2e_expect_row 25 " 12♦│E   A   D   G   B   E │"
 # The terminal's own cursor stays hidden while the program runs.
-e2e_expect_eq "cursor shown" "0" "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')"
+e2e_expect_eq "cursor shown" "0" "$(e2e_cursor_shown)"
 
 # Colour: the fret rows' notes are bright (curses colour 8-15) on black.
 colours="$(e2e_screen_colours | sed -n 3p)"

@@ -38,6 +38,7 @@
 #                                then gives the status of the command once the prompt is back
 #                                (148 for a program suspended with C-z)
 #   e2e_shell_run [ARG...]       e2e_shell_line with the command that runs the binary
+#   e2e_stop                     ends the pane and its tmux server, so a test can start again
 #   E2E_DIR                      the scratch directory (the binary's working directory)
 #   E2E_SHELL_MARKER             the text the pane shows before the program starts
 #
@@ -54,6 +55,7 @@
 #   e2e_screen_colours           the pane with its colour escapes (capture-pane -e)
 #   e2e_row N                    row N (from 1) as plain text, trailing blanks removed
 #   e2e_cells ROW FROM TO        columns FROM..TO (from 1) of row ROW, blanks kept
+#   e2e_cursor_shown             1 when the terminal's cursor is visible, 0 when hidden
 #
 # Waiting (polls the pane; never a timing assertion):
 #   e2e_wait_for TEXT            until the pane shows TEXT
@@ -184,6 +186,12 @@ e2e_shell_run() {
   e2e_shell_line "$line"
 }
 
+e2e_stop() {
+  _e2e_tmux kill-server >/dev/null 2>&1 || true
+  E2E_STARTED=0
+  rm -f "$E2E_EXIT_FILE"
+}
+
 e2e_type() {
   _e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"
 }
@@ -225,6 +233,10 @@ e2e_cells() {
   line="$(e2e_screen | sed -n "${1}p")"
   while [ "${#line}" -lt 80 ]; do line+=" "; done
   printf '%s\n' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+
+e2e_cursor_shown() {
+  _e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}'
 }
 
 _e2e_poll() {

@@ -13,7 +13,7 @@ e2e_expect_exit 148
 e2e_wait_for "Stopped"
 e2e_expect_screen_has "$E2E_SHELL_MARKER"
 e2e_expect_screen_lacks "MAIN MENU"
-e2e_expect_eq "cursor shown" "1" "$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}')"
+e2e_expect_eq "cursor shown" "1" "$(e2e_cursor_shown)"
 
 e2e_shell_line fg
 e2e_wait_for "Chromatic Scale (Sharps)"

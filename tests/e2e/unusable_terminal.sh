@@ -9,8 +9,7 @@ case_term() {
   e2e_wait_for "EXIT:$2"
   e2e_expect_row 1 "$E2E_SHELL_MARKER"
   e2e_expect_screen_has "$3"
-  _e2e_tmux kill-server
-  rm -f "$E2E_EXIT_FILE"
+  e2e_stop
 }
 case_term no-such-terminal 2 "korvu: run-time error 2: no description of this terminal type"
 case_term dumb 95 "korvu: run-time error 95: the terminal cannot place its cursor"
