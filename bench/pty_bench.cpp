@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -38,6 +39,7 @@ struct Paths {
   std::string Self;
   std::string Program = KORVU_BINARY;
   std::string MallocCounter = KORVU_MALLOC_COUNT;
+  std::size_t Key = 0;  // --sent: which key's bytes, 0 for the first frame
 };
 
 // What the terminal received: the first frame, each key's bytes, the exit's.
@@ -46,6 +48,7 @@ struct TerminalFigures {
   std::vector<std::size_t> PerKey;  // every key but the last
   std::size_t Exit = 0;
   long PeakRssKb = 0;
+  std::vector<std::string> Sent;  // what the terminal got, the first frame and each key
 };
 
 TerminalFigures TypeSession(const Paths& paths, const std::vector<TypedKey>& keys,
@@ -54,10 +57,12 @@ TerminalFigures TypeSession(const Paths& paths, const std::vector<TypedKey>& key
   PtySession session(paths.Program, dir.Path(), env);
   TerminalFigures figures;
   figures.FirstFrame = session.AwaitKeyRead();
+  figures.Sent.push_back(session.Output());
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (session.Ended())
       throw std::runtime_error("the program ended before key " + std::to_string(k));
     const std::size_t bytes = session.Type(keys[k].Bytes);
+    figures.Sent.push_back(session.Output().substr(session.Output().size() - bytes));
     if (k + 1 < keys.size())
       figures.PerKey.push_back(bytes);
     else
@@ -104,6 +109,57 @@ CellFigures ChangedCellsOf(const std::vector<TypedKey>& keys) {
   return figures;
 }
 
+// Where a frame's bytes go. What follows the frame's last glyph is the reset
+// to normal attributes that ends every refresh.
+struct ByteKinds {
+  std::size_t Text = 0;
+  std::size_t Cursor = 0;
+  std::size_t Colour = 0;
+  std::size_t EndReset = 0;
+  std::size_t Other = 0;
+};
+
+void Classify(std::string_view sent, ByteKinds& kinds) {
+  std::size_t trailingColour = 0;  // attribute bytes since the last glyph
+  std::size_t i = 0;
+  while (i < sent.size()) {
+    const char c = sent[i];
+    if (c == '\b' || c == '\r' || c == '\n') {
+      ++kinds.Cursor;
+      ++i;
+      continue;
+    }
+    if (c != '\x1b') {
+      ++kinds.Text;
+      trailingColour = 0;
+      ++i;
+      continue;
+    }
+    std::size_t end = i + 1;  // the final byte of the sequence
+    char final = end < sent.size() ? sent[end] : '\0';
+    if (final == '[') {
+      ++end;
+      while (end < sent.size() && (sent[end] < 0x40 || sent[end] > 0x7e)) ++end;
+      final = end < sent.size() ? sent[end] : '\0';
+    } else if (final == '(') {
+      ++end;
+      final = 'm';  // the character set goes with the attributes
+    }
+    const std::size_t length = std::min(end + 1, sent.size()) - i;
+    if (final == 'm') {
+      kinds.Colour += length;
+      trailingColour += length;
+    } else if (std::string_view("HfdGABCD").find(final) != std::string_view::npos) {
+      kinds.Cursor += length;
+    } else {
+      kinds.Other += length;
+    }
+    i += length;
+  }
+  kinds.Colour -= trailingColour;
+  kinds.EndReset += trailingColour;
+}
+
 std::size_t Budget(int cells) {
   return 3 * static_cast<std::size_t>(cells) + 64;
 }
@@ -141,6 +197,19 @@ void PrintKeys(const Paths& paths) {
   }
   std::printf("%5zu  %-10s %7zu  (the exit: the terminal given back)\n", keys.size(),
               Shown(keys.back()).c_str(), terminal.Exit);
+}
+
+// The bytes as C escapes, one line per escape sequence.
+void PrintSent(const Paths& paths) {
+  const TerminalFigures terminal = TypeSession(paths, korvu::bench::SessionKeys());
+  const std::string& sent = terminal.Sent.at(paths.Key);
+  for (const char c : sent) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x1b) std::printf("\n\\e");
+    else if (byte < 0x20 || byte >= 0x7f) std::printf("\\x%02x", byte);
+    else std::putchar(c);
+  }
+  std::printf("\n");
 }
 
 void PrintBytes(const Paths& paths) {
@@ -192,6 +261,11 @@ void PrintBytes(const Paths& paths) {
   std::snprintf(text, sizeof text, "%.3f s", slowest);
   PrintRow("slowest key at 9600 baud", text, "< 0.5 s", Verdict(slowest < SlowestKeyTargetSeconds),
            command);
+  ByteKinds kinds;
+  for (std::size_t k = 1; k + 1 < terminal.Sent.size(); ++k) Classify(terminal.Sent[k], kinds);
+  std::snprintf(text, sizeof text, "%zu/%zu/%zu/%zu/%zu", kinds.Text, kinds.Cursor, kinds.Colour,
+                kinds.EndReset, kinds.Other);
+  PrintRow("keys' bytes: glyphs/moves/colours/resets/other", text, "", "", command);
   PrintRow("exit (terminal given back)", std::to_string(terminal.Exit) + " bytes", "", "", command);
   PrintRow("peak resident set over the session", std::to_string(terminal.PeakRssKb) + " KB",
            "< 8192 KB", Verdict(terminal.PeakRssKb < PeakRssTargetKb), command);
@@ -261,8 +335,10 @@ using Mode = std::function<void(const Paths&)>;
 int main(int argc, char** argv) {
   Paths paths;
   paths.Self = argv[0];
-  const std::array<std::pair<std::string_view, Mode>, 6> modes = {{
+  if (argc > 2) paths.Key = std::strtoul(argv[2], nullptr, 10);
+  const std::array<std::pair<std::string_view, Mode>, 7> modes = {{
       {"--keys", PrintKeys},
+      {"--sent", PrintSent},
       {"--bytes", PrintBytes},
       {"--startup", PrintStartUp},
       {"--idle", PrintIdle},

@@ -1,0 +1,80 @@
+// Once the main loop runs the program takes nothing from the heap: not in any
+// menu's passes, not over a whole session with saves and every menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bench/alloc_count.h"
+#include "bench/key_feed.h"
+#include "bench/session_keys.h"
+
+namespace korvu {
+namespace {
+
+using bench::AllocationsSoFar;
+
+constexpr std::size_t Passes = 1000;
+
+std::string Heading(const platform::Console& con, int length) {
+  std::string text;
+  for (int x = 32; x < 32 + length; ++x) text += static_cast<char>(con.Screen().At(x, 7).Code);
+  return text;
+}
+
+TEST(Allocation, TheCounterSeesAnAllocation) {
+  const long before = AllocationsSoFar();
+  const auto held = std::make_unique<int>(1);
+  EXPECT_EQ(AllocationsSoFar() - before, 1);
+}
+
+// The heading on show after the passes proves the passes were that menu's.
+struct MenuHeading {
+  std::string_view Loop;
+  std::string_view Heading;
+};
+constexpr MenuHeading Headings[] = {
+    {"main", "MAIN MENU"},   {"tuning", "TUNING MENU"},  {"key", "KEY MENU"},
+    {"notes", "NOTES MENU"}, {"chord1", "CHORD MENU 1"}, {"chord2", "CHORD MENU 2"},
+};
+
+TEST(Allocation, NoneInAThousandPassesOfEachMenu) {
+  ASSERT_EQ(std::size(Headings), bench::MenuLoops.size());
+  for (std::size_t i = 0; i < bench::MenuLoops.size(); ++i) {
+    const bench::MenuLoop& loop = bench::MenuLoops[i];
+    SCOPED_TRACE(loop.Name);
+    ASSERT_EQ(loop.Name, Headings[i].Loop);
+    const std::size_t entry = loop.Entry.size();
+    long before = -1;
+    long after = -1;
+    bench::FedProgram program(std::string(loop.Entry), std::string(loop.Repeat),
+                              [&](const platform::Frame&, std::size_t read) {
+                                if (read == entry) before = AllocationsSoFar();
+                                if (read < entry + Passes) return true;
+                                after = AllocationsSoFar();
+                                return false;
+                              });
+    EXPECT_EQ(program.Run(), std::nullopt);
+    EXPECT_EQ(Heading(program.Con(), static_cast<int>(Headings[i].Heading.size())),
+              Headings[i].Heading);
+    EXPECT_EQ(after - before, 0);
+  }
+}
+
+TEST(Allocation, NoneOverTheWholeSessionToItsExit) {
+  long before = -1;
+  bench::FedProgram program(bench::CodesOf(bench::SessionKeys()), "",
+                            [&](const platform::Frame&, std::size_t read) {
+                              if (read == 0) before = AllocationsSoFar();
+                              return true;
+                            });
+  const std::optional<int> status = program.Run();
+  const long after = AllocationsSoFar();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(after - before, 0);
+}
+
+}  // namespace
+}  // namespace korvu
