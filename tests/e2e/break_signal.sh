@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The break key (Ctrl-C), Ctrl-\, SIGTERM and SIGHUP end the program at once:
 # the terminal is given back, the settings file is not written, and the status
 # is 128 + the signal's number.

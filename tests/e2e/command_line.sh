@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # --version and --help answer on standard output; any other argument is
 # refused on standard error with status 2, before the terminal is touched.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # "x" ends the program with status 0 and gives the shell its screen back as it
 # was, with its cursor.
 source "$(dirname "$0")/lib.sh"

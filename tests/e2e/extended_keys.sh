@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Keys arrive as the PC delivers them: arrows, Esc and Tab mean nothing to the
 # main menu; Delete is 0 then 83, and the menu takes the 83 as "S"; line input
 # takes text, Backspace and Enter.

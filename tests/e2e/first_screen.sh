@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The first screen on a UTF-8 terminal: header, rules, status lines, main menu,
 # the neck frame and its fret rows, in colour, with box lines and the note glyph.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # NO_COLOR asks for the monochrome screen: the terminal's own colours, with
 # bold and reverse video only.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Outside a UTF-8 locale the box lines go through the terminal's line-drawing
 # set (double lines become single ones) and the note glyph has a plain stand-in.
 source "$(dirname "$0")/lib.sh"

@@ -75,6 +75,7 @@
 #   e2e_run [ARG...] [< input]   runs the binary in the scratch directory; sets
 #                                E2E_STATUS, E2E_STDOUT and E2E_STDERR
 
+# shellcheck shell=bash disable=SC2034  # the E2E_ variables are read by the test scripts
 set -u
 
 E2E_SHELL_MARKER="E2E-SHELL-BEFORE-KORVU"
@@ -132,7 +133,8 @@ e2e_start_env() {
   for e in "${envs[@]+"${envs[@]}"}"; do q_envs+=" $(printf '%q' "$e")"; done
   # The status goes to a file written only once the binary has ended; the pane
   # then stays open, so the screen the shell shows afterwards can be read.
-  local script="cd $(printf '%q' "$E2E_DIR") || exit 1
+  local script
+  script="cd $(printf '%q' "$E2E_DIR") || exit 1
 printf '%s\n' $E2E_SHELL_MARKER
 env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args$q_stdin
 status=\$?

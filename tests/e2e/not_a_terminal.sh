@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Standard input or output not a terminal: the run-time error report, code 25,
 # before anything is drawn.
 source "$(dirname "$0")/lib.sh"

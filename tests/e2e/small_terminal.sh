@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A terminal smaller than 80 x 25 shows a notice of the size needed and the
 # size it has; keys typed meanwhile are dropped; once large enough again the
 # whole screen comes back.

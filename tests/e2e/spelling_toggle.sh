@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # "5" switches the chart between flat and sharp names, and back.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"

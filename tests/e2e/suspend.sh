@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Ctrl-Z suspends the program with the terminal given back to the shell; "fg"
 # brings it back with its whole screen, as it was.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # A terminal type with no description, or one that cannot place its cursor,
 # gets the run-time error report with the terminal left as it was.
 source "$(dirname "$0")/lib.sh"
