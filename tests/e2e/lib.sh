@@ -48,7 +48,7 @@
 #                                DC for Delete, F4, C-c, ...)
 #   e2e_bytes HEX...             sends raw bytes given in hex (1c is Ctrl-\)
 #   e2e_resize COLS ROWS         resizes the window
-#   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the running binary
+#   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the binary e2e_start started
 #
 # Reading the screen:
 #   e2e_screen                   the pane as plain text, one line a row
@@ -95,6 +95,7 @@ e2e_init() {
   E2E_SOCKET="korvu-e2e-$$-${RANDOM}"
   E2E_SESSION="korvu"
   E2E_EXIT_FILE="$E2E_ROOT/exit-status"
+  E2E_PID_FILE="$E2E_ROOT/pid"
   E2E_STARTED=0
   unset TMUX TMUX_PANE
   # The harness reads the pane as UTF-8 whatever the pane's own locale is.
@@ -136,7 +137,8 @@ e2e_start_env() {
   local script
   script="cd $(printf '%q' "$E2E_DIR") || exit 1
 printf '%s\n' $E2E_SHELL_MARKER
-env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args$q_stdin
+(echo \$BASHPID > $(printf '%q' "$E2E_PID_FILE")
+ exec env TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE$q_envs $q_bin$q_args$q_stdin)
 status=\$?
 echo \"EXIT:\$status\"
 echo \$status > $q_exit.tmp && mv $q_exit.tmp $q_exit
@@ -191,7 +193,7 @@ e2e_shell_run() {
 e2e_stop() {
   _e2e_tmux kill-server >/dev/null 2>&1 || true
   E2E_STARTED=0
-  rm -f "$E2E_EXIT_FILE"
+  rm -f "$E2E_EXIT_FILE" "$E2E_PID_FILE"
 }
 
 e2e_type() {
@@ -207,11 +209,9 @@ e2e_bytes() {
 }
 
 e2e_signal() {
-  local shell pid
-  shell="$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')"
-  pid="$(ps -o pid= --ppid "$shell" | tr -d ' ' | head -n 1)"
-  [ -n "$pid" ] || e2e_fail "the program is not running"
-  kill -s "$1" "$pid"
+  # The pane's subshell wrote its pid, then became the binary.
+  [ -s "$E2E_PID_FILE" ] || e2e_fail "the program was not started with e2e_start"
+  kill -s "$1" "$(cat "$E2E_PID_FILE")"
 }
 
 e2e_resize() {
