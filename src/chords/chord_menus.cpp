@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "chords/chord.h"
-#include "fretboard/neck.h"
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/notes.h"
@@ -21,15 +20,7 @@ namespace {
 using namespace std::literals;
 
 constexpr char ExtendedKey = 0;
-constexpr char Backspace = 8;
-constexpr char RootMarker = 18;  // up and down: the root moves by semitones
-constexpr char TypeMarker = 29;  // left and right: the chord type cycles
 constexpr int RootRow = 9;
-
-struct MenuLine {
-  std::string_view Label;
-  std::string_view Text;
-};
 
 struct ChordMenuPage {
   int Number;
@@ -69,11 +60,7 @@ static_assert(PromptRow(Menu1) == 23 && PromptRow(Menu2) == 16);
 
 void ShowChord(Program& p) {
   BuildChord(p);
-  MarkNotes(p, p.ChordNotes);
-  BuildOpenRow(p, p.ChordNotes);
-  BuildFretRows(p);
-  DrawNeck(p, p.ChordNotes);
-  DrawStatusPanel(p, p.ChordNotes);
+  ShowNoteList(p, p.ChordNotes);
 }
 
 // A label read from a settings file the program did not write may run to the
@@ -96,24 +83,16 @@ void DrawHeading(Program& p, const ChordMenuPage& page) {
   p.Con.ClrEol();
 }
 
-// An arrow marker and a six-character key label.
-PString<7> MarkedLabel(char marker, std::string_view label) {
-  PString<7> marked;
-  marked.Append(marker);
-  marked.Append(label);
-  return marked;
-}
-
 void DrawMenu(Program& p, const ChordMenuPage& page) {
   DrawHeading(p, page);
   DrawMenuSeparator(p, 8);
-  DrawMenuItem(p, RootRow, MarkedLabel(RootMarker, " A-G  "), "CHANGE Root");
+  DrawMarkedMenuItem(p, RootRow, UpDownMarker, " A-G  ", "CHANGE Root");
   int row = RootRow;
   for (const ChordType& type : ChordTypes) {
     if (type.Menu != page.Number) continue;
     PString<6> key("  ?   ");
     key[3] = type.Key;
-    DrawMenuItem(p, ++row, MarkedLabel(TypeMarker, key), type.MenuText);
+    DrawMarkedMenuItem(p, ++row, LeftRightMarker, key, type.MenuText);
   }
   for (const MenuLine& line : page.Closing) DrawMenuItem(p, ++row, line.Label, line.Text);
   DrawMenuSeparator(p, ++row);
@@ -121,17 +100,11 @@ void DrawMenu(Program& p, const ChordMenuPage& page) {
 }
 
 void EnterRoot(Program& p, const ChordMenuPage& page, char letter) {
-  p.ChordRoot = std::string_view(&letter, 1);
   p.Con.GotoXY(MenuColumn, PromptRow(page));
   UseHighlightColours(p);
   p.Con.Write("Root = ");
   p.Con.ClrEol();
-  UseAccentColours(p);
-  p.Con.Write(letter);
-  p.Con.Write(' ');
-  p.Con.Write(Backspace);
-  ReadAccidental(p, p.ChordRoot);
-  UseNormalColours(p);
+  ReadNoteFromLetter(p, p.ChordRoot, letter);
 }
 
 void ChooseType(Program& p, const ChordMenuPage& page, char key) {
@@ -147,31 +120,8 @@ void StepType(Program& p, int step) {
   p.ChordName = ChordTypes[(at + step + count) % count].Label;
 }
 
-// A root that is no name of the current spelling counts as lying just below
-// "A ": Up reaches "A " and Down the twelfth name, both of the row's first copy.
 void StepRoot(Program& p, int step) {
-  constexpr int TwelfthName = 24;
-  const int at = RowPosition(p, p.ChordRoot.View());
-  const int to = step > 0 ? at + 2 : (at <= 2 ? TwelfthName : at - 2);
-  p.ChordRoot = p.ChromaticRow.Copy(to, 2);
-}
-
-struct ArrowKey {
-  char ScanCode;
-  void (*Step)(Program&, int);
-  int Direction;
-};
-constexpr std::array<ArrowKey, 4> ArrowKeys = {{
-    {72, StepRoot, 1},   // Up
-    {80, StepRoot, -1},  // Down
-    {77, StepType, 1},   // Right
-    {75, StepType, -1},  // Left
-}};
-
-void ActOnScanCode(Program& p) {
-  for (const ArrowKey& arrow : ArrowKeys) {
-    if (arrow.ScanCode == p.ScanCode) arrow.Step(p, arrow.Direction);
-  }
+  StepSemitone(p, p.ChordRoot, step);
 }
 
 // Draws the chart and the menu, reads one key and does what both menus do with
@@ -189,7 +139,7 @@ void RunPass(Program& p, const ChordMenuPage& page) {
     SaveMenu(p);
   } else if (key == ExtendedKey) {
     p.ScanCode = static_cast<char>(p.Con.ReadKey());
-    ActOnScanCode(p);
+    ActOnArrowKey(p, p.ScanCode, {StepRoot, StepType});
   }
 }
 

@@ -103,4 +103,12 @@ void DrawStatusPanel(Program& p, std::string_view list) {
   p.Con.GotoXY(1, 1);
 }
 
+void ShowNoteList(Program& p, std::string_view list) {
+  MarkNotes(p, list);
+  BuildOpenRow(p, list);
+  BuildFretRows(p);
+  DrawNeck(p, list);
+  DrawStatusPanel(p, list);
+}
+
 }  // namespace korvu

@@ -13,5 +13,7 @@ void DrawNeckFrame(Program& p);
 void DrawNeck(Program& p, std::string_view list);
 // Tuning, notes and, when the mask marks an interval, the intervals.
 void DrawStatusPanel(Program& p, std::string_view list);
+// The whole chart of a list: marks, rows, neck and panel.
+void ShowNoteList(Program& p, std::string_view list);
 
 }  // namespace korvu

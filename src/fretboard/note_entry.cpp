@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fretboard/notes.h"
+#include "screen/colours.h"
 #include "screen/layout.h"
 
 namespace korvu {
@@ -85,6 +86,16 @@ void ReadAccidental(Program& p, NoteName& name) {
 void ReadNoteName(Program& p, NoteName& name) {
   ReadNoteLetter(p, name);
   ReadAccidental(p, name);
+}
+
+void ReadNoteFromLetter(Program& p, NoteName& name, char letter) {
+  name = std::string_view(&letter, 1);
+  UseAccentColours(p);
+  p.Con.Write(letter);
+  p.Con.Write(' ');
+  p.Con.Write(Backspace);
+  ReadAccidental(p, name);
+  UseNormalColours(p);
 }
 
 }  // namespace korvu

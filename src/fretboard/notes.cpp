@@ -41,4 +41,11 @@ int RowPosition(const State& s, std::string_view name) {
   return name.size() == 2 && p % 2 == 0 && p <= 24 ? p : 0;
 }
 
+void StepSemitone(const State& s, NoteName& name, int step) {
+  constexpr int TwelfthName = 24;
+  const int at = RowPosition(s, name.View());
+  const int to = step > 0 ? at + 2 : (at <= 2 ? TwelfthName : at - 2);
+  name = s.ChromaticRow.Copy(to, 2);
+}
+
 }  // namespace korvu

@@ -24,4 +24,8 @@ void RespellName(NoteName& name, const NoteTable& from, const NoteTable& to);
 // name of the current spelling (2 to 24), otherwise 0.
 int RowPosition(const State& s, std::string_view name);
 
+// One semitone up (step 1) or down (step -1) out of the chromatic row. A name
+// that is not one of the current spelling counts as lying just below "A ".
+void StepSemitone(const State& s, NoteName& name, int step);
+
 }  // namespace korvu

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "fretboard/neck.h"
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/notes.h"
@@ -18,9 +17,6 @@ namespace {
 
 constexpr char ExtendedKey = 0;
 constexpr char TabKey = 9;
-constexpr char Backspace = 8;
-constexpr char TonicMarker = 18;  // up and down: the tonic moves by semitones
-constexpr char TypeMarker = 29;   // left and right: the scale type cycles
 constexpr int TonicRow = 9;
 
 constexpr std::string_view Letters = "ABCDEFG";
@@ -38,10 +34,6 @@ constexpr auto AcceptedKeys = [] {
   return keys;
 }();
 
-struct MenuLine {
-  std::string_view Label;
-  std::string_view Text;
-};
 constexpr std::array<MenuLine, 2> ClosingLines = {{
     {"   S   ", "SAVE Current Fretboard"},
     {"   R   ", "RETURN to Main Menu"},
@@ -53,11 +45,7 @@ static_assert(PromptRow == 18);
 
 void ShowScale(Program& p) {
   BuildScale(p);
-  MarkNotes(p, p.ScaleNotes);
-  BuildOpenRow(p, p.ScaleNotes);
-  BuildFretRows(p);
-  DrawNeck(p, p.ScaleNotes);
-  DrawStatusPanel(p, p.ScaleNotes);
+  ShowNoteList(p, p.ScaleNotes);
 }
 
 void DrawHeading(Program& p) {
@@ -71,23 +59,15 @@ void DrawHeading(Program& p) {
   p.Con.ClrEol();
 }
 
-// An arrow marker and a six-character key label.
-PString<7> MarkedLabel(char marker, std::string_view label) {
-  PString<7> marked;
-  marked.Append(marker);
-  marked.Append(label);
-  return marked;
-}
-
 void DrawMenu(Program& p) {
   DrawHeading(p);
   DrawMenuSeparator(p, 8);
   int row = TonicRow;
-  DrawMenuItem(p, row, MarkedLabel(TonicMarker, " A-G  "), "CHANGE Tonic");
+  DrawMarkedMenuItem(p, row, UpDownMarker, " A-G  ", "CHANGE Tonic");
   for (const ScaleType& type : ScaleTypes) {
     PString<6> key("  ?   ");
     key[3] = type.Key;
-    DrawMenuItem(p, ++row, MarkedLabel(TypeMarker, key), type.MenuText);
+    DrawMarkedMenuItem(p, ++row, LeftRightMarker, key, type.MenuText);
   }
   for (const MenuLine& line : ClosingLines) DrawMenuItem(p, ++row, line.Label, line.Text);
   DrawMenuSeparator(p, ++row);
@@ -95,17 +75,11 @@ void DrawMenu(Program& p) {
 }
 
 void EnterTonic(Program& p, char letter) {
-  p.KeyTonic = std::string_view(&letter, 1);
   p.Con.GotoXY(MenuColumn, PromptRow);
   UseHighlightColours(p);
   p.Con.Write("Tonic = ");
   p.Con.ClrEol();
-  UseAccentColours(p);
-  p.Con.Write(letter);
-  p.Con.Write(' ');
-  p.Con.Write(Backspace);
-  ReadAccidental(p, p.KeyTonic);
-  UseNormalColours(p);
+  ReadNoteFromLetter(p, p.KeyTonic, letter);
 }
 
 void ChooseType(Program& p, char key) {
@@ -121,32 +95,13 @@ void StepType(Program& p, int step) {
   p.ScaleName = ScaleTypes[(at + step + count) % count].Label;
 }
 
-// A tonic that is no name of the current spelling counts as lying just below
-// "A ": Up reaches "A " and Down the twelfth name, both of the row's first copy.
 void StepTonic(Program& p, int step) {
-  constexpr int TwelfthName = 24;
-  const int at = RowPosition(p, p.KeyTonic.View());
-  const int to = step > 0 ? at + 2 : (at <= 2 ? TwelfthName : at - 2);
-  p.KeyTonic = p.ChromaticRow.Copy(to, 2);
+  StepSemitone(p, p.KeyTonic, step);
 }
-
-struct ArrowKey {
-  char ScanCode;
-  void (*Step)(Program&, int);
-  int Direction;
-};
-constexpr std::array<ArrowKey, 4> ArrowKeys = {{
-    {72, StepTonic, 1},   // Up
-    {80, StepTonic, -1},  // Down
-    {77, StepType, 1},    // Right
-    {75, StepType, -1},   // Left
-}};
 
 void ActOnScanCode(Program& p) {
   p.ScanCode = static_cast<char>(p.Con.ReadKey());
-  for (const ArrowKey& arrow : ArrowKeys) {
-    if (arrow.ScanCode == p.ScanCode) arrow.Step(p, arrow.Direction);
-  }
+  ActOnArrowKey(p, p.ScanCode, {StepTonic, StepType});
   p.MenuKey = ' ';
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "fretboard/neck.h"
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/report.h"
@@ -14,14 +13,9 @@ namespace korvu {
 
 namespace {
 
-constexpr char Backspace = 8;
 constexpr std::string_view Letters = "ABCDEFG";
 constexpr std::string_view AcceptedKeys = "-ABCDEFGRS";
 
-struct MenuLine {
-  std::string_view Label;
-  std::string_view Text;
-};
 constexpr std::array<MenuLine, 4> MenuLines = {{
     {"A-G  ", "ADD/DELETE a Note"},
     {" -   ", "CLEAR All Notes"},
@@ -38,11 +32,7 @@ void ShowNotes(Program& p) {
   p.ViewTitle = "Notes:     ";
   p.ViewTitle.Append(p.FreeNotes.View());
   p.ViewNotes = p.FreeNotes.View();
-  MarkNotes(p, p.FreeNotes);
-  BuildOpenRow(p, p.FreeNotes);
-  BuildFretRows(p);
-  DrawNeck(p, p.FreeNotes);
-  DrawStatusPanel(p, p.FreeNotes);
+  ShowNoteList(p, p.FreeNotes);
 }
 
 void DrawMenu(Program& p) {
@@ -58,16 +48,10 @@ void DrawMenu(Program& p) {
 }
 
 void EnterNote(Program& p, char letter) {
-  p.ToggleNote = std::string_view(&letter, 1);
   p.Con.GotoXY(MenuColumn, PromptRow);
   UseHighlightColours(p);
   p.Con.Write("Note to Add/Delete = ");
-  UseAccentColours(p);
-  p.Con.Write(letter);
-  p.Con.Write(' ');
-  p.Con.Write(Backspace);
-  ReadAccidental(p, p.ToggleNote);
-  UseNormalColours(p);
+  ReadNoteFromLetter(p, p.ToggleNote, letter);
 }
 
 // Every name starts with a capital and nothing else in the list is one, so the

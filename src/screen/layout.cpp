@@ -1,5 +1,7 @@
 #include "screen/layout.h"
 
+#include <array>
+
 #include "screen/colours.h"
 
 namespace korvu {
@@ -68,6 +70,14 @@ void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view 
   p.Con.ClrEol();
 }
 
+void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
+                        std::string_view text) {
+  PString<7> marked;
+  marked.Append(marker);
+  marked.Append(label);
+  DrawMenuItem(p, row, marked, text);
+}
+
 void DrawChoiceRow(Program& p, int row) {
   ClearMenuLines(p, MenuColumn, row, MenuEndRow);
   ShowChoicePrompt(p);
@@ -84,6 +94,23 @@ char ReadMenuKey(Program& p, std::string_view accepted) {
   for (;;) {
     const char key = UpperCase(static_cast<char>(p.Con.ReadKey()));
     if (accepted.find(key) != std::string_view::npos) return key;
+  }
+}
+
+void ActOnArrowKey(Program& p, char scanCode, const ArrowSteps& steps) {
+  struct Arrow {
+    char ScanCode;
+    bool MovesNote;
+    int Step;
+  };
+  constexpr std::array<Arrow, 4> Arrows = {{
+      {72, true, 1},    // Up
+      {80, true, -1},   // Down
+      {77, false, 1},   // Right
+      {75, false, -1},  // Left
+  }};
+  for (const Arrow& arrow : Arrows) {
+    if (arrow.ScanCode == scanCode) (arrow.MovesNote ? steps.Note : steps.Type)(p, arrow.Step);
   }
 }
 

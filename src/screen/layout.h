@@ -9,7 +9,22 @@
 namespace korvu {
 
 inline constexpr int MenuColumn = 32;
-inline constexpr int MenuEndRow = 24;  // the menu area ends on the row above
+inline constexpr int MenuEndRow = 24;        // the menu area ends on the row above
+inline constexpr char UpDownMarker = 18;     // the row the Up and Down keys change
+inline constexpr char LeftRightMarker = 29;  // the rows the Left and Right keys step through
+
+// A menu row: key label and item text.
+struct MenuLine {
+  std::string_view Label;
+  std::string_view Text;
+};
+
+// What the arrow keys do in the menus that show a key or a chord: Up and Down
+// move the note by a semitone (step 1 or -1), Right and Left step the type.
+struct ArrowSteps {
+  void (*Note)(Program&, int);
+  void (*Type)(Program&, int);
+};
 
 void SelectFretNumberRegion(Program& p);
 void SelectNeckRegion(Program& p);
@@ -26,11 +41,16 @@ void ShowChoicePrompt(Program& p);
 void DrawMenuSeparator(Program& p, int row);
 // Key label in the colours left by the row before (highlight), text in normal.
 void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view text);
+// An arrow marker, then a six-character key label.
+void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
+                        std::string_view text);
 // Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE prompt's block.
 void DrawChoiceRow(Program& p, int row);
 
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
 char ReadMenuKey(Program& p, std::string_view accepted);
 char UpperCase(char c);
+// The scan code of an extended key: an arrow acts, any other does nothing.
+void ActOnArrowKey(Program& p, char scanCode, const ArrowSteps& steps);
 
 }  // namespace korvu
