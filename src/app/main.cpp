@@ -37,10 +37,10 @@ constexpr std::string_view Help =
     "gives the monochrome screen.\n"
     "\n"
     "Exit status:\n"
-    "  0        left with X\n"
-    "  2        a wrong command line\n"
-    "  1-255    a run-time error: the system's error number, reported on stderr\n"
-    "  129/130/143  ended by SIGHUP, Ctrl-C (SIGINT) or SIGTERM\n";
+    "  0                   left with X\n"
+    "  2                   a wrong command line\n"
+    "  1-255               a run-time error: the system's error number, on stderr\n"
+    "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n";
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
