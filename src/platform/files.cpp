@@ -26,7 +26,7 @@ DiskFile::~DiskFile() {
 
 void DiskFile::Create(std::string_view name) {
   const PathName path = ToPathName(name);
-  fd_ = ::openat(dir_.Fd(), path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = ::openat(dir_.Fd(), path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
   if (fd_ < 0) FailWithErrno("cannot create file");
   used_ = 0;
 }
@@ -96,7 +96,7 @@ void InputFile::Close() {
 
 bool FileExists(WorkDir& dir, std::string_view name) {
   const PathName path = ToPathName(name);
-  const int fd = ::openat(dir.Fd(), path.data(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::openat(dir.Fd(), path.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
   return true;
