@@ -21,14 +21,33 @@ std::size_t restoreLength = 0;
 constexpr std::array<int, 4> EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 constexpr int SignalStatusBase = 128;
 
-// Only async-signal-safe calls here.
+// A crash still gives the terminal back first; then the signal takes its
+// course as it would have (a core dump, a sanitizer's report).
+constexpr std::array<int, 5> CrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, CrashSignals.size()> crashDefaults{};
+
+// Only async-signal-safe calls in the handlers.
+void RestoreTerminal() {
+  if (restoreTerminal == 0) return;
+  restoreTerminal = 0;
+  const ssize_t written = write(STDOUT_FILENO, restoreBytes.data(), restoreLength);
+  static_cast<void>(written);
+  tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
+}
+
 extern "C" void EndOnSignal(int signal) {
-  if (restoreTerminal != 0) {
-    const ssize_t written = write(STDOUT_FILENO, restoreBytes.data(), restoreLength);
-    static_cast<void>(written);
-    tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
-  }
+  RestoreTerminal();
   _exit(SignalStatusBase + signal);
+}
+
+// The signal is raised again, to arrive when the handler returns, now with the
+// handling that was in force before.
+extern "C" void RestoreOnCrash(int signal) {
+  RestoreTerminal();
+  for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
+    if (CrashSignals[i] == signal) sigaction(signal, &crashDefaults[i], nullptr);
+  }
+  raise(signal);
 }
 
 }  // namespace
@@ -41,6 +60,16 @@ void ArmBreakSignals(const termios& shellModes, std::string_view restore) {
   action.sa_handler = EndOnSignal;
   sigfillset(&action.sa_mask);
   for (int s : EndingSignals) sigaction(s, &action, nullptr);
+  static bool crashHandled = false;
+  if (!crashHandled) {
+    crashHandled = true;
+    struct sigaction crash {};
+    crash.sa_handler = RestoreOnCrash;
+    sigfillset(&crash.sa_mask);
+    for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
+      sigaction(CrashSignals[i], &crash, &crashDefaults[i]);
+    }
+  }
   restoreTerminal = 1;
 }
 

@@ -1,6 +1,8 @@
 // Ctrl-C (the break key), Ctrl-\, SIGTERM and SIGHUP end the program at once with
 // status 128 + the signal's number, the settings file unwritten. While the
-// program has the terminal, the handler first gives it back as it was found.
+// program has the terminal, the handler first gives it back as it was found; a
+// crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives it back too, then goes
+// on as it would have.
 #pragma once
 
 #include <termios.h>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The break key (Ctrl-C), Ctrl-\, SIGTERM and SIGHUP end the program at once:
+# The break key (Ctrl-C), Ctrl-\, SIGTERM and SIGHUP end the program at once
+# (and a crash ends it as the signal does):
 # the terminal is given back, the settings file is not written, and the status
 # is 128 + the signal's number.
 # Arguments: the binary, then a tmux key (C-c), a byte in hex (0x1c) or a
