@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/key_feed.h"
+#include "bench/lean_output.h"
 #include "bench/pty_session.h"
 #include "bench/session_keys.h"
 #include "bench/table.h"
@@ -80,6 +81,8 @@ TerminalFigures TypeSession(const Paths& paths, const std::vector<TypedKey>& key
 struct CellFigures {
   int FirstFrame = 0;
   std::vector<int> PerKey;  // every key but the last, which ends the program
+  std::size_t LeanFirstFrame = 0;
+  std::vector<std::size_t> LeanPerKey;  // what a plain renderer would send
 };
 
 CellFigures ChangedCellsOf(const std::vector<TypedKey>& keys) {
@@ -91,15 +94,20 @@ CellFigures ChangedCellsOf(const std::vector<TypedKey>& keys) {
   }
   CellFigures figures;
   platform::VideoMemory shown;
+  korvu::bench::LeanOutput lean;
   std::size_t next = 0;
   korvu::bench::FedProgram program(
       korvu::bench::CodesOf(keys), "", [&](const platform::Frame& frame, std::size_t read) {
         if (next < starts.size() && read == starts[next]) {
           const int changed = korvu::bench::ChangedCells(shown, frame.Screen);
-          if (next == 0)
+          const std::size_t leanBytes = lean.Bytes(shown, frame.Screen);
+          if (next == 0) {
             figures.FirstFrame = changed;
-          else
+            figures.LeanFirstFrame = leanBytes;
+          } else {
             figures.PerKey.push_back(changed);
+            figures.LeanPerKey.push_back(leanBytes);
+          }
           shown = frame.Screen;
           ++next;
         }
@@ -185,12 +193,13 @@ void PrintKeys(const Paths& paths) {
   const std::vector<TypedKey>& keys = korvu::bench::SessionKeys();
   const TerminalFigures terminal = TypeSession(paths, keys);
   const CellFigures cells = ChangedCellsOf(keys);
-  std::printf("first frame: %zu bytes, %d cells\n", terminal.FirstFrame, cells.FirstFrame);
-  std::printf("%5s  %-10s %7s %7s %7s\n", "key", "typed", "bytes", "cells", "budget");
+  std::printf("first frame: %zu bytes, %d cells, plain renderer %zu bytes\n", terminal.FirstFrame,
+              cells.FirstFrame, cells.LeanFirstFrame);
+  std::printf("%5s  %-10s %7s %7s %7s %7s\n", "key", "typed", "bytes", "cells", "budget", "plain");
   for (std::size_t k = 0; k < terminal.PerKey.size(); ++k) {
     const std::size_t budget = Budget(cells.PerKey[k]);
-    std::printf("%5zu  %-10s %7zu %7d %7zu%s\n", k + 1, Shown(keys[k]).c_str(), terminal.PerKey[k],
-                cells.PerKey[k], budget,
+    std::printf("%5zu  %-10s %7zu %7d %7zu %7zu%s\n", k + 1, Shown(keys[k]).c_str(),
+                terminal.PerKey[k], cells.PerKey[k], budget, cells.LeanPerKey[k],
                 terminal.PerKey[k] > budget || (cells.PerKey[k] == 0 && terminal.PerKey[k] > 0)
                     ? "  over"
                     : "");
@@ -205,9 +214,12 @@ void PrintSent(const Paths& paths) {
   const std::string& sent = terminal.Sent.at(paths.Key);
   for (const char c : sent) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0x1b) std::printf("\n\\e");
-    else if (byte < 0x20 || byte >= 0x7f) std::printf("\\x%02x", byte);
-    else std::putchar(c);
+    if (byte == 0x1b)
+      std::printf("\n\\e");
+    else if (byte < 0x20 || byte >= 0x7f)
+      std::printf("\\x%02x", byte);
+    else
+      std::putchar(c);
   }
   std::printf("\n");
 }
@@ -226,12 +238,16 @@ void PrintBytes(const Paths& paths) {
   std::size_t totalBytes = 0;
   long totalCells = 0;
   int overBudget = 0;
+  int leanOverBudget = 0;
+  std::size_t leanBytes = 0;
   int noisyQuietKeys = 0;
   int quietKeys = 0;
   for (std::size_t k = 0; k < terminal.PerKey.size(); ++k) {
     totalBytes += terminal.PerKey[k];
     totalCells += cells.PerKey[k];
     if (terminal.PerKey[k] > Budget(cells.PerKey[k])) ++overBudget;
+    if (cells.LeanPerKey[k] > Budget(cells.PerKey[k])) ++leanOverBudget;
+    leanBytes += cells.LeanPerKey[k];
     if (cells.PerKey[k] == 0) ++quietKeys;
     if (cells.PerKey[k] == 0 && terminal.PerKey[k] > 0) ++noisyQuietKeys;
   }
@@ -258,6 +274,8 @@ void PrintBytes(const Paths& paths) {
       totalCells == 0 ? 0.0 : static_cast<double>(totalBytes) / static_cast<double>(totalCells));
   PrintRow("total bytes / total changed cells", text, "", "",
            command + ", " + std::to_string(totalBytes) + " / " + std::to_string(totalCells));
+  std::snprintf(text, sizeof text, "%zu, %d over", leanBytes, leanOverBudget);
+  PrintRow("plain renderer: bytes, keys over", text, "", "", command);
   std::snprintf(text, sizeof text, "%.3f s", slowest);
   PrintRow("slowest key at 9600 baud", text, "< 0.5 s", Verdict(slowest < SlowestKeyTargetSeconds),
            command);
@@ -335,6 +353,8 @@ using Mode = std::function<void(const Paths&)>;
 int main(int argc, char** argv) {
   Paths paths;
   paths.Self = argv[0];
+  // Another build of the program, to compare a change in the terminal backend.
+  if (const char* other = std::getenv("KORVU_BENCH_PROGRAM")) paths.Program = other;
   if (argc > 2) paths.Key = std::strtoul(argv[2], nullptr, 10);
   const std::array<std::pair<std::string_view, Mode>, 7> modes = {{
       {"--keys", PrintKeys},
