@@ -1,9 +1,10 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
-.PHONY: all build run test sanitize bench deps install uninstall clean
+.PHONY: all build run test sanitize bench fuzz deps install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
+FUZZ_SECONDS ?= 60
 
 all: build
 
@@ -32,6 +33,12 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty korvu_malloc_count
 	@bench/table.sh $(BENCH_BUILD)
+
+# Every fuzz target for FUZZ_SECONDS each.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j
+	@fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(DESTDIR)$(PREFIX)
