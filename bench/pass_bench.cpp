@@ -67,14 +67,16 @@ void PrintTable(const std::string& self) {
   Collected collected;
   benchmark::RunSpecifiedBenchmarks(&collected);
   for (const Collected::Result& result : collected.results) {
-    PrintRow(result.Name + " (CPU per pass)", Rounded(result.CpuNs, "ns"), "< 10000 ns",
+    PrintRow("one pass, " + result.Name.substr(result.Name.find('/') + 1) + " menu (CPU)",
+             Rounded(result.CpuNs, "ns"), "< 10000 ns",
              korvu::bench::Verdict(result.CpuNs < PassTargetNs),
              self + " --benchmark_filter=" + result.Name);
   }
   for (const MenuLoop& loop : MenuLoops) {
     const long allocations = AllocationsOver(loop, CountedPasses);
-    PrintRow("heap allocs, 1000 " + std::string(loop.Name) + " passes", std::to_string(allocations),
-             "0", korvu::bench::Verdict(allocations == 0), self + " --allocations");
+    PrintRow("operator new, 1000 " + std::string(loop.Name) + " menu passes",
+             std::to_string(allocations), "0", korvu::bench::Verdict(allocations == 0),
+             self + " --allocations");
   }
 }
 

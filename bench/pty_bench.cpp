@@ -124,7 +124,7 @@ struct ByteKinds {
   std::size_t Cursor = 0;
   std::size_t Colour = 0;
   std::size_t EndReset = 0;
-  std::size_t Other = 0;
+  std::size_t Other = 0;  // erasing characters, mostly
 };
 
 void Classify(std::string_view sent, ByteKinds& kinds) {
@@ -224,6 +224,54 @@ void PrintSent(const Paths& paths) {
   std::printf("\n");
 }
 
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+  std::array<char, 160> text{};
+  std::snprintf(text.data(), text.size(), format, values...);
+  return text.data();
+}
+
+// The session's keys against their budgets, the terminal's bytes beside a plain renderer's.
+struct KeyTotals {
+  std::size_t Bytes = 0;
+  std::size_t LeanBytes = 0;
+  long Cells = 0;
+  int OverBudget = 0;
+  int LeanOverBudget = 0;
+  int QuietKeys = 0;
+  int NoisyQuietKeys = 0;
+  int SlowKeys = 0;
+  int LeanSlowKeys = 0;
+  std::size_t Worst = 0;  // the key with the most bytes
+  std::size_t Median = 0;
+};
+
+bool TooSlow(std::size_t bytes) {
+  return static_cast<double>(bytes) / SerialBytesPerSecond >= SlowestKeyTargetSeconds;
+}
+
+KeyTotals Summarise(const TerminalFigures& terminal, const CellFigures& cells) {
+  KeyTotals totals;
+  for (std::size_t k = 0; k < terminal.PerKey.size(); ++k) {
+    const std::size_t bytes = terminal.PerKey[k];
+    const int changed = cells.PerKey[k];
+    totals.Bytes += bytes;
+    totals.LeanBytes += cells.LeanPerKey[k];
+    totals.Cells += changed;
+    totals.OverBudget += bytes > Budget(changed) ? 1 : 0;
+    totals.LeanOverBudget += cells.LeanPerKey[k] > Budget(changed) ? 1 : 0;
+    totals.QuietKeys += changed == 0 ? 1 : 0;
+    totals.NoisyQuietKeys += changed == 0 && bytes > 0 ? 1 : 0;
+    totals.SlowKeys += TooSlow(bytes) ? 1 : 0;
+    totals.LeanSlowKeys += TooSlow(cells.LeanPerKey[k]) ? 1 : 0;
+    if (bytes > terminal.PerKey[totals.Worst]) totals.Worst = k;
+  }
+  std::vector<std::size_t> sorted = terminal.PerKey;
+  std::sort(sorted.begin(), sorted.end());
+  totals.Median = sorted[sorted.size() / 2];
+  return totals;
+}
+
 void PrintBytes(const Paths& paths) {
   const std::vector<TypedKey>& keys = korvu::bench::SessionKeys();
   const TerminalFigures terminal = TypeSession(paths, keys);
@@ -231,62 +279,47 @@ void PrintBytes(const Paths& paths) {
   if (cells.PerKey.size() != terminal.PerKey.size()) {
     throw std::runtime_error("the in-process session and the terminal saw different keys");
   }
-  std::vector<std::size_t> sorted = terminal.PerKey;
-  std::sort(sorted.begin(), sorted.end());
-  const auto worst = std::max_element(terminal.PerKey.begin(), terminal.PerKey.end());
-  const auto worstKey = static_cast<std::size_t>(worst - terminal.PerKey.begin());
-  std::size_t totalBytes = 0;
-  long totalCells = 0;
-  int overBudget = 0;
-  int leanOverBudget = 0;
-  std::size_t leanBytes = 0;
-  int noisyQuietKeys = 0;
-  int quietKeys = 0;
-  for (std::size_t k = 0; k < terminal.PerKey.size(); ++k) {
-    totalBytes += terminal.PerKey[k];
-    totalCells += cells.PerKey[k];
-    if (terminal.PerKey[k] > Budget(cells.PerKey[k])) ++overBudget;
-    if (cells.LeanPerKey[k] > Budget(cells.PerKey[k])) ++leanOverBudget;
-    leanBytes += cells.LeanPerKey[k];
-    if (cells.PerKey[k] == 0) ++quietKeys;
-    if (cells.PerKey[k] == 0 && terminal.PerKey[k] > 0) ++noisyQuietKeys;
-  }
-  const std::string command = paths.Self + " --bytes   (per key: " + paths.Self + " --keys)";
-  const double slowest = static_cast<double>(*worst) / SerialBytesPerSecond;
-  char text[64];
-  PrintRow("session keys (last: X)", std::to_string(keys.size()), ">= 200",
-           Verdict(keys.size() >= 200), command);
-  PrintRow("first frame", std::to_string(terminal.FirstFrame) + " bytes", "< 12288 bytes",
-           Verdict(terminal.FirstFrame < FirstFrameTargetBytes),
-           command + ", " + std::to_string(cells.FirstFrame) + " cells");
-  PrintRow("bytes per key, median", std::to_string(sorted[sorted.size() / 2]) + " bytes", "", "",
-           command);
-  std::snprintf(text, sizeof text, "key %zu %s, %d cells", worstKey + 1,
-                Shown(keys[worstKey]).c_str(), cells.PerKey[worstKey]);
-  PrintRow("bytes per key, max", std::to_string(*worst) + " bytes", "", "", command + ", " + text);
-  PrintRow("keys over 3 x cells + 64 bytes", std::to_string(overBudget), "0",
-           Verdict(overBudget == 0), command);
-  PrintRow("keys changing no cell, sending any",
-           std::to_string(noisyQuietKeys) + " of " + std::to_string(quietKeys), "0",
-           Verdict(noisyQuietKeys == 0), command);
-  std::snprintf(
-      text, sizeof text, "%.2f",
-      totalCells == 0 ? 0.0 : static_cast<double>(totalBytes) / static_cast<double>(totalCells));
-  PrintRow("total bytes / total changed cells", text, "", "",
-           command + ", " + std::to_string(totalBytes) + " / " + std::to_string(totalCells));
-  std::snprintf(text, sizeof text, "%zu, %d over", leanBytes, leanOverBudget);
-  PrintRow("plain renderer: bytes, keys over", text, "", "", command);
-  std::snprintf(text, sizeof text, "%.3f s", slowest);
-  PrintRow("slowest key at 9600 baud", text, "< 0.5 s", Verdict(slowest < SlowestKeyTargetSeconds),
-           command);
+  const KeyTotals t = Summarise(terminal, cells);
+  const std::size_t measured = terminal.PerKey.size();
+  const std::string command = paths.Self + " --bytes";
+  const std::string perKey = paths.Self + " --keys";
+  PrintRow("session keys, the last X", std::to_string(keys.size()), ">= 200",
+           Verdict(keys.size() >= 200), perKey);
+  PrintRow("first frame", Format("%zu B, %d cells", terminal.FirstFrame, cells.FirstFrame),
+           "< 12288 B", Verdict(terminal.FirstFrame < FirstFrameTargetBytes), command);
+  PrintRow("bytes per key, median", Format("%zu B", t.Median), "", "", command);
+  PrintRow("bytes per key, max",
+           Format("%zu B: key %zu %s, %d cells", terminal.PerKey[t.Worst], t.Worst + 1,
+                  Shown(keys[t.Worst]).c_str(), cells.PerKey[t.Worst]),
+           "", "", perKey);
+  PrintRow("keys over 3 x cells + 64 B",
+           Format("%d of %zu (plain renderer %d)", t.OverBudget, measured, t.LeanOverBudget), "0",
+           Verdict(t.OverBudget == 0), perKey);
+  PrintRow("keys changing no cell, sending any", Format("%d of %d", t.NoisyQuietKeys, t.QuietKeys),
+           "0", Verdict(t.NoisyQuietKeys == 0), perKey);
+  PrintRow("total bytes / total changed cells",
+           Format("%.2f = %zu / %ld", static_cast<double>(t.Bytes) / static_cast<double>(t.Cells),
+                  t.Bytes, t.Cells),
+           "", "", command);
+  PrintRow(
+      "plain renderer / changed cells",
+      Format("%.2f = %zu / %ld", static_cast<double>(t.LeanBytes) / static_cast<double>(t.Cells),
+             t.LeanBytes, t.Cells),
+      "", "", command);
+  PrintRow(
+      "keys over 0.5 s at 9600 baud",
+      Format("%d, slowest %.2f s (plain renderer %d)", t.SlowKeys,
+             static_cast<double>(terminal.PerKey[t.Worst]) / SerialBytesPerSecond, t.LeanSlowKeys),
+      "0", Verdict(t.SlowKeys == 0), perKey);
   ByteKinds kinds;
   for (std::size_t k = 1; k + 1 < terminal.Sent.size(); ++k) Classify(terminal.Sent[k], kinds);
-  std::snprintf(text, sizeof text, "%zu/%zu/%zu/%zu/%zu", kinds.Text, kinds.Cursor, kinds.Colour,
-                kinds.EndReset, kinds.Other);
-  PrintRow("keys' bytes: glyphs/moves/colours/resets/other", text, "", "", command);
-  PrintRow("exit (terminal given back)", std::to_string(terminal.Exit) + " bytes", "", "", command);
-  PrintRow("peak resident set over the session", std::to_string(terminal.PeakRssKb) + " KB",
-           "< 8192 KB", Verdict(terminal.PeakRssKb < PeakRssTargetKb), command);
+  PrintRow("keys' bytes by kind",
+           Format("glyph %zu move %zu colour %zu reset %zu erase %zu", kinds.Text, kinds.Cursor,
+                  kinds.Colour, kinds.EndReset, kinds.Other),
+           "", "", command);
+  PrintRow("the exit (terminal given back)", Format("%zu B", terminal.Exit), "", "", command);
+  PrintRow("peak resident set over the session", Format("%ld KB", terminal.PeakRssKb), "< 8192 KB",
+           Verdict(terminal.PeakRssKb < PeakRssTargetKb), command);
 }
 
 void PrintStartUp(const Paths& paths) {
@@ -300,12 +333,9 @@ void PrintStartUp(const Paths& paths) {
   }
   std::sort(ms.begin(), ms.end());
   const double median = (ms[StartUpRuns / 2 - 1] + ms[StartUpRuns / 2]) / 2;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f ms", median);
-  char range[64];
-  std::snprintf(range, sizeof range, ", fastest %.2f, slowest %.2f", ms.front(), ms.back());
-  PrintRow("start-up to first frame, median of 20", text, "< 15 ms",
-           Verdict(median < StartUpTargetMs), paths.Self + " --startup" + range);
+  PrintRow("start-up to first frame, median of 20",
+           Format("%.2f ms (fastest %.2f, slowest %.2f)", median, ms.front(), ms.back()), "< 15 ms",
+           Verdict(median < StartUpTargetMs), paths.Self + " --startup");
 }
 
 void PrintIdle(const Paths& paths) {
@@ -318,9 +348,10 @@ void PrintIdle(const Paths& paths) {
   const std::size_t written = session.AwaitKeyRead();
   const std::uint64_t cpu = session.CpuNanoseconds() - cpuBefore;
   const long wakeUps = session.ContextSwitches() - switchesBefore;
-  PrintRow("idle CPU while waiting 2 s", std::to_string(cpu) + " ns", "0", Verdict(cpu == 0),
-           paths.Self + " --idle, " + std::to_string(wakeUps) + " wake-ups, " +
-               std::to_string(written) + " bytes written");
+  PrintRow("CPU while waiting 2 s for a key",
+           Format("%llu ns, %ld wake-ups, %zu B written", static_cast<unsigned long long>(cpu),
+                  wakeUps, written),
+           "0 ns", Verdict(cpu == 0), paths.Self + " --idle");
 }
 
 long MallocCalls(const Paths& paths, const std::vector<TypedKey>& keys) {
@@ -340,10 +371,10 @@ void PrintMemory(const Paths& paths) {
   const long bare = MallocCalls(paths, {keys.back()});
   const long whole = MallocCalls(paths, keys);
   const std::string command = paths.Self + " --memory";
-  PrintRow("C heap calls, start-up and exit", std::to_string(bare), "", "",
-           command + " (every library: ncurses, libc, C++)");
-  PrintRow("C heap calls during the session", std::to_string(whole - bare), "", "",
-           command + " (the program's own: see heap allocs)");
+  PrintRow("C heap calls: start-up and exit", std::to_string(bare) + " (ncurses, libc, C++)", "",
+           "", command);
+  PrintRow("C heap calls: the session's keys", std::to_string(whole - bare) + " (ncurses)", "", "",
+           command);
 }
 
 using Mode = std::function<void(const Paths&)>;

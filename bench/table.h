@@ -8,7 +8,7 @@ namespace korvu::bench {
 
 inline void PrintRow(const std::string& figure, const std::string& value, const std::string& target,
                      const std::string& verdict, const std::string& command) {
-  std::printf("%-34s %16s  %-22s %-4s  %s\n", figure.c_str(), value.c_str(), target.c_str(),
+  std::printf("%-38s %-44s %-11s %-4s  %s\n", figure.c_str(), value.c_str(), target.c_str(),
               verdict.c_str(), command.c_str());
 }
 
