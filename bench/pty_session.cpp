@@ -20,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace korvu::bench {
 
@@ -40,13 +41,16 @@ constexpr auto SettleTime = std::chrono::milliseconds(3);
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-bool Readable(int fd, std::chrono::nanoseconds within) {
+// Whether the fd has bytes within `within`, whole milliseconds or a short sleep.
+bool Readable(int fd, std::chrono::microseconds within) {
   pollfd poll{fd, POLLIN, 0};
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(within);
-  const timespec wait{static_cast<time_t>(seconds.count()),
-                      static_cast<long>((within - seconds).count())};
-  const int ready = ::ppoll(&poll, 1, &wait, nullptr);
-  if (ready < 0 && errno != EINTR) Fail("ppoll");
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(within);
+  int ready = ::poll(&poll, 1, static_cast<int>(ms.count()));
+  if (ready == 0 && ms.count() == 0) {
+    std::this_thread::sleep_for(within);
+    ready = ::poll(&poll, 1, 0);
+  }
+  if (ready < 0 && errno != EINTR) Fail("poll");
   return ready > 0;
 }
 
