@@ -2,7 +2,7 @@
 // menu's passes, not over a whole session with saves and every menu.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +24,12 @@ std::string Heading(const platform::Console& con, int length) {
   return text;
 }
 
+// A called operator new, unlike a new-expression, is never optimised away.
 TEST(Allocation, TheCounterSeesAnAllocation) {
   const long before = AllocationsSoFar();
-  const auto held = std::make_unique<int>(1);
+  void* volatile held = ::operator new(sizeof(int));
   EXPECT_EQ(AllocationsSoFar() - before, 1);
+  ::operator delete(held);
 }
 
 // The heading on show after the passes proves the passes were that menu's.
