@@ -395,19 +395,25 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST(SettingsFile, AFailedCreateLeavesTheOldFile) {
-  ExitRig r;
-  r.rig.dir.Write("KORVU.DAT", OldFile);
+  Rig rig;
+  rig.dir.Write("KORVU.DAT", OldFile);
+  // Made before the limit: the sanitizers need a descriptor to check a new object.
+  platform::ReplacementFile file(rig.workDir);
   int error = 0;
   {
     // No descriptor free: the lowest one unused is at the limit.
     const int lowest = open("/dev/null", O_RDONLY);
     close(lowest);
     const Limit files(RLIMIT_NOFILE, static_cast<rlim_t>(lowest));
-    error = ErrorOfWrite(r);
+    try {
+      file.Create("KORVU.DAT");
+    } catch (const platform::RunTimeError& failure) {
+      error = failure.Code;
+    }
   }
   EXPECT_EQ(error, EMFILE);
-  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), OldFile);
-  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
+  EXPECT_EQ(rig.dir.Read("KORVU.DAT"), OldFile);
+  EXPECT_EQ(Entries(rig.dir), std::set<std::string>{"KORVU.DAT"});
 }
 
 TEST(SettingsFile, AFailureAtExitIsARunTimeError) {
