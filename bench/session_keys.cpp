@@ -107,14 +107,20 @@ std::string NotesVisit() {
          "R";
 }
 
+std::string PreferencesVisit() {
+  const std::string mark = "+*";
+  const std::string indent = ">4\r";  // echoed as typed
+  const std::string outOfRange =
+      ">99\r"
+      "3\r";  // asked again
+  return mark + indent + outOfRange;
+}
+
 std::string Session() {
-  return "\t"
-         "Z" +  // ignored by the main menu
-         TuningVisit() +
-         KeyVisit() + ChordVisit() + NotesVisit() + "5" +  // sharps
-         TuningVisit() + KeyVisit() + ChordVisit() + NotesVisit() +
-         "5"
-         "X";
+  const std::string ignored = "\tZ";  // by the main menu
+  const std::string round = TuningVisit() + KeyVisit() + ChordVisit() + NotesVisit();
+  const std::string spelling = "5";
+  return ignored + round + spelling + round + PreferencesVisit() + spelling + "X";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct TypedKey {
 };
 
 // Every menu visited, tuning, spelling, keys, chords and notes changed, two
-// disk saves, ignored keys among them; the last key is "X".
+// disk saves, both entry preferences, ignored keys among them; the last key is "X".
 const std::vector<TypedKey>& SessionKeys();
 
 // The PC codes of keys one after another, as the program reads them.
