@@ -320,8 +320,11 @@ TEST(SettingsFile, AnEmptyFileGivesSharpsAndTheStartUpNames) {
 // the neck frame that is drawn only once included.
 TEST(SettingsFile, DamagedFilesLeaveEveryMenuWorking) {
   const std::string_view keys = "1R2R3MRR4RS";
-  Rig clean;
-  clean.Run(keys);
+  Rig flats;
+  flats.Run(keys);
+  Rig sharps;
+  sharps.dir.Write("KORVU.DAT", "E B G D A E \r\nFALSE\r\nC \r\nMajor\r\nC \r\nMajor\r\n");
+  sharps.Run(keys);
   const std::string_view files[] = {
       "E\nB\bG\aD\0A\tE\x1b\r\nTRUE\r\n\n\r\nMa\njor\r\n\b\r\nMi\bnor\r\n\n\n\a\r\nabc\r\n"sv,
       "E B G D A E \r\nTRUE\r\nC#\r\n\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\r\n"
@@ -329,12 +332,13 @@ TEST(SettingsFile, DamagedFilesLeaveEveryMenuWorking) {
       "E B G D A E \r\nTRUE\r\nC \r\nA label of 24 characters\r\nC \r\n"
       "Another one, 24 as well!\r\nC C C C C C C C C C C C \r\n\t\r\n",
       "\x1a",
+      "E B G D A E \r\nF\r\nxx\r\n\a\r\nyy\r\n\b\r\n\n\r\n\n\r\n",
   };
   for (const std::string_view file : files) {
     Rig rig;
     rig.dir.Write("KORVU.DAT", file);
     EXPECT_EQ(rig.Run(keys), std::nullopt);
-    if (!rig.program.UseFlats) continue;  // the chart is spelled otherwise
+    const Rig& clean = rig.program.UseFlats ? flats : sharps;
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(rig.Text(row), clean.Text(row)) << row;
   }
 }
