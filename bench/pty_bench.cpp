@@ -354,27 +354,42 @@ void PrintIdle(const Paths& paths) {
            "0 ns", Verdict(cpu == 0), paths.Self + " --idle");
 }
 
-long MallocCalls(const Paths& paths, const std::vector<TypedKey>& keys) {
+// C heap calls by caller, as the preloaded counter writes them.
+struct HeapCalls {
+  long Ncurses = -1;
+  long CxxLibrary = -1;
+  long Other = -1;
+};
+
+HeapCalls HeapCallsOver(const Paths& paths, const std::vector<TypedKey>& keys) {
   ScratchSpace countDir;
   const std::string countFile = countDir.Path() + "/count";
   TypeSession(paths, keys,
               {"LD_PRELOAD=" + paths.MallocCounter, "KORVU_BENCH_MALLOC_FILE=" + countFile});
   std::ifstream in(countFile);
-  long calls = -1;
-  in >> calls;
-  if (calls < 0) throw std::runtime_error("the preloaded counter left no count");
+  HeapCalls calls;
+  std::string name;
+  in >> name >> calls.Ncurses >> name >> calls.CxxLibrary >> name >> calls.Other;
+  if (!in) throw std::runtime_error("the preloaded counter left no counts");
   return calls;
 }
 
+std::string Shown(const HeapCalls& calls) {
+  return Format("ncurses %ld, C++ library %ld, other %ld", calls.Ncurses, calls.CxxLibrary,
+                calls.Other);
+}
+
+// Start-up and exit alone, then the whole session: the difference is what the keys cost.
 void PrintMemory(const Paths& paths) {
   const std::vector<TypedKey>& keys = korvu::bench::SessionKeys();
-  const long bare = MallocCalls(paths, {keys.back()});
-  const long whole = MallocCalls(paths, keys);
+  const HeapCalls bare = HeapCallsOver(paths, {keys.back()});
+  const HeapCalls whole = HeapCallsOver(paths, keys);
+  const HeapCalls keysOnly = {whole.Ncurses - bare.Ncurses, whole.CxxLibrary - bare.CxxLibrary,
+                              whole.Other - bare.Other};
   const std::string command = paths.Self + " --memory";
-  PrintRow("C heap calls: start-up and exit", std::to_string(bare) + " (ncurses, libc, C++)", "",
-           "", command);
-  PrintRow("C heap calls: the session's keys", std::to_string(whole - bare) + " (ncurses)", "", "",
-           command);
+  PrintRow("C heap calls: start-up and exit", Shown(bare), "", "", command);
+  PrintRow("C heap calls: the session's keys", Shown(keysOnly), "C++: 0",
+           Verdict(keysOnly.CxxLibrary == 0), command);
 }
 
 using Mode = std::function<void(const Paths&)>;
