@@ -1,7 +1,5 @@
 // The built program in a pseudo-terminal through the fixed session: bytes per
 // key against the cells each key changes, start-up, idle CPU and memory.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,14 +58,16 @@ TerminalFigures TypeSession(const Paths& paths, const std::vector<TypedKey>& key
   figures.FirstFrame = session.AwaitKeyRead();
   figures.Sent.push_back(session.Output());
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (session.Ended())
+    if (session.Ended()) {
       throw std::runtime_error("the program ended before key " + std::to_string(k));
+    }
     const std::size_t bytes = session.Type(keys[k].Bytes);
     figures.Sent.push_back(session.Output().substr(session.Output().size() - bytes));
-    if (k + 1 < keys.size())
+    if (k + 1 < keys.size()) {
       figures.PerKey.push_back(bytes);
-    else
+    } else {
       figures.Exit = bytes;
+    }
   }
   if (!session.Ended() || session.ExitStatus() != 0) {
     throw std::runtime_error("the session did not end the program with status 0");
@@ -214,12 +214,13 @@ void PrintSent(const Paths& paths) {
   const std::string& sent = terminal.Sent.at(paths.Key);
   for (const char c : sent) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte == 0x1b)
+    if (byte == 0x1b) {
       std::printf("\n\\e");
-    else if (byte < 0x20 || byte >= 0x7f)
+    } else if (byte < 0x20 || byte >= 0x7f) {
       std::printf("\\x%02x", byte);
-    else
+    } else {
       std::putchar(c);
+    }
   }
   std::printf("\n");
 }
@@ -428,6 +429,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::fprintf(stderr, "usage: %s [--table|--bytes|--keys|--startup|--idle|--memory]\n", argv[0]);
+  std::fprintf(stderr, "usage: %s [--table|--bytes|--keys|--sent N|--startup|--idle|--memory]\n",
+               argv[0]);
   return 2;
 }
