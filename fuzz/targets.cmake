@@ -19,6 +19,7 @@ function(korvu_add_fuzzer name)
 endfunction()
 
 korvu_add_fuzzer(settings settings_fuzzer.cpp)
+korvu_add_fuzzer(keys keys_fuzzer.cpp)
 
 list(JOIN KORVU_FUZZERS "\n" fuzzer_lines)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.list CONTENT "${fuzzer_lines}\n")
