@@ -199,7 +199,8 @@ void CursesTerminal::Put(int x, int y, Cell cell) {
   const CellColours colours = CellColoursOf(cell.Fg, cell.Bg, display_);
   const attr_t attrs =
       (colours.Bold ? A_BOLD : A_NORMAL) | (colours.Reverse ? A_REVERSE : A_NORMAL);
-  const short pair = display_ == ColourDisplay::Monochrome ? 0 : PairOf(colours.Fg, colours.Bg);
+  const short pair =
+      display_ == ColourDisplay::Monochrome ? short{0} : PairOf(colours.Fg, colours.Bg);
   const Glyph glyph = ShownGlyph(cell.Code, unicode_);
   switch (glyph.From) {
     case Glyph::Set::Unicode: {

@@ -40,7 +40,7 @@ class CursesTerminal final : public Terminal {
   bool LargeEnough() const;
   const TerminalDescription& Description() const;
 
-  static constexpr std::size_t PairSlots = 16 * 8;
+  static constexpr std::size_t PairSlots = std::size_t{16} * 8;
 
   bool active_ = false;
   bool unicode_ = false;

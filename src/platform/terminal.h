@@ -29,7 +29,7 @@ class VideoMemory {
  private:
   static std::size_t Index(int x, int y) {
     if (x < 1 || x > ScreenWidth || y < 1 || y > ScreenHeight) std::abort();
-    return static_cast<std::size_t>((y - 1) * ScreenWidth + (x - 1));
+    return static_cast<std::size_t>(y - 1) * ScreenWidth + static_cast<std::size_t>(x - 1);
   }
   std::array<Cell, static_cast<std::size_t>(ScreenWidth) * ScreenHeight> cells_{};
 };

@@ -32,7 +32,8 @@ void AppendWithoutPadding(RestoreSequence& out, std::string_view s) {
 
 bool IsString(const char* value) {
   // tigetstr answers (char*)-1 for a name that is not a string capability.
-  return value != nullptr && value != reinterpret_cast<const char*>(-1);
+  return value != nullptr &&
+         value != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
