@@ -1,6 +1,7 @@
 #include "platform/curses_terminal.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -39,6 +40,12 @@ Glyph ShownGlyph(std::uint8_t code, bool unicode) {
 [[noreturn]] void FailReading() {
   const int code = errno;
   throw RunTimeError{code >= 1 && code <= 255 ? code : EIO, "reading a key"};
+}
+
+// The terminal has hung up or standard input is closed: no key will come.
+bool InputGone() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&input, 1, 0) < 0 || (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 // The settings to give back, from a terminal on both standard input and output.
@@ -140,8 +147,13 @@ CursesTerminal::TerminalKey CursesTerminal::NextKey() {
       return {false, PcKeyOf(true, static_cast<int>(ch))};
     }
     if (got == OK) return {false, PcKeyOf(false, static_cast<int>(ch))};
-    // A signal (a suspension, say) interrupts the wait; anything else is the end of input.
-    if (errno != EINTR) FailReading();
+    // A signal (a suspension, say) interrupts the wait.
+    if (errno == EINTR) continue;
+    // A resize curses does not count as one (the terminal was resized while the
+    // program was stopped, then back) ends the wait with no key and no error:
+    // what the terminal shows is unknown, as after any resize.
+    if (errno == 0 && !InputGone()) return {true, std::nullopt};
+    FailReading();
   }
 }
 
