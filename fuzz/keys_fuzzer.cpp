@@ -134,7 +134,9 @@ bool WaitsForMenuChoice(const Frame& frame) {
   if (frame.CursorX != korvu::MenuColumn + static_cast<int>(Prompt.size())) return false;
   for (std::size_t i = 0; i < Prompt.size(); ++i) {
     const int column = korvu::MenuColumn + static_cast<int>(i);
-    if (frame.Screen.At(column, frame.CursorY).Code != Prompt[i]) return false;
+    if (frame.Screen.At(column, frame.CursorY).Code != static_cast<std::uint8_t>(Prompt[i])) {
+      return false;
+    }
   }
   return true;
 }
