@@ -2,6 +2,7 @@
 // no terminal behind it, and the heap allocations the passes make.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ class Collected final : public benchmark::BenchmarkReporter {
 };
 
 std::string Rounded(double value, std::string_view unit) {
-  return std::to_string(static_cast<long long>(value + 0.5)) + " " + std::string(unit);
+  return std::to_string(std::llround(value)) + " " + std::string(unit);
 }
 
 void PrintTable(const std::string& self) {

@@ -26,13 +26,13 @@ using korvu::bench::ScratchSpace;
 using korvu::bench::TypedKey;
 using korvu::bench::Verdict;
 
-constexpr std::size_t FirstFrameTargetBytes = 12 * 1024;
+constexpr std::size_t FirstFrameTargetBytes = std::size_t{12} * 1024;
 constexpr double SerialBytesPerSecond = 960;  // 9600 baud
 constexpr double SlowestKeyTargetSeconds = 0.5;
 constexpr int StartUpRuns = 20;
 constexpr double StartUpTargetMs = 15;
 constexpr auto IdleTime = std::chrono::seconds(2);
-constexpr long PeakRssTargetKb = 8 * 1024;
+constexpr long PeakRssTargetKb = 8L * 1024;
 
 struct Paths {
   std::string Self;

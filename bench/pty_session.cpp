@@ -63,6 +63,7 @@ PtySession::PtySession(const std::string& binary, const std::string& workDir,
   // Everything the child needs is ready before the fork: it only calls what is
   // safe between fork and exec.
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   std::string program = binary;
