@@ -21,6 +21,8 @@ using korvu::bench::PrintRow;
 
 constexpr double PassTargetNs = 10'000;
 constexpr std::size_t CountedPasses = 1'000;
+constexpr int Repetitions = 5;
+constexpr double SecondsPerRepetition = 0.2;
 
 void MenuPass(benchmark::State& state, const MenuLoop* loop) {
   const std::size_t entry = loop->Entry.size();
@@ -54,8 +56,13 @@ class Collected final : public benchmark::BenchmarkReporter {
     double CpuNs;
   };
   bool ReportContext(const Context&) override { return true; }
+  // The median of the repetitions: the machine is shared, the median shrugs off a busy moment.
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) results.push_back({run.benchmark_name(), run.GetAdjustedCPUTime()});
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") {
+        results.push_back({run.run_name.function_name, run.GetAdjustedCPUTime()});
+      }
+    }
   }
   std::vector<Result> results;
 };
@@ -68,7 +75,7 @@ void PrintTable(const std::string& self) {
   Collected collected;
   benchmark::RunSpecifiedBenchmarks(&collected);
   for (const Collected::Result& result : collected.results) {
-    PrintRow("one pass, " + result.Name.substr(result.Name.find('/') + 1) + " menu (CPU)",
+    PrintRow("one pass, " + result.Name.substr(result.Name.find('/') + 1) + " menu (CPU, median)",
              Rounded(result.CpuNs, "ns"), "< 10000 ns",
              korvu::bench::Verdict(result.CpuNs < PassTargetNs),
              self + " --benchmark_filter=" + result.Name);
@@ -94,7 +101,10 @@ void PrintAllocations() {
 // else goes to Google Benchmark.
 int main(int argc, char** argv) {
   for (const MenuLoop& loop : MenuLoops) {
-    benchmark::RegisterBenchmark(("pass/" + std::string(loop.Name)).c_str(), MenuPass, &loop);
+    benchmark::RegisterBenchmark(("pass/" + std::string(loop.Name)).c_str(), MenuPass, &loop)
+        ->Repetitions(Repetitions)
+        ->ReportAggregatesOnly(true)
+        ->MinTime(SecondsPerRepetition);
   }
   const std::string_view mode = argc > 1 ? argv[1] : "";
   if (mode == "--allocations") {
