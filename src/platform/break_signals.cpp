@@ -30,6 +30,10 @@ std::array<struct sigaction, CrashSignals.size()> crashDefaults{};
 void RestoreTerminal() {
   if (restoreTerminal == 0) return;
   restoreTerminal = 0;
+  // A stopped program killed from the shell (kill %1) runs its handler in the
+  // background: the terminal was given back at the stop and is the shell's now.
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  if (foreground != -1 && foreground != getpgrp()) return;
   const ssize_t written = write(STDOUT_FILENO, restoreBytes.data(), restoreLength);
   static_cast<void>(written);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedModes);
