@@ -3,6 +3,7 @@
 #include <array>
 
 #include "support/rig.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
@@ -40,10 +41,6 @@ constexpr std::array<const char*, 25> FirstScreen = {
 constexpr platform::Cell Normal{' ', 0, 7};
 constexpr platform::Cell Board{' ', 7, 6};
 constexpr platform::Cell Black{' ', 7, 0};
-
-bool SameColours(const platform::Cell& a, const platform::Cell& b) {
-  return a.Fg == b.Fg && a.Bg == b.Bg;
-}
 
 TEST(MainMenu, FirstScreenWithoutASettingsFile) {
   Rig rig;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "support/rig.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
@@ -13,10 +14,6 @@ using namespace std::literals;
 constexpr platform::Cell Normal{' ', 0, 7};
 constexpr platform::Cell Highlight{' ', 4, 7};
 constexpr platform::Cell Accent{' ', 14, 6};
-
-bool SameColours(const platform::Cell& a, const platform::Cell& b) {
-  return a.Fg == b.Fg && a.Bg == b.Bg;
-}
 
 std::string Spaces(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');

@@ -8,6 +8,7 @@
 #include "fretboard/notes.h"
 #include "platform/terminal.h"
 #include "support/rig.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
@@ -70,37 +71,8 @@ constexpr platform::Cell Normal{' ', 0, 7};
 constexpr platform::Cell Highlight{' ', 4, 7};
 constexpr platform::Cell Accent{' ', 14, 6};
 
-bool SameColours(const platform::Cell& a, const platform::Cell& b) {
-  return a.Fg == b.Fg && a.Bg == b.Bg;
-}
-
-// Columns 32 to 76 of a row, trailing blanks removed.
-std::string MenuText(const Rig& rig, int row) {
-  std::string text = rig.Text(row, 32, 76);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
 std::string Heading(const Rig& rig) {
   return MenuText(rig, 7);
-}
-
-bool SameScreen(const Rig& a, const Rig& b) {
-  for (int row = 1; row <= platform::ScreenHeight; ++row) {
-    for (int column = 1; column <= platform::ScreenWidth; ++column) {
-      const platform::Cell& x = a.At(column, row);
-      const platform::Cell& y = b.At(column, row);
-      if (x.Code != y.Code || !SameColours(x, y)) return false;
-    }
-  }
-  return a.console.CursorColumn() == b.console.CursorColumn() &&
-         a.console.CursorRow() == b.console.CursorRow();
-}
-
-std::string Repeat(std::string_view keys, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += keys;
-  return out;
 }
 
 // The order the arrow keys walk; the first nine are menu 1's digits, the last

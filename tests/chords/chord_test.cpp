@@ -8,32 +8,21 @@
 
 #include "app/program.h"
 #include "fretboard/notes.h"
+#include "support/pitch_model.h"
 
 namespace korvu {
 namespace {
 
-State Defaults(bool useFlats) {
-  State s;
-  SetDefaults(s);
-  s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
-  BuildChromaticRow(s);
-  return s;
-}
+using test::MaskShown;
+using test::NotesOfMask;
+using test::SpelledState;
 
 State Built(std::string_view root, std::string_view name, bool useFlats) {
-  State s = Defaults(useFlats);
+  State s = SpelledState(useFlats);
   s.ChordRoot = root;
   s.ChordName = name;
   BuildChord(s);
   return s;
-}
-
-// The mask as the status panel draws it, with "X" for a marked interval.
-std::string Mask(const State& s) {
-  std::string shown(s.IntervalMask.View());
-  for (char& c : shown) c = c == MaskMarker ? 'X' : c;
-  return shown;
 }
 
 // The chord types as a musician reads them off the keyboard: which of the
@@ -57,18 +46,6 @@ constexpr std::array<Model, 12> Models = {{
     {"Dom 7th Flat 5th", "X...X.X...X."},
 }};
 
-// The expected cells: the marked semitones in rising order, each named from
-// the table of the spelling, padded with blank cells to five.
-std::string ExpectedNotes(std::string_view table, int root, std::string_view mask) {
-  std::string notes;
-  for (int semitones = 0; semitones < 12; ++semitones) {
-    if (mask[semitones] != 'X') continue;
-    notes += table.substr(static_cast<size_t>(2 * ((root + semitones) % 12)), 2);
-  }
-  notes.resize(10, ' ');
-  return notes;
-}
-
 TEST(BuildChord, EveryTypeOnEveryRootInBothSpellings) {
   for (const bool flats : {true, false}) {
     const std::string_view table = flats ? FlatTableText : SharpTableText;
@@ -78,8 +55,8 @@ TEST(BuildChord, EveryTypeOnEveryRootInBothSpellings) {
         const State s = Built(rootName, model.label, flats);
         const std::string where = std::string(rootName) + " " + std::string(model.label) +
                                   (flats ? " (flats)" : " (sharps)");
-        EXPECT_EQ(s.ChordNotes.View(), ExpectedNotes(table, root, model.mask)) << where;
-        EXPECT_EQ(Mask(s), model.mask) << where;
+        EXPECT_EQ(s.ChordNotes.View(), NotesOfMask(table, root, model.mask, 5)) << where;
+        EXPECT_EQ(MaskShown(s), model.mask) << where;
         EXPECT_EQ(s.RootPosition, 2 + 2 * root) << where;
         EXPECT_EQ(s.ViewTitle.View(),
                   "Chord:     " + std::string(rootName) + " " + std::string(model.label))
@@ -109,7 +86,7 @@ TEST(BuildChord, NamedChords) {
   for (const Case& c : cases) {
     const State s = Built(c.root, c.name, c.flats);
     EXPECT_EQ(s.ChordNotes.View(), c.notes) << c.root << c.name;
-    EXPECT_EQ(Mask(s), c.mask) << c.root << c.name;
+    EXPECT_EQ(MaskShown(s), c.mask) << c.root << c.name;
     EXPECT_EQ(s.RootPosition, c.rootPosition) << c.root << c.name;
   }
   const State defaults = Built("C ", "Major", true);
@@ -122,7 +99,7 @@ TEST(BuildChord, UnrecognisedLabelsGiveAnEmptyChordUnderTheirOwnName) {
        {"major", "Major ", " Major", "MAJOR", "", "Dominant 7TH", "Dom 7th Flat 5th!"}) {
     const State s = Built("C ", name, true);
     EXPECT_EQ(s.ChordNotes.View(), "          ") << '"' << name << '"';
-    EXPECT_EQ(Mask(s), "............") << '"' << name << '"';
+    EXPECT_EQ(MaskShown(s), "............") << '"' << name << '"';
     EXPECT_EQ(s.ViewNotes.View(), "          ") << '"' << name << '"';
     EXPECT_EQ(s.ViewTitle.View(), "Chord:     C  " + std::string(name));
   }
@@ -140,7 +117,7 @@ TEST(BuildChord, RootsThatAreNoNameOfTheSpellingGiveAnEmptyChord) {
   for (const Case& c : cases) {
     const State s = Built(c.root, "Dominant 9th", c.flats);
     EXPECT_EQ(s.ChordNotes.View(), "          ") << '"' << c.root << '"';
-    EXPECT_EQ(Mask(s), "............") << '"' << c.root << '"';
+    EXPECT_EQ(MaskShown(s), "............") << '"' << c.root << '"';
     EXPECT_EQ(s.RootPosition, 0) << '"' << c.root << '"';
     EXPECT_EQ(s.ViewTitle.View(), "Chord:     " + std::string(c.root) + " Dominant 9th");
   }
@@ -151,21 +128,21 @@ TEST(BuildChord, ReplacesWhatAnEarlierViewLeft) {
   s.ChordName = "Major";
   BuildChord(s);
   EXPECT_EQ(s.ChordNotes.View(), "C E G     ");
-  EXPECT_EQ(Mask(s), "X...X..X....");
+  EXPECT_EQ(MaskShown(s), "X...X..X....");
   s.ChordName = "nothing";
   BuildChord(s);
-  EXPECT_EQ(Mask(s), "............");
+  EXPECT_EQ(MaskShown(s), "............");
 }
 
 TEST(BuildChord, ASpellingSwitchRespellsEveryCellAndKeepsTheMask) {
   State s = Built("Db", "Dominant 9th", true);
   EXPECT_EQ(s.ChordNotes.View(), "DbEbF AbB ");
-  const std::string flatMask = Mask(s);
+  const std::string flatMask = MaskShown(s);
   ToggleSpelling(s);
   BuildChromaticRow(s);
   BuildChord(s);
   EXPECT_EQ(s.ChordNotes.View(), "C#D#F G#B ");
-  EXPECT_EQ(Mask(s), flatMask);
+  EXPECT_EQ(MaskShown(s), flatMask);
   EXPECT_EQ(s.ViewTitle.View(), "Chord:     C# Dominant 9th");
 }
 

@@ -3,30 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "support/pitch_model.h"
 
 namespace korvu {
 namespace {
 
-State Defaults(bool useFlats) {
-  State s;
-  SetDefaults(s);
-  s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
-  BuildChromaticRow(s);
-  return s;
-}
+using test::SpelledState;
 
 TEST(ChromaticRow, IsASpaceAndThreeCopiesOfTheTableInForce) {
-  const State flats = Defaults(true);
+  const State flats = SpelledState(true);
   EXPECT_EQ(flats.ChromaticRow.View(), std::string(" ") + std::string(FlatTableText) +
                                            std::string(FlatTableText) + std::string(FlatTableText));
-  const State sharps = Defaults(false);
+  const State sharps = SpelledState(false);
   EXPECT_EQ(sharps.ChromaticRow.Copy(26, 24), SharpTableText);
   EXPECT_EQ(sharps.IntervalMask.View(), "............");
 }
 
 TEST(ChromaticRow, RowPositionsAndTheTwoOctaveReach) {
-  const State s = Defaults(true);
+  const State s = SpelledState(true);
   struct Case {
     std::string_view name;
     int position;
@@ -43,7 +37,7 @@ TEST(ChromaticRow, RowPositionsAndTheTwoOctaveReach) {
 }
 
 TEST(RespellName, GivesTheSamePitchInTheOtherTableAndLeavesNaturals) {
-  State s = Defaults(true);
+  State s = SpelledState(true);
   struct Case {
     std::string_view sharp, flat;
   };
@@ -64,7 +58,7 @@ TEST(RespellName, GivesTheSamePitchInTheOtherTableAndLeavesNaturals) {
 }
 
 TEST(ToggleSpelling, RespellsEveryStoredNameAndComesBackExactly) {
-  State s = Defaults(false);
+  State s = SpelledState(false);
   s.KeyTonic = "A#";
   s.ChordRoot = "G#";
   s.FreeNotes = "C#F#A ";
@@ -91,7 +85,7 @@ TEST(ToggleSpelling, RespellsEveryStoredNameAndComesBackExactly) {
 
 TEST(ToggleSpelling, KeepsTheOrderAndLengthOfFreeNotes) {
   for (std::string_view notes : {std::string_view(""), SharpTableText}) {
-    State s = Defaults(false);
+    State s = SpelledState(false);
     s.FreeNotes = notes;
     ToggleSpelling(s);
     EXPECT_EQ(s.FreeNotes.Length(), static_cast<int>(notes.size()));

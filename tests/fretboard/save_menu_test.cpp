@@ -7,13 +7,10 @@
 #include "fretboard/report_golden.h"
 #include "platform/runtime_error.h"
 #include "support/rig.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
-
-bool HasColours(const platform::Cell& cell, const ColourPair& pair) {
-  return cell.Fg == pair.Fg && cell.Bg == pair.Bg;
-}
 
 TEST(SaveMenu, RowsAndPrompt) {
   Rig rig;
@@ -35,9 +32,9 @@ TEST(SaveMenu, RowsAndPrompt) {
   EXPECT_EQ(rig.console.CursorColumn(), 41);
   EXPECT_EQ(rig.console.CursorRow(), 13);
   const ColourScheme& colours = rig.program.Colours;
-  EXPECT_TRUE(HasColours(rig.At(32, 9), colours.HighlightColours));
-  EXPECT_TRUE(HasColours(rig.At(35, 9), colours.NormalColours));
-  EXPECT_TRUE(HasColours(rig.At(41, 13), colours.AccentColours));
+  EXPECT_TRUE(SameColours(rig.At(32, 9), colours.HighlightColours));
+  EXPECT_TRUE(SameColours(rig.At(35, 9), colours.NormalColours));
+  EXPECT_TRUE(SameColours(rig.At(41, 13), colours.AccentColours));
 }
 
 TEST(SaveMenu, DeleteKeyOfTheMainMenuOpensIt) {
@@ -96,9 +93,9 @@ TEST(ReportFile, PromptAndEchoOfTheName) {
   EXPECT_EQ(rig.Text(9, 32, 76), "File Name: my                                ");
   for (int row = 10; row <= 23; ++row) EXPECT_EQ(rig.Text(row, 32, 76), std::string(45, ' '));
   const ColourScheme& colours = rig.program.Colours;
-  EXPECT_TRUE(HasColours(rig.At(32, 9), colours.NormalColours));
-  EXPECT_TRUE(HasColours(rig.At(43, 9), colours.AccentColours));
-  EXPECT_TRUE(HasColours(rig.At(44, 9), colours.AccentColours));
+  EXPECT_TRUE(SameColours(rig.At(32, 9), colours.NormalColours));
+  EXPECT_TRUE(SameColours(rig.At(43, 9), colours.AccentColours));
+  EXPECT_TRUE(SameColours(rig.At(44, 9), colours.AccentColours));
   EXPECT_EQ(rig.console.CursorColumn(), 45);
   EXPECT_EQ(rig.console.CursorRow(), 9);
 }
@@ -110,7 +107,7 @@ TEST(ReportFile, ExistingFileRefusedThenAnotherName) {
   asked.Run(question);
   EXPECT_EQ(asked.Text(10, 32, 76), "Overwrite OLD.TXT? (Y/N)                     ");
   EXPECT_EQ(asked.console.CursorColumn(), 57);
-  EXPECT_TRUE(HasColours(asked.At(57, 10), asked.program.Colours.AccentColours));
+  EXPECT_TRUE(SameColours(asked.At(57, 10), asked.program.Colours.AccentColours));
   EXPECT_FALSE(asked.program.ReportFileOpen);
 
   Rig refused;

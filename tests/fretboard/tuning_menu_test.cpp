@@ -7,6 +7,7 @@
 
 #include "fretboard/report_golden.h"
 #include "support/rig.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
@@ -23,10 +24,6 @@ const std::string Separator = [] {
   for (int i = 0; i < 44; ++i) line += "─";
   return line + " ";
 }();
-
-bool HasColours(const platform::Cell& cell, const ColourPair& pair) {
-  return cell.Fg == pair.Fg && cell.Bg == pair.Bg;
-}
 
 std::string TuningOf(const Rig& rig) {
   std::string names;
@@ -93,7 +90,7 @@ TEST(TuningMenu, ColoursOfTheRows) {
   };
   for (const Place& p : places) {
     const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_TRUE(HasColours(cell, p.colours))
+    EXPECT_TRUE(SameColours(cell, p.colours))
         << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
   }
 }
@@ -114,10 +111,10 @@ TEST(TuningMenu, EntryCellsFollowTheUnalignedPrompts) {
     EXPECT_EQ(rig.Text(20, 32, cell - 1), c.prompt) << c.key;
     EXPECT_EQ(rig.console.CursorColumn(), cell) << c.key;
     EXPECT_EQ(rig.console.CursorRow(), 20);
-    EXPECT_TRUE(HasColours(rig.At(32, 20), rig.program.Colours.HighlightColours)) << c.key;
+    EXPECT_TRUE(SameColours(rig.At(32, 20), rig.program.Colours.HighlightColours)) << c.key;
     for (const int column : {cell, cell + 1}) {
       EXPECT_EQ(rig.At(column, 20).Code, ' ');
-      EXPECT_TRUE(HasColours(rig.At(column, 20), rig.program.Colours.AccentColours)) << c.key;
+      EXPECT_TRUE(SameColours(rig.At(column, 20), rig.program.Colours.AccentColours)) << c.key;
     }
   }
 }

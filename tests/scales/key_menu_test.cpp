@@ -8,7 +8,7 @@
 
 #include "fretboard/notes.h"
 #include "fretboard/report_golden.h"
-#include "menu_checks.h"
+#include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {

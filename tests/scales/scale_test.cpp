@@ -8,32 +8,21 @@
 
 #include "app/program.h"
 #include "fretboard/notes.h"
+#include "support/pitch_model.h"
 
 namespace korvu {
 namespace {
 
-State Defaults(bool useFlats) {
-  State s;
-  SetDefaults(s);
-  s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
-  BuildChromaticRow(s);
-  return s;
-}
+using test::MaskShown;
+using test::NotesOfMask;
+using test::SpelledState;
 
 State Built(std::string_view tonic, std::string_view name, bool useFlats) {
-  State s = Defaults(useFlats);
+  State s = SpelledState(useFlats);
   s.KeyTonic = tonic;
   s.ScaleName = name;
   BuildScale(s);
   return s;
-}
-
-// The mask as the status panel draws it, with "X" for a marked interval.
-std::string Mask(const State& s) {
-  std::string shown(s.IntervalMask.View());
-  for (char& c : shown) c = c == MaskMarker ? 'X' : c;
-  return shown;
 }
 
 // The scales as a musician reads them off the keyboard: which of the twelve
@@ -50,18 +39,6 @@ constexpr std::array<Model, 5> Models = {{
     {"Blues", "X..X.XXX..X."},
 }};
 
-// The expected cells: the marked semitones in rising order, each named from
-// the table of the spelling, padded with blank cells to seven.
-std::string ExpectedNotes(std::string_view table, int tonic, std::string_view mask) {
-  std::string notes;
-  for (int semitones = 0; semitones < 12; ++semitones) {
-    if (mask[semitones] != 'X') continue;
-    notes += table.substr(static_cast<size_t>(2 * ((tonic + semitones) % 12)), 2);
-  }
-  notes.resize(14, ' ');
-  return notes;
-}
-
 TEST(BuildScale, EveryTypeOnEveryTonicInBothSpellings) {
   for (const bool flats : {true, false}) {
     const std::string_view table = flats ? FlatTableText : SharpTableText;
@@ -71,8 +48,8 @@ TEST(BuildScale, EveryTypeOnEveryTonicInBothSpellings) {
         const State s = Built(tonicName, model.label, flats);
         const std::string where = std::string(tonicName) + " " + std::string(model.label) +
                                   (flats ? " (flats)" : " (sharps)");
-        EXPECT_EQ(s.ScaleNotes.View(), ExpectedNotes(table, tonic, model.mask)) << where;
-        EXPECT_EQ(Mask(s), model.mask) << where;
+        EXPECT_EQ(s.ScaleNotes.View(), NotesOfMask(table, tonic, model.mask, 7)) << where;
+        EXPECT_EQ(MaskShown(s), model.mask) << where;
         EXPECT_EQ(s.TonicPosition, 2 + 2 * tonic) << where;
         EXPECT_EQ(s.ViewTitle.View(),
                   "Key:       " + std::string(tonicName) + " " + std::string(model.label))
@@ -102,7 +79,7 @@ TEST(BuildScale, WorkedExamples) {
   for (const Case& c : cases) {
     const State s = Built(c.tonic, c.name, c.flats);
     EXPECT_EQ(s.ScaleNotes.View(), c.notes) << c.tonic << c.name;
-    EXPECT_EQ(Mask(s), c.mask) << c.tonic << c.name;
+    EXPECT_EQ(MaskShown(s), c.mask) << c.tonic << c.name;
     EXPECT_EQ(s.TonicPosition, c.tonicPosition) << c.tonic << c.name;
     EXPECT_EQ(s.ViewNotes.View(), c.notes) << c.tonic << c.name;
   }
@@ -115,17 +92,17 @@ TEST(BuildScale, TitleSpacingFollowsTheTonic) {
 }
 
 TEST(BuildScale, EachBuildStartsFromAClearMaskAndOverwritesEveryCell) {
-  State s = Defaults(true);
+  State s = SpelledState(true);
   s.KeyTonic = "D ";
   s.ScaleName = "Major";
   BuildScale(s);
   s.ScaleName = "Blues";
   BuildScale(s);
-  EXPECT_EQ(Mask(s), "X..X.XXX..X.");
+  EXPECT_EQ(MaskShown(s), "X..X.XXX..X.");
   EXPECT_EQ(s.ScaleNotes.View(), "D F G AbA C   ");
   s.ScaleName = "Minor (Harmonic)";
   BuildScale(s);
-  EXPECT_EQ(Mask(s), "X.XX.X.XX..X");
+  EXPECT_EQ(MaskShown(s), "X.XX.X.XX..X");
   EXPECT_EQ(s.ScaleNotes.View(), "D E F G A BbDb");
 }
 
@@ -144,7 +121,7 @@ TEST(BuildScale, UnusableTonicOrLabelGivesAKeyOfNoNotes) {
       {"  ", "Major", true}, {"C ", "Lydian", false},
   };
   for (const Case& c : cases) {
-    State s = Defaults(c.flats);
+    State s = SpelledState(c.flats);
     s.KeyTonic = "E ";
     s.ScaleName = "Major";
     BuildScale(s);  // leaves cells and markers that the next build must not keep
@@ -153,7 +130,7 @@ TEST(BuildScale, UnusableTonicOrLabelGivesAKeyOfNoNotes) {
     BuildScale(s);
     const std::string where = "'" + std::string(c.tonic) + "' '" + std::string(c.name) + "'";
     EXPECT_EQ(s.ScaleNotes.View(), "              ") << where;
-    EXPECT_EQ(Mask(s), "............") << where;
+    EXPECT_EQ(MaskShown(s), "............") << where;
     EXPECT_EQ(s.ViewNotes.View(), "              ") << where;
     EXPECT_EQ(s.ViewTitle.View(), "Key:       " + std::string(c.tonic) + " " + std::string(c.name))
         << where;

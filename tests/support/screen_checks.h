@@ -1,4 +1,4 @@
-// What the tests of the Key and Notes menus read off the screen.
+// What the menu tests read off the screen.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,9 @@ namespace korvu::test {
 
 inline bool SameColours(const platform::Cell& cell, const ColourPair& pair) {
   return cell.Fg == pair.Fg && cell.Bg == pair.Bg;
+}
+inline bool SameColours(const platform::Cell& a, const platform::Cell& b) {
+  return a.Fg == b.Fg && a.Bg == b.Bg;
 }
 
 // Columns 32 to 76 of a row, trailing blanks removed.
