@@ -28,30 +28,31 @@ void DiskFile::Create(std::string_view name) {
   const PathName path = ToPathName(name);
   fd_ = ::openat(dir_.Fd(), path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
   if (fd_ < 0) FailWithErrno("cannot create file");
-  used_ = 0;
+  buffer_.Clear();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
 }
 
 void DiskFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    if (used_ == buffer_.size()) Flush();
-    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
-    std::copy_n(bytes.data(), n, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += n;
-    bytes.remove_prefix(n);
+    if (buffer_.Full()) Flush();
+    buffer_.Take(bytes);
   }
 }
 
 void DiskFile::Flush() {
-  std::size_t done = 0;
-  while (done < used_) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      FailWithErrno("cannot write file");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  used_ = 0;
+  if (!WriteAll(fd_, buffer_.View())) FailWithErrno("cannot write file");
+  buffer_.Clear();
 }
 
 void DiskFile::Close() {
@@ -102,10 +103,6 @@ bool FileExists(WorkDir& dir, std::string_view name) {
   return true;
 }
 
-}  // namespace platform
-
-namespace platform {
-
 ReplacementFile::~ReplacementFile() {
   Discard();
 }
@@ -124,30 +121,19 @@ void ReplacementFile::Create(std::string_view name) {
                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd_ < 0) FailWithErrno("cannot create file");
   created_ = true;
-  used_ = 0;
+  buffer_.Clear();
 }
 
 void ReplacementFile::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    if (used_ == buffer_.size()) Flush();
-    const std::size_t n = std::min(bytes.size(), buffer_.size() - used_);
-    std::copy_n(bytes.data(), n, buffer_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += n;
-    bytes.remove_prefix(n);
+    if (buffer_.Full()) Flush();
+    buffer_.Take(bytes);
   }
 }
 
 void ReplacementFile::Flush() {
-  std::size_t done = 0;
-  while (done < used_) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, used_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail("cannot write file");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  used_ = 0;
+  if (!WriteAll(fd_, buffer_.View())) Fail("cannot write file");
+  buffer_.Clear();
 }
 
 void ReplacementFile::Close() {

@@ -2,6 +2,7 @@
 // as the program gives them: its own line ends, its own character codes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -19,6 +20,30 @@ class WorkDir {
  private:
   int fd_;
 };
+
+// Bytes gathered for one write to the system.
+template <std::size_t N>
+class OutputBuffer {
+ public:
+  bool Full() const { return used_ == N; }
+  bool Empty() const { return used_ == 0; }
+  // Moves into the buffer as much of the bytes as fits.
+  void Take(std::string_view& bytes) {
+    const std::size_t n = std::min(bytes.size(), N - used_);
+    std::copy_n(bytes.data(), n, data_.begin() + static_cast<std::ptrdiff_t>(used_));
+    used_ += n;
+    bytes.remove_prefix(n);
+  }
+  std::string_view View() const { return {data_.data(), used_}; }
+  void Clear() { used_ = 0; }
+
+ private:
+  std::array<char, N> data_{};
+  std::size_t used_ = 0;
+};
+
+// Writes every byte, through interruptions; false, with errno set, on a failure.
+bool WriteAll(int fd, std::string_view bytes);
 
 // An output stream of text: a disk file, the printer, a buffer in the tests.
 class TextSink {
@@ -50,8 +75,7 @@ class DiskFile final : public TextSink {
  private:
   WorkDir& dir_;
   int fd_ = -1;
-  std::array<char, 4096> buffer_{};
-  std::size_t used_ = 0;
+  OutputBuffer<4096> buffer_;
 };
 
 // A text file read byte by byte.
@@ -106,8 +130,7 @@ class ReplacementFile final : public TextSink {
   bool created_ = false;
   PathName name_{};
   PathName temporary_{};
-  std::array<char, 4096> buffer_{};
-  std::size_t used_ = 0;
+  OutputBuffer<4096> buffer_;
 };
 
 }  // namespace platform

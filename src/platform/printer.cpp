@@ -17,19 +17,6 @@ namespace {
 
 constexpr const char* FallbackFile = "PRN";
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The spooler's output would land on the program's screen.
 bool PrepareActions(posix_spawn_file_actions_t& actions, int jobFd) {
   if (posix_spawn_file_actions_init(&actions) != 0) return false;
@@ -69,7 +56,7 @@ SpoolerPrinter::~SpoolerPrinter() {
 }
 
 void SpoolerPrinter::Create(std::string_view /*name*/) {
-  used_ = 0;
+  job_.Clear();
   if (prepared_) return;
   jobFd_ = ::memfd_create("korvu-print-job", MFD_CLOEXEC);
   if (jobFd_ < 0) return;
@@ -87,18 +74,15 @@ void SpoolerPrinter::Create(std::string_view /*name*/) {
 
 void SpoolerPrinter::Write(std::string_view bytes) {
   while (!bytes.empty()) {
-    if (used_ == job_.size()) Flush();
-    const std::size_t n = std::min(bytes.size(), job_.size() - used_);
-    std::copy_n(bytes.data(), n, job_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += n;
-    bytes.remove_prefix(n);
+    if (job_.Full()) Flush();
+    job_.Take(bytes);
   }
 }
 
 void SpoolerPrinter::Flush() {
-  if (used_ == 0) return;
+  if (job_.Empty()) return;
   if (!Spool()) AppendToFallback();
-  used_ = 0;
+  job_.Clear();
 }
 
 void SpoolerPrinter::Close() {
@@ -108,7 +92,7 @@ void SpoolerPrinter::Close() {
 
 bool SpoolerPrinter::StageJob() {
   return ::ftruncate(jobFd_, 0) == 0 && ::lseek(jobFd_, 0, SEEK_SET) == 0 &&
-         WriteAll(jobFd_, job_.data(), used_) && ::lseek(jobFd_, 0, SEEK_SET) == 0;
+         WriteAll(jobFd_, job_.View()) && ::lseek(jobFd_, 0, SEEK_SET) == 0;
 }
 
 bool SpoolerPrinter::Spool() {
@@ -123,7 +107,7 @@ bool SpoolerPrinter::Spool() {
 void SpoolerPrinter::AppendToFallback() {
   const int fd = ::openat(dir_.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) FailWithErrno("cannot open the printer");
-  if (!WriteAll(fd, job_.data(), used_)) {
+  if (!WriteAll(fd, job_.View())) {
     const int error = errno;
     ::close(fd);
     errno = error;

@@ -33,8 +33,7 @@ class SpoolerPrinter final : public TextSink {
   void Release();
 
   WorkDir& dir_;
-  std::array<char, 16384> job_{};
-  std::size_t used_ = 0;
+  OutputBuffer<16384> job_;
   // The job is handed over as the spooler's standard input through a file in
   // memory, so a spooler that stops reading can neither block nor signal us.
   int jobFd_ = -1;
