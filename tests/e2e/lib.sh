@@ -169,7 +169,8 @@ e2e_start_shell() {
 cd $(printf '%q' "$E2E_DIR") || exit 1
 printf '%s\n' $E2E_SHELL_MARKER
 export TERM=$(printf '%q' "$E2E_TERM") LANG=$E2E_LOCALE LC_ALL=$E2E_LOCALE
-export HISTFILE=$(printf '%q' "$E2E_ROOT/history") PS1='$E2E_PROMPT '
+# No history file: the shell writes it as it is killed, while the scratch directory goes.
+export HISTFILE=/dev/null PS1='$E2E_PROMPT '
 export PROMPT_COMMAND='echo \$? > $q_exit.tmp; mv $q_exit.tmp $q_exit'
 exec bash --noprofile --norc -i
 EOF
