@@ -1,6 +1,6 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
-.PHONY: all build run test sanitize bench fuzz deps install uninstall clean
+.PHONY: all build run test test-clang sanitize bench fuzz deps install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
@@ -20,6 +20,12 @@ run: build
 
 test: build
 	@ctest --preset release
+
+# The same suite built with clang: the code builds cleanly with both compilers.
+test-clang: deps
+	@cmake --preset clang >/dev/null
+	@cmake --build --preset clang -j
+	@ctest --preset clang
 
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
