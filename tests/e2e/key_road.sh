@@ -35,62 +35,8 @@ e2e_wait_for "File Name:"
 e2e_key Enter
 e2e_wait_for "KEY MENU    Key: Ab Minor (Natural)"
 
-report_lines() {
-  cat <<'EOF'
---------------------------------------
-KORVU 1.1
---------------------------------------
-Tuning:    E A D G B E 
-Notes:     AbBbB DbEbE Gb
-Intervals: o.oo.o.oo.o.
-Key:       Ab Minor (Natural)
---------------------------------------
-
-     E   .   .   .   B   E 
-     ======================
- 1   .   Bb  Eb  Ab  .   . 
-     ----------------------
- 2   Gb  B   E   .   Db  Gb
-     ----------------------
- 3   .   .   .   Bb  .   . 
-     ----------------------
- 4   Ab  Db  Gb  B   Eb  Ab
-     ----------------------
- 5*  .   .   .   .   E   . 
-     ----------------------
- 6   Bb  Eb  Ab  Db  .   Bb
-     ----------------------
- 7*  B   E   .   .   Gb  B 
-     ----------------------
- 8   .   .   Bb  Eb  .   . 
-     ----------------------
- 9   Db  Gb  B   E   Ab  Db
-     ----------------------
-10   .   .   .   .   .   . 
-     ----------------------
-11   Eb  Ab  Db  Gb  Bb  Eb
-     ----------------------
-12*  E   .   .   .   B   E 
-     ----------------------
-13   .   Bb  Eb  Ab  .   . 
-     ----------------------
-14   Gb  B   E   .   Db  Gb
-     ----------------------
-15   .   .   .   Bb  .   . 
-     ----------------------
-16   Ab  Db  Gb  B   Eb  Ab
-     ----------------------
-17   .   .   .   .   E   . 
-     ----------------------
-18   Bb  Eb  Ab  Db  .   Bb
-     ----------------------
-EOF
-}
-
-{
-  report_lines | sed 's/$/\r/'
-  printf '\r\n\r\n\r\n\r\n\r\n'
-} >"$E2E_ROOT/report.expected"
+# The same report the in-process road of one run expects, with CR LF line ends.
+sed 's/$/\r/' "$(dirname "$0")/../golden/ab-minor-disk-report.txt" >"$E2E_ROOT/report.expected"
 printf 'E B G D A E \r\nTRUE\r\nAb\r\nMinor (Natural)\r\nC \r\nMajor\r\n\r\n        \r\n' \
   >"$E2E_ROOT/settings.expected"
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -354,65 +356,18 @@ std::string SettingsWith(std::string_view tonic, std::string_view scale) {
          "\r\nC \r\nMajor\r\n\r\n        \r\n";
 }
 
-// Ab natural minor in flats on the standard tuning, as the disk layout writes it.
-constexpr std::string_view AbMinorDiskReport = R"(--------------------------------------
-KORVU 1.1
---------------------------------------
-Tuning:    E A D G B E 
-Notes:     AbBbB DbEbE Gb
-Intervals: o.oo.o.oo.o.
-Key:       Ab Minor (Natural)
---------------------------------------
-
-     E   .   .   .   B   E 
-     ======================
- 1   .   Bb  Eb  Ab  .   . 
-     ----------------------
- 2   Gb  B   E   .   Db  Gb
-     ----------------------
- 3   .   .   .   Bb  .   . 
-     ----------------------
- 4   Ab  Db  Gb  B   Eb  Ab
-     ----------------------
- 5*  .   .   .   .   E   . 
-     ----------------------
- 6   Bb  Eb  Ab  Db  .   Bb
-     ----------------------
- 7*  B   E   .   .   Gb  B 
-     ----------------------
- 8   .   .   Bb  Eb  .   . 
-     ----------------------
- 9   Db  Gb  B   E   Ab  Db
-     ----------------------
-10   .   .   .   .   .   . 
-     ----------------------
-11   Eb  Ab  Db  Gb  Bb  Eb
-     ----------------------
-12*  E   .   .   .   B   E 
-     ----------------------
-13   .   Bb  Eb  Ab  .   . 
-     ----------------------
-14   Gb  B   E   .   Db  Gb
-     ----------------------
-15   .   .   .   Bb  .   . 
-     ----------------------
-16   Ab  Db  Gb  B   Eb  Ab
-     ----------------------
-17   .   .   .   .   E   . 
-     ----------------------
-18   Bb  Eb  Ab  Db  .   Bb
-     ----------------------
-
-
-
-
-
-)";
-
+// Ab natural minor in flats on the standard tuning, as the disk layout writes it,
+// with line feeds for line ends; the end-to-end road of one run reads it too.
+std::string AbMinorDiskReport() {
+  std::ifstream in(KORVU_GOLDEN_DIR "/ab-minor-disk-report.txt", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 TEST(KeyMenu, TheRoadOfOneRun) {
   Rig rig;
   EXPECT_EQ(rig.Run("2ab" + Right + "SD\rRX"), 0);
-  EXPECT_EQ(rig.dir.Read("DEFAULT.NAM"), WithCrLf(AbMinorDiskReport));
+  EXPECT_EQ(rig.dir.Read("DEFAULT.NAM"), WithCrLf(AbMinorDiskReport()));
   EXPECT_EQ(rig.dir.Read("KORVU.DAT"), SettingsWith("Ab", "Minor (Natural)"));
 }
 
