@@ -48,6 +48,8 @@
 #                                DC for Delete, F4, C-c, ...)
 #   e2e_bytes HEX...             sends raw bytes given in hex (1c is Ctrl-\)
 #   e2e_resize COLS ROWS         resizes the window
+#   e2e_type_file_name TEXT      from the main menu: "s", "d", then TEXT typed at the
+#                                file-name prompt, waiting for each step to show
 #   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the binary e2e_start started
 #
 # Reading the screen:
@@ -199,6 +201,16 @@ e2e_stop() {
 
 e2e_type() {
   _e2e_tmux send-keys -t "$E2E_SESSION" -l -- "$1"
+}
+
+e2e_type_file_name() {
+  e2e_wait_for "CHOICE?"
+  e2e_type s
+  e2e_wait_for "SAVE FRETBOARD MENU"
+  e2e_type d
+  e2e_wait_for "File Name:"
+  e2e_type "$1"
+  e2e_wait_for "File Name: $1"
 }
 
 e2e_key() {

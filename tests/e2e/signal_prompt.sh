@@ -15,13 +15,7 @@ e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
 
 # The shell in between records the pid the program is about to take over.
 e2e_shell_line "sh -c 'echo \$\$ > $(printf '%q' "$pid_file") && exec $(printf '%q' "$E2E_BIN")'"
-e2e_wait_for "CHOICE?"
-e2e_type s
-e2e_wait_for "SAVE FRETBOARD MENU"
-e2e_type d
-e2e_wait_for "File Name:"
-e2e_type CHART
-e2e_wait_for "File Name: CHART"
+e2e_type_file_name CHART
 kill -s "$signal" "$(cat "$pid_file")"
 e2e_expect_exit "$status"
 e2e_wait_for "$E2E_PROMPT"

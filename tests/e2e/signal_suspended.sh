@@ -11,13 +11,7 @@ e2e_start_shell
 e2e_shell_line "stty -a > stty.before"
 e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
 e2e_shell_run
-e2e_wait_for "CHOICE?"
-e2e_type s
-e2e_wait_for "SAVE FRETBOARD MENU"
-e2e_type d
-e2e_wait_for "File Name:"
-e2e_type CHART
-e2e_wait_for "File Name: CHART"
+e2e_type_file_name CHART
 e2e_key C-z
 e2e_expect_exit 148
 e2e_wait_for "Stopped"

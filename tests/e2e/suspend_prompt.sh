@@ -5,13 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_shell
 e2e_shell_run
-e2e_wait_for "CHOICE?"
-e2e_type s
-e2e_wait_for "SAVE FRETBOARD MENU"
-e2e_type d
-e2e_wait_for "File Name:"
-e2e_type ab
-e2e_wait_for "File Name: ab"
+e2e_type_file_name ab
 
 e2e_key C-z
 e2e_expect_exit 148
