@@ -56,12 +56,7 @@ TEST(MainMenu, FirstScreenWithoutASettingsFile) {
 TEST(MainMenu, FirstScreenColours) {
   Rig rig;
   rig.Run("");
-  struct Place {
-    const char* what;
-    int column, row;
-    platform::Cell colours;
-  };
-  const Place places[] = {
+  const ExpectedCell places[] = {
       {"fret number", 3, 3, {'1', 7, 6}},
       {"position marker", 4, 11, {4, 7, 6}},
       {"board beside the frame", 4, 4, Board},
@@ -86,12 +81,7 @@ TEST(MainMenu, FirstScreenColours) {
       {"column 77", 77, 1, Black},
       {"column 80", 80, 25, Black},
   };
-  for (const Place& p : places) {
-    const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_EQ(cell.Code, p.colours.Code) << p.what;
-    EXPECT_TRUE(SameColours(cell, p.colours))
-        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
-  }
+  ExpectCells(rig, places);
 }
 
 TEST(MainMenu, FiveSwitchesTheSpellingAtOnce) {

@@ -112,12 +112,7 @@ TEST(ChordMenu1, ScreenOfTheDefaultChord) {
 TEST(ChordMenu1, RowColours) {
   Rig rig;
   rig.Run("3");
-  struct Place {
-    const char* what;
-    int column, row;
-    platform::Cell colours;
-  };
-  const Place places[] = {
+  const ExpectedCell places[] = {
       {"heading", 32, 7, {'C', 0, 7}},
       {"heading's chord", 54, 7, {'C', 4, 7}},
       {"heading's chord label", 57, 7, {'M', 4, 7}},
@@ -138,12 +133,7 @@ TEST(ChordMenu1, RowColours) {
       {"entry block", 41, 23, Accent},
       {"prompt row tail", 50, 23, Normal},
   };
-  for (const Place& p : places) {
-    const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_EQ(cell.Code, p.colours.Code) << p.what;
-    EXPECT_TRUE(SameColours(cell, p.colours))
-        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
-  }
+  ExpectCells(rig, places);
 }
 
 TEST(ChordMenu2, DrawnOverMenu1LeavesNothingOfItBelowItsPrompt) {

@@ -63,36 +63,27 @@ TEST(TuningMenu, ColoursOfTheRows) {
   Rig rig;
   rig.Run("1");
   const ColourScheme& c = rig.program.Colours;
-  struct Place {
-    const char* what;
-    int column, row;
-    ColourPair colours;
-  };
-  const Place places[] = {
-      {"heading", 32, 7, c.NormalColours},
-      {"heading tail", 60, 7, c.NormalColours},
-      {"separator", 32, 8, c.NormalColours},
-      {"separator tail", 76, 8, c.HighlightColours},
-      {"string digit", 32, 9, c.HighlightColours},
-      {"string label", 35, 9, c.NormalColours},
-      {"string name", 51, 9, c.NormalColours},
-      {"string row tail", 53, 14, c.HighlightColours},
-      {"action key", 32, 15, c.HighlightColours},
-      {"action text", 35, 15, c.NormalColours},
+  const ExpectedCell places[] = {
+      {"heading", 32, 7, Coloured('T', c.NormalColours)},
+      {"heading tail", 60, 7, Coloured(' ', c.NormalColours)},
+      {"separator", 32, 8, Coloured('\xC4', c.NormalColours)},
+      {"separator tail", 76, 8, Coloured(' ', c.HighlightColours)},
+      {"string digit", 32, 9, Coloured('1', c.HighlightColours)},
+      {"string label", 35, 9, Coloured('F', c.NormalColours)},
+      {"string name", 51, 9, Coloured('E', c.NormalColours)},
+      {"string row tail", 53, 14, Coloured(' ', c.HighlightColours)},
+      {"action key", 32, 15, Coloured('7', c.HighlightColours)},
+      {"action text", 35, 15, Coloured('S', c.NormalColours)},
       // Rows 15 and 16 keep the tail cleared before the key; 17 and 18 clear again.
-      {"preset row tail", 60, 16, c.HighlightColours},
-      {"save row tail", 60, 17, c.NormalColours},
-      {"return row tail", 60, 18, c.NormalColours},
-      {"closing separator", 32, 19, c.NormalColours},
-      {"closing separator tail", 76, 19, c.HighlightColours},
-      {"prompt", 32, 20, c.NormalColours},
-      {"entry block", 41, 20, c.AccentColours},
+      {"preset row tail", 60, 16, Coloured(' ', c.HighlightColours)},
+      {"save row tail", 60, 17, Coloured(' ', c.NormalColours)},
+      {"return row tail", 60, 18, Coloured(' ', c.NormalColours)},
+      {"closing separator", 32, 19, Coloured('\xC4', c.NormalColours)},
+      {"closing separator tail", 76, 19, Coloured(' ', c.HighlightColours)},
+      {"prompt", 32, 20, Coloured('C', c.NormalColours)},
+      {"entry block", 41, 20, Coloured(' ', c.AccentColours)},
   };
-  for (const Place& p : places) {
-    const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_TRUE(SameColours(cell, p.colours))
-        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
-  }
+  ExpectCells(rig, places);
 }
 
 TEST(TuningMenu, EntryCellsFollowTheUnalignedPrompts) {

@@ -75,45 +75,34 @@ TEST(KeyMenu, RowColours) {
   Rig rig;
   rig.Run("2");
   const ColourScheme& scheme = rig.program.Colours;
-  struct Place {
-    const char* what;
-    int column, row;
-    char code;
-    ColourPair colours;
+  const ExpectedCell places[] = {
+      {"heading", 32, 7, Coloured('K', scheme.NormalColours)},
+      {"heading's key label", 44, 7, Coloured('K', scheme.NormalColours)},
+      {"heading's tonic", 49, 7, Coloured('C', scheme.HighlightColours)},
+      {"blank after the tonic", 51, 7, Coloured(' ', scheme.HighlightColours)},
+      {"heading's scale", 52, 7, Coloured('M', scheme.HighlightColours)},
+      {"heading's tail", 76, 7, Coloured(' ', scheme.HighlightColours)},
+      {"separator", 32, 8, Coloured('\xC4', scheme.NormalColours)},
+      {"separator's tail", 76, 8, Coloured(' ', scheme.HighlightColours)},
+      {"tonic marker", 32, 9, Coloured(18, scheme.HighlightColours)},
+      {"tonic key label", 34, 9, Coloured('A', scheme.HighlightColours)},
+      {"tonic item text", 39, 9, Coloured('C', scheme.NormalColours)},
+      {"tonic row tail", 76, 9, Coloured(' ', scheme.HighlightColours)},
+      {"type marker", 32, 10, Coloured(29, scheme.HighlightColours)},
+      {"type key label", 35, 10, Coloured('1', scheme.HighlightColours)},
+      {"type item text", 39, 10, Coloured('M', scheme.NormalColours)},
+      {"last type marker", 32, 14, Coloured(29, scheme.HighlightColours)},
+      {"last type key label", 35, 14, Coloured('5', scheme.HighlightColours)},
+      {"label without marker", 35, 15, Coloured('S', scheme.HighlightColours)},
+      {"text after a label without marker", 39, 16, Coloured('R', scheme.NormalColours)},
+      {"closing separator", 32, 17, Coloured('\xC4', scheme.NormalColours)},
+      {"prompt", 32, 18, Coloured('C', scheme.NormalColours)},
+      {"entry block", 41, 18, Coloured(' ', scheme.AccentColours)},
+      {"prompt row tail", 50, 18, Coloured(' ', scheme.NormalColours)},
+      {"cleared row below", 32, 19, Coloured(' ', scheme.NormalColours)},
+      {"last row of the menu area", 76, 23, Coloured(' ', scheme.NormalColours)},
   };
-  const Place places[] = {
-      {"heading", 32, 7, 'K', scheme.NormalColours},
-      {"heading's key label", 44, 7, 'K', scheme.NormalColours},
-      {"heading's tonic", 49, 7, 'C', scheme.HighlightColours},
-      {"blank after the tonic", 51, 7, ' ', scheme.HighlightColours},
-      {"heading's scale", 52, 7, 'M', scheme.HighlightColours},
-      {"heading's tail", 76, 7, ' ', scheme.HighlightColours},
-      {"separator", 32, 8, '\xC4', scheme.NormalColours},
-      {"separator's tail", 76, 8, ' ', scheme.HighlightColours},
-      {"tonic marker", 32, 9, 18, scheme.HighlightColours},
-      {"tonic key label", 34, 9, 'A', scheme.HighlightColours},
-      {"tonic item text", 39, 9, 'C', scheme.NormalColours},
-      {"tonic row tail", 76, 9, ' ', scheme.HighlightColours},
-      {"type marker", 32, 10, 29, scheme.HighlightColours},
-      {"type key label", 35, 10, '1', scheme.HighlightColours},
-      {"type item text", 39, 10, 'M', scheme.NormalColours},
-      {"last type marker", 32, 14, 29, scheme.HighlightColours},
-      {"last type key label", 35, 14, '5', scheme.HighlightColours},
-      {"label without marker", 35, 15, 'S', scheme.HighlightColours},
-      {"text after a label without marker", 39, 16, 'R', scheme.NormalColours},
-      {"closing separator", 32, 17, '\xC4', scheme.NormalColours},
-      {"prompt", 32, 18, 'C', scheme.NormalColours},
-      {"entry block", 41, 18, ' ', scheme.AccentColours},
-      {"prompt row tail", 50, 18, ' ', scheme.NormalColours},
-      {"cleared row below", 32, 19, ' ', scheme.NormalColours},
-      {"last row of the menu area", 76, 23, ' ', scheme.NormalColours},
-  };
-  for (const Place& p : places) {
-    const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_EQ(cell.Code, static_cast<std::uint8_t>(p.code)) << p.what;
-    EXPECT_TRUE(SameColours(cell, p.colours))
-        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
-  }
+  ExpectCells(rig, places);
 }
 
 TEST(KeyMenu, DrawnAfterALongerMenuLeavesNothingOfItBelowItsPrompt) {

@@ -58,35 +58,24 @@ TEST(NotesMenu, RowColours) {
   Rig rig;
   rig.Run("4");
   const ColourScheme& scheme = rig.program.Colours;
-  struct Place {
-    const char* what;
-    int column, row;
-    char code;
-    ColourPair colours;
+  const ExpectedCell places[] = {
+      {"heading", 32, 7, Coloured('N', scheme.NormalColours)},
+      {"heading's tail", 76, 7, Coloured(' ', scheme.NormalColours)},
+      {"separator", 32, 8, Coloured('\xC4', scheme.NormalColours)},
+      {"separator's tail", 76, 8, Coloured(' ', scheme.HighlightColours)},
+      {"key label", 32, 9, Coloured('A', scheme.HighlightColours)},
+      {"item text", 37, 9, Coloured('A', scheme.NormalColours)},
+      {"item row tail", 76, 9, Coloured(' ', scheme.HighlightColours)},
+      {"clear key", 33, 10, Coloured('-', scheme.HighlightColours)},
+      {"return key", 33, 12, Coloured('R', scheme.HighlightColours)},
+      {"return text", 37, 12, Coloured('R', scheme.NormalColours)},
+      {"closing separator", 32, 13, Coloured('\xC4', scheme.NormalColours)},
+      {"prompt", 32, 14, Coloured('C', scheme.NormalColours)},
+      {"entry block", 41, 14, Coloured(' ', scheme.AccentColours)},
+      {"prompt row tail", 42, 14, Coloured(' ', scheme.NormalColours)},
+      {"cleared row below", 32, 15, Coloured(' ', scheme.NormalColours)},
   };
-  const Place places[] = {
-      {"heading", 32, 7, 'N', scheme.NormalColours},
-      {"heading's tail", 76, 7, ' ', scheme.NormalColours},
-      {"separator", 32, 8, '\xC4', scheme.NormalColours},
-      {"separator's tail", 76, 8, ' ', scheme.HighlightColours},
-      {"key label", 32, 9, 'A', scheme.HighlightColours},
-      {"item text", 37, 9, 'A', scheme.NormalColours},
-      {"item row tail", 76, 9, ' ', scheme.HighlightColours},
-      {"clear key", 33, 10, '-', scheme.HighlightColours},
-      {"return key", 33, 12, 'R', scheme.HighlightColours},
-      {"return text", 37, 12, 'R', scheme.NormalColours},
-      {"closing separator", 32, 13, '\xC4', scheme.NormalColours},
-      {"prompt", 32, 14, 'C', scheme.NormalColours},
-      {"entry block", 41, 14, ' ', scheme.AccentColours},
-      {"prompt row tail", 42, 14, ' ', scheme.NormalColours},
-      {"cleared row below", 32, 15, ' ', scheme.NormalColours},
-  };
-  for (const Place& p : places) {
-    const platform::Cell& cell = rig.At(p.column, p.row);
-    EXPECT_EQ(cell.Code, static_cast<std::uint8_t>(p.code)) << p.what;
-    EXPECT_TRUE(SameColours(cell, p.colours))
-        << p.what << ": " << int(cell.Fg) << " on " << int(cell.Bg);
-  }
+  ExpectCells(rig, places);
 }
 
 TEST(NotesMenu, NoteEntryCoversThePrompt) {

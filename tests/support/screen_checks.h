@@ -1,7 +1,11 @@
 // What the menu tests read off the screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +20,26 @@ inline bool SameColours(const platform::Cell& cell, const ColourPair& pair) {
 }
 inline bool SameColours(const platform::Cell& a, const platform::Cell& b) {
   return a.Fg == b.Fg && a.Bg == b.Bg;
+}
+
+// One cell of an expected screen: what it is, where, its code and its colours.
+struct ExpectedCell {
+  const char* What;
+  int Column, Row;
+  platform::Cell Cell;
+};
+
+inline platform::Cell Coloured(char code, const ColourPair& pair) {
+  return {static_cast<std::uint8_t>(code), pair.Fg, pair.Bg};
+}
+
+inline void ExpectCells(const Rig& rig, std::span<const ExpectedCell> cells) {
+  for (const ExpectedCell& e : cells) {
+    const platform::Cell& cell = rig.At(e.Column, e.Row);
+    EXPECT_EQ(cell.Code, e.Cell.Code) << e.What;
+    EXPECT_TRUE(SameColours(cell, e.Cell))
+        << e.What << ": " << int(cell.Fg) << " on " << int(cell.Bg);
+  }
 }
 
 // Columns 32 to 76 of a row, trailing blanks removed.
