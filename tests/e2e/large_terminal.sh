@@ -34,11 +34,7 @@ expect_only_top_left
 e2e_expect_row 3 "  1 │F   A#  D#  G#  C   F │   Tuning:    E A D G B E"
 e2e_type 1
 e2e_wait_for "TUNING MENU"
-e2e_type 6
-e2e_wait_for "Sixth String ="
-e2e_type d
-e2e_key Enter
-e2e_wait_for "6  Sixth String  = D"
+e2e_sixth_string_to_d
 expect_only_top_left
 e2e_expect_row 1 "     D   A   D   G   B   E "
 e2e_expect_row 25 " 12♦│D   A   D   G   B   E │"

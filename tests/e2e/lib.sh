@@ -50,6 +50,8 @@
 #   e2e_resize COLS ROWS         resizes the window
 #   e2e_type_file_name TEXT      from the main menu: "s", "d", then TEXT typed at the
 #                                file-name prompt, waiting for each step to show
+#   e2e_sixth_string_to_d        in the Tuning menu: "6", "d" and Enter, waiting for the
+#                                menu to show the new name
 #   e2e_signal SIGNAL            sends SIGNAL (TERM, HUP, ...) to the binary e2e_start started
 #
 # Reading the screen:
@@ -211,6 +213,14 @@ e2e_type_file_name() {
   e2e_wait_for "File Name:"
   e2e_type "$1"
   e2e_wait_for "File Name: $1"
+}
+
+e2e_sixth_string_to_d() {
+  e2e_type 6
+  e2e_wait_for "Sixth String ="
+  e2e_type d
+  e2e_key Enter
+  e2e_wait_for "6  Sixth String  = D"
 }
 
 e2e_key() {

@@ -35,11 +35,7 @@ e2e_wait_for "MAIN MENU"
 # The sixth string down to D.
 e2e_type 1
 e2e_wait_for "TUNING MENU"
-e2e_type 6
-e2e_wait_for "Sixth String ="
-e2e_type d
-e2e_key Enter
-e2e_wait_for "6  Sixth String  = D"
+e2e_sixth_string_to_d
 e2e_type r
 e2e_wait_for "MAIN MENU"
 

@@ -20,11 +20,7 @@ e2e_wait_for "MAIN MENU"
 e2e_type 1
 e2e_wait_for "TUNING MENU"
 e2e_expect_row 14 "6  Sixth String  = E " 32
-e2e_type 6
-e2e_wait_for "Sixth String ="
-e2e_type d
-e2e_key Enter
-e2e_wait_for "6  Sixth String  = D"
+e2e_sixth_string_to_d
 e2e_expect_row 3 "  1 │Eb  Bb  Eb  Ab  C   F │   Tuning:    D A D G B E "
 e2e_expect_row 1 "     D   A   D   G   B   E "
 
