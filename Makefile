@@ -1,22 +1,38 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
-.PHONY: all build run test test-clang sanitize bench fuzz deps install uninstall clean
+.PHONY: all build run test test-clang sanitize bench fuzz deps run-deps package-deps program \
+	package install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
+RUN_BUILD := build/run
+PACKAGE_DIR := build/package
 FUZZ_SECONDS ?= 60
 
 all: build
 
-deps:
-	@scripts/install-deps
+# What each command installs: scripts/install-deps lists the packages.
+run-deps:
+	@scripts/install-deps run
 
+package-deps:
+	@scripts/install-deps package
+
+deps:
+	@scripts/install-deps test
+
+# The program alone, for running, installing and packaging: no test tools needed.
+program: run-deps
+	@cmake --preset run >/dev/null
+	@cmake --build --preset run -j
+
+run: program
+	@$(RUN_BUILD)/korvu
+
+# The program and its tests.
 build: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j
-
-run: build
-	@$(BUILD)/korvu
 
 test: build
 	@ctest --preset release
@@ -46,11 +62,19 @@ fuzz: deps
 	@cmake --build --preset fuzz -j
 	@fuzz/run build/fuzz $(FUZZ_SECONDS)
 
-install: build
-	cmake --install $(BUILD) --prefix $(DESTDIR)$(PREFIX)
+# korvu_<version>_<arch>.deb in build/package.
+package: package-deps program
+	@rm -f $(PACKAGE_DIR)/*.deb
+	@cd $(RUN_BUILD) && cpack -B $(CURDIR)/$(PACKAGE_DIR) >/dev/null
+	@ls $(PACKAGE_DIR)/*.deb
+
+# cmake --install puts DESTDIR before the prefix itself.
+install: program
+	DESTDIR=$(DESTDIR) cmake --install $(RUN_BUILD) --prefix $(PREFIX)
 
 uninstall:
-	rm -f $(DESTDIR)$(PREFIX)/bin/korvu $(DESTDIR)$(PREFIX)/share/man/man1/korvu.1
+	rm -f $(DESTDIR)$(PREFIX)/bin/korvu $(DESTDIR)$(PREFIX)/share/man/man1/korvu.1.gz
+	rm -rf $(DESTDIR)$(PREFIX)/share/doc/korvu
 
 clean:
 	rm -rf build
