@@ -53,7 +53,7 @@ BENCH_BUILD := build/bench
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty korvu_malloc_count
+	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty
 	@bench/table.sh $(BENCH_BUILD)
 
 # Every fuzz target for FUZZ_SECONDS each.

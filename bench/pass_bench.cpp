@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/alloc_count.h"
-#include "bench/key_feed.h"
-#include "bench/session_keys.h"
 #include "bench/table.h"
+#include "support/alloc_count.h"
+#include "support/rig.h"
+#include "support/session_keys.h"
 
 namespace {
 
-using korvu::bench::MenuLoop;
-using korvu::bench::MenuLoops;
 using korvu::bench::PrintRow;
+using korvu::test::AllocationsSoFar;
+using korvu::test::MenuLoop;
+using korvu::test::MenuLoops;
+using korvu::test::Rig;
 
 constexpr double PassTargetNs = 10'000;
 constexpr std::size_t CountedPasses = 1'000;
@@ -26,11 +28,12 @@ constexpr double SecondsPerRepetition = 0.2;
 
 void MenuPass(benchmark::State& state, const MenuLoop* loop) {
   const std::size_t entry = loop->Entry.size();
-  korvu::bench::FedProgram program(std::string(loop->Entry), std::string(loop->Repeat),
-                                   [&state, entry](const platform::Frame&, std::size_t read) {
-                                     return read < entry || state.KeepRunning();
-                                   });
-  program.Run();
+  Rig rig;
+  rig.terminal.repeat = loop->Repeat;
+  rig.terminal.observer = [&state, entry](const platform::Frame&, std::size_t read) {
+    return read < entry || state.KeepRunning();
+  };
+  rig.Run(loop->Entry);
 }
 
 // Allocations between the first pass's key read and the key read after the last pass.
@@ -38,14 +41,15 @@ long AllocationsOver(const MenuLoop& loop, std::size_t passes) {
   const std::size_t entry = loop.Entry.size();
   long before = 0;
   long after = 0;
-  korvu::bench::FedProgram program(std::string(loop.Entry), std::string(loop.Repeat),
-                                   [&](const platform::Frame&, std::size_t read) {
-                                     if (read == entry) before = korvu::bench::AllocationsSoFar();
-                                     if (read < entry + passes) return true;
-                                     after = korvu::bench::AllocationsSoFar();
-                                     return false;
-                                   });
-  program.Run();
+  Rig rig;
+  rig.terminal.repeat = loop.Repeat;
+  rig.terminal.observer = [&](const platform::Frame&, std::size_t read) {
+    if (read == entry) before = AllocationsSoFar();
+    if (read < entry + passes) return true;
+    after = AllocationsSoFar();
+    return false;
+  };
+  rig.Run(loop.Entry);
   return after - before;
 }
 

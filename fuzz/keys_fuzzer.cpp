@@ -10,16 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
 #include "chords/chord.h"
-#include "platform/console.h"
-#include "platform/files.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal.h"
-#include "platform/video_bios.h"
 #include "scales/scale.h"
 #include "screen/layout.h"
 #include "support/rig.h"
@@ -56,9 +53,6 @@ constexpr std::uint8_t Slash = '/';
 // at least one level, so a few rounds end any run.
 constexpr std::string_view LeavingKeys = "\r0\rYRX";
 constexpr std::size_t LeavingRounds = 8;
-
-// The program still waited for keys after every round of LeavingKeys.
-struct NoWayOut {};
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -141,57 +135,30 @@ bool WaitsForMenuChoice(const Frame& frame) {
   return true;
 }
 
-class KeyTerminal final : public platform::Terminal {
- public:
-  explicit KeyTerminal(std::string keys) : keys_(std::move(keys)) {}
-  void Watch(const korvu::State& state) { state_ = &state; }
-
-  void EnterProgramMode() override {}
-  void LeaveProgramMode() override {}
-  bool HasColours() const override { return true; }
-
-  std::uint8_t ReadKey(const Frame& frame) override {
-    Require(OnScreen(frame));
-    RequireRowsAndLabels(*state_);
-    if (WaitsForMenuChoice(frame)) RequireNamesOfTheSpelling(*state_);
-    if (next_ < keys_.size()) return static_cast<std::uint8_t>(keys_[next_++]);
-    if (leaving_ == LeavingKeys.size() * LeavingRounds) throw NoWayOut{};
-    return static_cast<std::uint8_t>(LeavingKeys[leaving_++ % LeavingKeys.size()]);
-  }
-
- private:
-  std::string keys_;
-  std::size_t next_ = 0;
-  std::size_t leaving_ = 0;
-  const korvu::State* state_ = nullptr;
-};
-
-struct Session {
-  explicit Session(std::string keys) : terminal(std::move(keys)) { terminal.Watch(program); }
-
-  KeyTerminal terminal;
-  platform::Console console{terminal};
-  platform::TerminalBios bios{console, true};
-  korvu::test::ScratchDir dir;
-  platform::WorkDir workDir{dir.Fd()};
-  korvu::test::MemoryPrinter printer;
-  korvu::Program program{console, bios, workDir, printer};
-};
+// The bytes as keys, then the rounds of LeavingKeys.
+std::string ScriptOf(const std::uint8_t* data, std::size_t size) {
+  std::string keys = KeysOf(data, size);
+  for (std::size_t round = 0; round < LeavingRounds; ++round) keys += LeavingKeys;
+  return keys;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Session session(KeysOf(data, size));
+  korvu::test::Rig rig;
+  rig.terminal.observer = [&rig](const Frame& frame, std::size_t /*read*/) {
+    Require(OnScreen(frame));
+    RequireRowsAndLabels(rig.program);
+    if (WaitsForMenuChoice(frame)) RequireNamesOfTheSpelling(rig.program);
+    return true;
+  };
   try {
-    korvu::RunKorvu(session.program);
-  } catch (const platform::ProgramExit& done) {
-    Require(done.Status == 0);
+    // No status: the program still waited for keys after every round of LeavingKeys.
+    Require(rig.Run(ScriptOf(data, size)) == std::optional<int>(0));
   } catch (const platform::RunTimeError&) {
     // A file name the system refuses ends the run with its report, as it should.
-  } catch (const NoWayOut&) {
-    std::abort();
   }
-  RequireRowsAndLabels(session.program);
-  RequireNamesOfTheSpelling(session.program);
+  RequireRowsAndLabels(rig.program);
+  RequireNamesOfTheSpelling(rig.program);
   return 0;
 }

@@ -1,16 +1,14 @@
 # Fuzz targets (clang's libFuzzer): korvu_add_fuzzer(name sources...) builds
-# fuzz_<name> over the whole program library and the in-process rig of the
-# tests; its seed inputs live in corpus/<name>/. Every target is listed in
-# fuzzers.list for the runner.
+# fuzz_<name> on the in-process rig of tests/support; its seed inputs live in
+# corpus/<name>/. Every target is listed in fuzzers.list for the runner.
 set(KORVU_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(KORVU_FUZZERS "")
 add_custom_target(korvu_fuzzers)
 
 function(korvu_add_fuzzer name)
   list(TRANSFORM ARGN PREPEND ${KORVU_FUZZ_DIR}/)
-  add_executable(fuzz_${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/support/rig.cpp)
-  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(fuzz_${name} PRIVATE korvu_core)
+  add_executable(fuzz_${name} ${ARGN})
+  target_link_libraries(fuzz_${name} PRIVATE korvu_rig)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(korvu_fuzzers fuzz_${name})

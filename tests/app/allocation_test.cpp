@@ -7,22 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "bench/alloc_count.h"
-#include "bench/key_feed.h"
-#include "bench/session_keys.h"
+#include "support/alloc_count.h"
+#include "support/rig.h"
+#include "support/session_keys.h"
 
-namespace korvu {
+namespace korvu::test {
 namespace {
 
-using bench::AllocationsSoFar;
-
 constexpr std::size_t Passes = 1000;
-
-std::string Heading(const platform::Console& con, int length) {
-  std::string text;
-  for (int x = 32; x < 32 + length; ++x) text += static_cast<char>(con.Screen().At(x, 7).Code);
-  return text;
-}
 
 // A called operator new, unlike a new-expression, is never optimised away.
 TEST(Allocation, TheCounterSeesAnAllocation) {
@@ -43,23 +35,24 @@ constexpr MenuHeading Headings[] = {
 };
 
 TEST(Allocation, NoneInAThousandPassesOfEachMenu) {
-  ASSERT_EQ(std::size(Headings), bench::MenuLoops.size());
-  for (std::size_t i = 0; i < bench::MenuLoops.size(); ++i) {
-    const bench::MenuLoop& loop = bench::MenuLoops[i];
+  ASSERT_EQ(std::size(Headings), MenuLoops.size());
+  for (std::size_t i = 0; i < MenuLoops.size(); ++i) {
+    const MenuLoop& loop = MenuLoops[i];
     SCOPED_TRACE(loop.Name);
     ASSERT_EQ(loop.Name, Headings[i].Loop);
     const std::size_t entry = loop.Entry.size();
     long before = -1;
     long after = -1;
-    bench::FedProgram program(std::string(loop.Entry), std::string(loop.Repeat),
-                              [&](const platform::Frame&, std::size_t read) {
-                                if (read == entry) before = AllocationsSoFar();
-                                if (read < entry + Passes) return true;
-                                after = AllocationsSoFar();
-                                return false;
-                              });
-    EXPECT_EQ(program.Run(), std::nullopt);
-    EXPECT_EQ(Heading(program.Con(), static_cast<int>(Headings[i].Heading.size())),
+    Rig rig;
+    rig.terminal.repeat = loop.Repeat;
+    rig.terminal.observer = [&](const platform::Frame&, std::size_t read) {
+      if (read == entry) before = AllocationsSoFar();
+      if (read < entry + Passes) return true;
+      after = AllocationsSoFar();
+      return false;
+    };
+    EXPECT_EQ(rig.Run(loop.Entry), std::nullopt);
+    EXPECT_EQ(rig.Text(7, 32, 31 + static_cast<int>(Headings[i].Heading.size())),
               Headings[i].Heading);
     EXPECT_EQ(after - before, 0);
   }
@@ -67,16 +60,16 @@ TEST(Allocation, NoneInAThousandPassesOfEachMenu) {
 
 TEST(Allocation, NoneOverTheWholeSessionToItsExit) {
   long before = -1;
-  bench::FedProgram program(bench::CodesOf(bench::SessionKeys()), "",
-                            [&](const platform::Frame&, std::size_t read) {
-                              if (read == 0) before = AllocationsSoFar();
-                              return true;
-                            });
-  const std::optional<int> status = program.Run();
+  Rig rig;
+  rig.terminal.observer = [&](const platform::Frame&, std::size_t read) {
+    if (read == 0) before = AllocationsSoFar();
+    return true;
+  };
+  const std::optional<int> status = rig.Run(CodesOf(SessionKeys()));
   const long after = AllocationsSoFar();
   EXPECT_EQ(status, 0);
   EXPECT_EQ(after - before, 0);
 }
 
 }  // namespace
-}  // namespace korvu
+}  // namespace korvu::test

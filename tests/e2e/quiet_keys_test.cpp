@@ -5,7 +5,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "bench/pty_session.h"
+#include "support/pty_session.h"
+#include "support/scratch_dir.h"
 
 namespace korvu {
 namespace {
@@ -33,8 +34,8 @@ TEST(QuietKeys, SendNothingToTheTerminal) {
   if (!KernelShowsSyscalls()) GTEST_SKIP() << "no /proc/<pid>/syscall to see the program wait";
   for (const QuietKey& quiet : QuietKeys) {
     SCOPED_TRACE(quiet.Where);
-    bench::ScratchSpace dir;
-    bench::PtySession session(KORVU_BINARY, dir.Path());
+    test::ScratchDir dir;
+    test::PtySession session(KORVU_BINARY, dir.Path());
     ASSERT_GT(session.AwaitKeyRead(), 0u);
     // Every key on the way draws something: the session sees what is sent.
     for (const char key : quiet.Path) ASSERT_GT(session.Type(std::string_view(&key, 1)), 0u);

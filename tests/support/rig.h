@@ -1,8 +1,11 @@
 // The whole program in-process: keys come from a script, the screen is read
-// back from the console's video memory, files live in a scratch directory.
+// back from the console's video memory, files live in a scratch directory. The
+// tests, the benchmarks and the fuzzers all drive the program through it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "platform/video_bios.h"
+#include "support/scratch_dir.h"
 
 namespace korvu::test {
 
@@ -27,8 +31,13 @@ inline constexpr char Esc = 27;
 inline constexpr char Tab = 9;
 inline constexpr char BackspaceKey = 8;
 
-// Thrown when the script has no key left: the run stops where it waits.
+// Thrown when the script has no key left, or the observer has seen enough: the
+// run stops where it waits.
 struct KeysExhausted {};
+
+// Sees each frame as the program shows it before a key read; `read` counts the
+// reads before this one. Returning false stops the run there.
+using FrameObserver = std::function<bool(const platform::Frame& frame, std::size_t read)>;
 
 class ScriptedTerminal final : public platform::Terminal {
  public:
@@ -41,28 +50,14 @@ class ScriptedTerminal final : public platform::Terminal {
   std::size_t KeysLeft() const { return script.size() - next; }
 
   std::string script;
+  // Read round and round once the script is used up, for a run as long as a
+  // measurement needs; none: the run stops with the script.
+  std::string repeat;
+  FrameObserver observer;  // none: every frame is fine
   std::size_t next = 0;
-  int reads = 0;  // key reads so far, each one after a frame was shown
+  std::size_t reads = 0;  // key reads so far, each one after a frame was shown
   bool colours = true;
   bool inProgramMode = false;
-};
-
-// A directory of its own, removed with everything in it at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& Path() const { return path_; }
-  int Fd() const { return fd_; }
-  std::string Read(std::string_view name) const;  // the file's bytes, "" when absent
-  bool Exists(std::string_view name) const;
-  void Write(std::string_view name, std::string_view bytes) const;
-
- private:
-  std::string path_;
-  int fd_;
 };
 
 // A printer that keeps every report it is given.

@@ -1,4 +1,4 @@
-#include "bench/pty_session.h"
+#include "support/pty_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,14 +14,13 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
-namespace korvu::bench {
+namespace korvu::test {
 
 namespace {
 
@@ -195,15 +194,4 @@ std::string PtySession::ProcFile(const char* name) const {
   return text.str();
 }
 
-ScratchSpace::ScratchSpace() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "korvu-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) Fail("mkdtemp");
-  path_ = pattern;
-}
-
-ScratchSpace::~ScratchSpace() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-}  // namespace korvu::bench
+}  // namespace korvu::test

@@ -2,8 +2,8 @@
 // replacement operators of alloc_count.cpp (linked into the executable).
 #pragma once
 
-namespace korvu::bench {
+namespace korvu::test {
 
 long AllocationsSoFar();
 
-}  // namespace korvu::bench
+}  // namespace korvu::test

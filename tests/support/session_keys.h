@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvu::bench {
+namespace korvu::test {
 
 // One key as the user types it: what the program reads (a code, or 0 and a scan
 // code) and what an xterm in keypad mode sends for it.
@@ -40,4 +40,4 @@ inline constexpr std::array<MenuLoop, 6> MenuLoops = {{
     {"chord2", "3M", "1"},  // the augmented seventh again
 }};
 
-}  // namespace korvu::bench
+}  // namespace korvu::test

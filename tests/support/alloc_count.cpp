@@ -1,4 +1,4 @@
-#include "bench/alloc_count.h"
+#include "support/alloc_count.h"
 
 #include <cstdlib>
 #include <new>
@@ -27,13 +27,13 @@ void* OrThrow(void* p) {
 
 }  // namespace
 
-namespace korvu::bench {
+namespace korvu::test {
 
 long AllocationsSoFar() {
   return allocations;
 }
 
-}  // namespace korvu::bench
+}  // namespace korvu::test
 
 void* operator new(std::size_t size) {
   return OrThrow(Allocate(size));

@@ -1,9 +1,11 @@
-#include "bench/session_keys.h"
+#include "support/session_keys.h"
 
 #include <cstdint>
 #include <stdexcept>
 
-namespace korvu::bench {
+#include "support/rig.h"
+
+namespace korvu::test {
 
 namespace {
 
@@ -19,11 +21,6 @@ constexpr std::array<ExtendedKey, 6> ExtendedKeys = {{
     {83, "\x1b[3~"},
     {62, "\x1bOS"},
 }};
-
-const std::string Up("\0\x48", 2);
-const std::string Down("\0\x50", 2);
-const std::string Left("\0\x4B", 2);
-const std::string Right("\0\x4D", 2);
 
 std::string Times(int n, const std::string& key) {
   std::string out;
@@ -136,4 +133,4 @@ std::string CodesOf(const std::vector<TypedKey>& keys) {
   return codes;
 }
 
-}  // namespace korvu::bench
+}  // namespace korvu::test

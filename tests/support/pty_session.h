@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvu::bench {
+namespace korvu::test {
 
 class PtySession {
  public:
@@ -65,18 +65,4 @@ class PtySession {
   std::string output_;
 };
 
-// A directory of its own under the system's temporary directory, removed with
-// what it holds.
-class ScratchSpace {
- public:
-  ScratchSpace();
-  ~ScratchSpace();
-  ScratchSpace(const ScratchSpace&) = delete;
-  ScratchSpace& operator=(const ScratchSpace&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-}  // namespace korvu::bench
+}  // namespace korvu::test
