@@ -38,64 +38,14 @@ e2e_type P
 e2e_wait_for "TUNING MENU"
 e2e_expect_screen_lacks "SPOOLER-NOISE"
 
-report_lines() {
-  cat <<'EOF'
---------------------------------------
-KORVU 1.1
---------------------------------------
-Tuning:    D A D G B E 
-Notes:     A BbB C DbD EbE F GbG Ab
-           Chromatic Scale (Flats)
---------------------------------------
-
-     D   A   D   G   B   E 
-     ======================
- 1   Eb  Bb  Eb  Ab  C   F 
-     ----------------------
- 2   E   B   E   A   Db  Gb
-     ----------------------
- 3   F   C   F   Bb  D   G 
-     ----------------------
- 4   Gb  Db  Gb  B   Eb  Ab
-     ----------------------
- 5*  G   D   G   C   E   A 
-     ----------------------
- 6   Ab  Eb  Ab  Db  F   Bb
-     ----------------------
- 7*  A   E   A   D   Gb  B 
-     ----------------------
- 8   Bb  F   Bb  Eb  G   C 
-     ----------------------
- 9   B   Gb  B   E   Ab  Db
-     ----------------------
-10   C   G   C   F   A   D 
-     ----------------------
-11   Db  Ab  Db  Gb  Bb  Eb
-     ----------------------
-12*  D   A   D   G   B   E 
-     ----------------------
-13   Eb  Bb  Eb  Ab  C   F 
-     ----------------------
-14   E   B   E   A   Db  Gb
-     ----------------------
-15   F   C   F   Bb  D   G 
-     ----------------------
-16   Gb  Db  Gb  B   Eb  Ab
-     ----------------------
-17   G   D   G   C   E   A 
-     ----------------------
-18   Ab  Eb  Ab  Db  F   Bb
-     ----------------------
-EOF
-}
-
-{
-  report_lines | sed 's/$/\r/'
-  printf '\r\n\r\n\r\n\r\n\r\n'
-} >"$E2E_ROOT/disk.expected"
+# The disk report of the chromatic scale in flats on this tuning; printed, it
+# starts with an empty line, every line is indented and a page eject replaces
+# the five empty lines at the end.
+golden="$(dirname "$0")/../golden/drop-d-chromatic-disk-report.txt"
+sed 's/$/\r/' "$golden" >"$E2E_ROOT/disk.expected"
 {
   printf '\r\n'
-  report_lines | sed -e 's/^./        &/' -e 's/$/\r/'
+  head -n -5 "$golden" | sed -e 's/^./        &/' -e 's/$/\r/'
   printf '\f\r'
 } >"$E2E_ROOT/printed.expected"
 

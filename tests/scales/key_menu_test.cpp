@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -348,10 +346,7 @@ std::string SettingsWith(std::string_view tonic, std::string_view scale) {
 // Ab natural minor in flats on the standard tuning, as the disk layout writes it,
 // with line feeds for line ends; the end-to-end road of one run reads it too.
 std::string AbMinorDiskReport() {
-  std::ifstream in(KORVU_GOLDEN_DIR "/ab-minor-disk-report.txt", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Golden("ab-minor-disk-report.txt");
 }
 TEST(KeyMenu, TheRoadOfOneRun) {
   Rig rig;
