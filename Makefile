@@ -48,13 +48,14 @@ sanitize: deps
 	@cmake --build --preset sanitize -j
 	@ctest --preset sanitize
 
-# The measured figures: an optimised build of its own, then one table.
+# The measured figures: an optimised build of its own, then one table, also
+# written to docs/bench.md; a figure that misses its target fails the command.
 BENCH_BUILD := build/bench
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty
-	@bench/table.sh $(BENCH_BUILD)
+	@bench/table.sh $(BENCH_BUILD) docs/bench.md
 
 # Every fuzz target for FUZZ_SECONDS each.
 fuzz: deps
