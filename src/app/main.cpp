@@ -1,6 +1,6 @@
+#include <array>
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "app/program.h"
@@ -80,8 +80,9 @@ int main(int argc, char** argv) {
     return done.Status;
   } catch (const platform::RunTimeError& error) {
     console.RestoreTextMode();
-    std::fprintf(stderr, "korvu: run-time error %d: %s: %s\n", error.Code, error.What,
-                 std::strerror(error.Code));
+    std::array<char, 512> line{};
+    platform::FormatRunTimeError(error, line.data(), line.size());
+    std::fprintf(stderr, "%s\n", line.data());
     return error.Code;
   }
 }

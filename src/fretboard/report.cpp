@@ -1,10 +1,13 @@
 #include "fretboard/report.h"
 
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "fretboard/report_layout.h"
 #include "platform/console.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -15,6 +18,9 @@ namespace {
 constexpr char Backspace = 8;
 constexpr std::string_view SaveMenuKeys = "PDR";
 constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
+constexpr std::string_view NotAFile = "Not a regular file";
+constexpr std::string_view HoldsTheSettings = "It holds the settings";
+constexpr std::string_view CurrentDirectory = "./";
 
 // An entry block of one cell with the cursor on it.
 void ShowEntryBlock(Program& p) {
@@ -49,15 +55,65 @@ bool MayOverwrite(Program& p) {
   return ReadMenuKey(p, "YN") == 'Y';
 }
 
-void SaveToDisk(Program& p) {
-  if (!p.ReportFileOpen) ChooseReportFile(p);
-  WriteDiskReport(p, p.ReportFile);
-  p.ReportFile.Flush();
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperCase(a[i]) != UpperCase(b[i])) return false;
+  }
+  return true;
 }
 
-void SaveToPrinter(Program& p) {
+// The settings file is replaced at exit: a report under its name would be lost.
+bool NamesTheSettingsFile(Program& p) {
+  std::string_view name = p.ReportFileName.View();
+  while (name.starts_with(CurrentDirectory)) name.remove_prefix(CurrentDirectory.size());
+  return SameLetters(name, p.SettingsFileName.View()) ||
+         platform::SameFile(p.Dir, p.ReportFileName, p.SettingsFileName);
+}
+
+// Why the name cannot be the report file, below the name as typed; the next
+// key, whichever it is, goes back to the save menu.
+void RefuseReportFile(Program& p, std::string_view reason) {
+  ClearMenuLines(p, MenuColumn, 10, MenuEndRow);
+  p.Con.GotoXY(MenuColumn, 10);
+  p.Con.Write("Cannot create ");
+  p.Con.Write(p.ReportFileName);
+  p.Con.Write(':');
+  p.Con.GotoXY(MenuColumn, 11);
+  p.Con.Write(reason);
+  p.Con.Write(' ');
+  ShowEntryBlock(p);
+  UseNormalColours(p);
+  if (p.Con.ReadKey() == 0) p.Con.ReadKey();  // the scan code of an extended key
+}
+
+// Refused, with its reason, when it is there but is no file to write a report in.
+std::string_view RefusalOfExisting(platform::EntryKind kind) {
+  switch (kind) {
+    case platform::EntryKind::Directory:
+      return platform::SystemReason(EISDIR);
+    case platform::EntryKind::Other:
+      return NotAFile;
+    default:
+      return {};
+  }
+}
+
+bool SaveToDisk(Program& p) {
+  if (!p.ReportFileOpen && !ChooseReportFile(p)) return false;
+  WriteDiskReport(p, p.ReportFile);
+  p.ReportFile.Flush();
+  return true;
+}
+
+// Handing the job over may take the spooler a while.
+bool SaveToPrinter(Program& p) {
   WritePrinterReport(p, p.PrinterFile);
+  ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
+  p.Con.Write("Printing...");
+  p.Con.Show();
   p.PrinterFile.Flush();
+  return true;
 }
 
 struct SaveMenuItem {
@@ -65,7 +121,7 @@ struct SaveMenuItem {
   char Key;
   std::string_view Label;
   std::string_view Text;
-  void (*Action)(Program&);  // none: back to the calling menu
+  bool (*Action)(Program&);  // false: the menu is shown again; none: back at once
 };
 constexpr std::array<SaveMenuItem, 3> SaveMenuItems = {{
     {9, 'P', "P  ", "Output to Printer", SaveToPrinter},
@@ -85,20 +141,37 @@ void DrawSaveMenu(Program& p) {
 
 }  // namespace
 
-void ChooseReportFile(Program& p) {
+bool ChooseReportFile(Program& p) {
   for (;;) {
     ReadReportFileName(p);
-    if (!platform::FileExists(p.Dir, p.ReportFileName) || MayOverwrite(p)) break;
+    if (NamesTheSettingsFile(p)) {
+      RefuseReportFile(p, HoldsTheSettings);
+      return false;
+    }
+    const platform::EntryKind kind = platform::KindOf(p.Dir, p.ReportFileName);
+    const std::string_view refusal = RefusalOfExisting(kind);
+    if (!refusal.empty()) {
+      RefuseReportFile(p, refusal);
+      return false;
+    }
+    if (kind == platform::EntryKind::Missing || MayOverwrite(p)) break;
+  }
+  const int error = p.ReportFile.Open(p.ReportFileName);
+  if (error != 0) {
+    RefuseReportFile(p, platform::SystemReason(error));
+    return false;
   }
   p.ReportFileOpen = true;
-  p.ReportFile.Create(p.ReportFileName);
+  return true;
 }
 
 void SaveMenu(Program& p) {
-  DrawSaveMenu(p);
-  const char key = ReadMenuKey(p, SaveMenuKeys);
-  for (const SaveMenuItem& item : SaveMenuItems) {
-    if (item.Key == key && item.Action != nullptr) item.Action(p);
+  for (;;) {
+    DrawSaveMenu(p);
+    const char key = ReadMenuKey(p, SaveMenuKeys);
+    for (const SaveMenuItem& item : SaveMenuItems) {
+      if (item.Key == key && (item.Action == nullptr || item.Action(p))) return;
+    }
   }
 }
 

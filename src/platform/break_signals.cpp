@@ -7,6 +7,8 @@
 #include <array>
 #include <csignal>
 
+#include "platform/pending_file.h"
+
 namespace platform {
 
 namespace {
@@ -17,8 +19,12 @@ termios savedModes{};
 std::array<char, 255> restoreBytes{};
 std::size_t restoreLength = 0;
 
-// SIGQUIT too: Ctrl-\ would otherwise leave the terminal in the program's modes.
-constexpr std::array<int, 4> EndingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// Every signal whose default ends the process, SIGQUIT too (Ctrl-\ would
+// otherwise leave the terminal in the program's modes); the real-time signals
+// are added when the handlers are installed, as their range is known only then.
+constexpr std::array<int, 16> EndingSignals = {
+    SIGINT,    SIGQUIT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGPWR, SIGIO,   SIGSYS,  SIGTRAP, SIGSTKFLT};
 constexpr int SignalStatusBase = 128;
 
 // A crash still gives the terminal back first; then the signal takes its
@@ -40,6 +46,7 @@ void RestoreTerminal() {
 }
 
 extern "C" void EndOnSignal(int signal) {
+  RemovePendingFile();
   RestoreTerminal();
   _exit(SignalStatusBase + signal);
 }
@@ -47,6 +54,7 @@ extern "C" void EndOnSignal(int signal) {
 // The signal is raised again, to arrive when the handler returns, now with the
 // handling that was in force before.
 extern "C" void RestoreOnCrash(int signal) {
+  RemovePendingFile();
   RestoreTerminal();
   for (std::size_t i = 0; i < CrashSignals.size(); ++i) {
     if (CrashSignals[i] == signal) sigaction(signal, &crashDefaults[i], nullptr);
@@ -64,6 +72,8 @@ void ArmBreakSignals(const termios& shellModes, std::string_view restore) {
   action.sa_handler = EndOnSignal;
   sigfillset(&action.sa_mask);
   for (int s : EndingSignals) sigaction(s, &action, nullptr);
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaction(s, &action, nullptr);
+  std::signal(SIGXFSZ, SIG_IGN);
   static bool crashHandled = false;
   if (!crashHandled) {
     crashHandled = true;

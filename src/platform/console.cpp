@@ -113,6 +113,10 @@ void Console::Write(int n, int width) {
   Write(std::string_view(text, static_cast<size_t>(result.ptr - text)), width);
 }
 
+void Console::Show() {
+  terminal_.Show(Frame{video_, cursorX_, cursorY_, cursorVisible_});
+}
+
 std::uint8_t Console::ReadKey() {
   return terminal_.ReadKey(Frame{video_, cursorX_, cursorY_, cursorVisible_});
 }

@@ -49,6 +49,7 @@ class Console {
 
   // One key of the PC protocol, without echo; the screen is shown first.
   std::uint8_t ReadKey();
+  void Show();  // what is on the screen now, without waiting for a key
   // A line with echo and Backspace, ended by Enter; the echo never leaves the row.
   void ReadLine(InputLine& line);
   // A whole number from a line: blanks and empty lines before it are passed over,

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
@@ -60,7 +61,9 @@ termios ShellModes() {
 
 void OpenScreen(const TerminalDescription& description) {
   if (!description.Known || newterm(nullptr, stdout, stdin) == nullptr) {
-    throw RunTimeError{ENOENT, "no description of this terminal type"};
+    const char* type = std::getenv("TERM");
+    throw RunTimeError{ENOENT, "unknown terminal type", SubjectOf(type != nullptr ? type : ""),
+                       "not in the terminfo database"};
   }
 }
 
@@ -112,6 +115,10 @@ bool CursesTerminal::HasColours() const {
 const TerminalDescription& CursesTerminal::Description() const {
   if (!description_) description_ = DescribeTerminal();
   return *description_;
+}
+
+void CursesTerminal::Show(const Frame& frame) {
+  if (active_) Present(frame);
 }
 
 std::uint8_t CursesTerminal::ReadKey(const Frame& frame) {

@@ -22,6 +22,7 @@ class CursesTerminal final : public Terminal {
 
   void EnterProgramMode() override;
   void LeaveProgramMode() override;
+  void Show(const Frame& frame) override;
   std::uint8_t ReadKey(const Frame& frame) override;
   bool HasColours() const override;
 

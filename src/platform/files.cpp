@@ -1,15 +1,72 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "platform/pending_file.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
+
+namespace {
+
+// Links are followed no further than the system itself would follow them.
+constexpr int MostLinks = 40;
+
+// 0, or the error number: the open file must be a regular one.
+int CheckRegular(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return errno;
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  return S_ISREG(status.st_mode) ? 0 : EINVAL;
+}
+
+[[noreturn]] void FailWithCode(int code, const char* what, std::string_view subject) {
+  errno = code;
+  FailWithErrno(what, subject);
+}
+
+// The link's target in place of the link; a relative target is taken from the
+// link's own directory.
+bool StepThroughLink(LongPath& path, const LongPath& target, std::size_t length) {
+  std::size_t keep = 0;
+  if (target[0] != '/') {
+    const char* slash = std::strrchr(path.data(), '/');
+    if (slash != nullptr) keep = static_cast<std::size_t>(slash - path.data()) + 1;
+  }
+  if (keep + length >= path.size()) return false;
+  std::copy_n(target.data(), length, path.begin() + static_cast<std::ptrdiff_t>(keep));
+  path[keep + length] = '\0';
+  return true;
+}
+
+// The name with every link followed: the file a replacement must take the place of.
+LongPath FinalTarget(int dirFd, const PathName& name) {
+  LongPath path{};
+  std::copy(name.begin(), name.end(), path.begin());
+  for (int links = 0;; ++links) {
+    LongPath target{};
+    const ssize_t length = ::readlinkat(dirFd, path.data(), target.data(), target.size());
+    if (length < 0) {
+      // Not a link (EINVAL), or nothing there yet: the name itself is the file.
+      if (errno == EINVAL || errno == ENOENT) return path;
+      FailWithErrno("cannot create", name.data());
+    }
+    if (links == MostLinks) FailWithCode(ELOOP, "cannot create", name.data());
+    if (static_cast<std::size_t>(length) >= target.size() ||
+        !StepThroughLink(path, target, static_cast<std::size_t>(length))) {
+      FailWithCode(ENAMETOOLONG, "cannot create", name.data());
+    }
+  }
+}
+
+}  // namespace
 
 WorkDir::WorkDir() : fd_(AT_FDCWD) {}
 
@@ -24,11 +81,27 @@ DiskFile::~DiskFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void DiskFile::Create(std::string_view name) {
-  const PathName path = ToPathName(name);
-  fd_ = ::openat(dir_.Fd(), path.data(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0666);
-  if (fd_ < 0) FailWithErrno("cannot create file");
+int DiskFile::Open(std::string_view name) {
+  name_ = ToPathName(name);
+  // Without blocking: a FIFO put in the file's place must not hold the program.
+  const int fd = ::openat(dir_.Fd(), name_.data(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  // Truncated only once it is known to be a file.
+  int error = CheckRegular(fd);
+  if (error == 0 && ::ftruncate(fd, 0) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    return error;
+  }
+  fd_ = fd;
   buffer_.Clear();
+  return 0;
+}
+
+void DiskFile::Create(std::string_view name) {
+  const int error = Open(name);
+  if (error != 0) FailWithCode(error, "cannot create", name);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -51,7 +124,7 @@ void DiskFile::Write(std::string_view bytes) {
 }
 
 void DiskFile::Flush() {
-  if (!WriteAll(fd_, buffer_.View())) FailWithErrno("cannot write file");
+  if (!WriteAll(fd_, buffer_.View())) FailWithErrno("cannot write", name_.data());
   buffer_.Clear();
 }
 
@@ -60,7 +133,7 @@ void DiskFile::Close() {
   Flush();
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) FailWithErrno("cannot close file");
+  if (::close(fd) != 0) FailWithErrno("cannot close", name_.data());
 }
 
 InputFile::~InputFile() {
@@ -68,10 +141,14 @@ InputFile::~InputFile() {
 }
 
 bool InputFile::Open(std::string_view name) {
-  const PathName path = ToPathName(name);
-  fd_ = ::openat(dir_.Fd(), path.data(), O_RDONLY | O_CLOEXEC);
+  name_ = ToPathName(name);
   used_ = next_ = 0;
-  return fd_ >= 0;
+  fd_ = ::openat(dir_.Fd(), name_.data(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  if (CheckRegular(fd_) == 0) return true;
+  ::close(fd_);
+  fd_ = -1;
+  return false;
 }
 
 int InputFile::Get() {
@@ -80,7 +157,7 @@ int InputFile::Get() {
     do {
       n = ::read(fd_, buffer_.data(), buffer_.size());
     } while (n < 0 && errno == EINTR);
-    if (n < 0) FailWithErrno("cannot read file");
+    if (n < 0) FailWithErrno("cannot read", name_.data());
     used_ = static_cast<std::size_t>(n);
     next_ = 0;
     if (used_ == 0) return -1;
@@ -92,35 +169,69 @@ void InputFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) FailWithErrno("cannot close file");
+  if (::close(fd) != 0) FailWithErrno("cannot close", name_.data());
 }
 
-bool FileExists(WorkDir& dir, std::string_view name) {
+EntryKind KindOf(WorkDir& dir, std::string_view name) {
   const PathName path = ToPathName(name);
-  const int fd = ::openat(dir.Fd(), path.data(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+  struct stat status {};
+  if (::fstatat(dir.Fd(), path.data(), &status, 0) != 0) return EntryKind::Missing;
+  if (S_ISREG(status.st_mode)) return EntryKind::RegularFile;
+  return S_ISDIR(status.st_mode) ? EntryKind::Directory : EntryKind::Other;
+}
+
+bool SameFile(WorkDir& dir, std::string_view first, std::string_view second) {
+  const PathName a = ToPathName(first);
+  const PathName b = ToPathName(second);
+  struct stat one {};
+  struct stat other {};
+  return ::fstatat(dir.Fd(), a.data(), &one, 0) == 0 &&
+         ::fstatat(dir.Fd(), b.data(), &other, 0) == 0 && one.st_dev == other.st_dev &&
+         one.st_ino == other.st_ino;
 }
 
 ReplacementFile::~ReplacementFile() {
   Discard();
 }
 
+// What a truncate of the old file would have refused is refused here too.
+void ReplacementFile::CheckOldFile() {
+  keepMode_ = false;
+  struct stat status {};
+  if (::fstatat(dir_.Fd(), target_.data(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return;
+    FailWithErrno("cannot create", name_.data());
+  }
+  if (S_ISDIR(status.st_mode)) FailWithCode(EISDIR, "cannot replace", name_.data());
+  if (!S_ISREG(status.st_mode)) {
+    throw RunTimeError{EINVAL, "cannot replace", SubjectOf(name_.data()), "not a regular file"};
+  }
+  if (::faccessat(dir_.Fd(), target_.data(), R_OK | W_OK, AT_EACCESS) != 0) {
+    FailWithErrno("cannot replace", name_.data());
+  }
+  keepMode_ = true;
+  oldMode_ = status.st_mode & 07777U;
+}
+
 void ReplacementFile::Create(std::string_view name) {
   name_ = ToPathName(name);
+  target_ = FinalTarget(dir_.Fd(), name_);
+  CheckOldFile();
   // The process number keeps two programs that end together apart.
-  const int length = std::snprintf(temporary_.data(), temporary_.size(), "%s.%ld.tmp", name_.data(),
-                                   static_cast<long>(::getpid()));
+  const int length = std::snprintf(temporary_.data(), temporary_.size(), "%s.%ld.tmp",
+                                   target_.data(), static_cast<long>(::getpid()));
   // A cut name could be the old file's own.
   if (length < 0 || static_cast<std::size_t>(length) >= temporary_.size()) {
-    errno = ENAMETOOLONG;
-    FailWithErrno("cannot create file");
+    FailWithCode(ENAMETOOLONG, "cannot create", name_.data());
   }
   fd_ = ::openat(dir_.Fd(), temporary_.data(),
                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd_ < 0) FailWithErrno("cannot create file");
+  if (fd_ < 0) FailWithErrno("cannot create", name_.data());
   created_ = true;
+  RemoveOnSignal(dir_.Fd(), temporary_.data());
+  if (keepMode_ && ::fchmod(fd_, static_cast<mode_t>(oldMode_)) != 0) {
+    Fail("cannot create");
+  }
   buffer_.Clear();
 }
 
@@ -132,34 +243,38 @@ void ReplacementFile::Write(std::string_view bytes) {
 }
 
 void ReplacementFile::Flush() {
-  if (!WriteAll(fd_, buffer_.View())) Fail("cannot write file");
+  if (!WriteAll(fd_, buffer_.View())) Fail("cannot write");
   buffer_.Clear();
 }
 
 void ReplacementFile::Close() {
   if (fd_ < 0) return;
   Flush();
-  if (::fsync(fd_) != 0) Fail("cannot flush file to disk");
+  if (::fsync(fd_) != 0) Fail("cannot flush to disk");
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Fail("cannot close file");
-  if (::renameat(dir_.Fd(), temporary_.data(), dir_.Fd(), name_.data()) != 0) {
-    Fail("cannot replace file");
+  if (::close(fd) != 0) Fail("cannot close");
+  if (::renameat(dir_.Fd(), temporary_.data(), dir_.Fd(), target_.data()) != 0) {
+    Fail("cannot replace");
   }
   created_ = false;
+  KeepOnSignal();
 }
 
 void ReplacementFile::Fail(const char* what) {
   const int error = errno;
   Discard();
   errno = error;
-  FailWithErrno(what);
+  FailWithErrno(what, name_.data());
 }
 
 void ReplacementFile::Discard() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (created_) ::unlinkat(dir_.Fd(), temporary_.data(), 0);
+  if (created_) {
+    ::unlinkat(dir_.Fd(), temporary_.data(), 0);
+    KeepOnSignal();
+  }
   created_ = false;
 }
 

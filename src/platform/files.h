@@ -59,6 +59,11 @@ class TextSink {
   virtual void Close() = 0;
 };
 
+// A file name as the operating system takes it: at most 255 bytes, zero-terminated.
+using PathName = std::array<char, 256>;
+PathName ToPathName(std::string_view name);
+
+// A regular file on disk; nothing else (a FIFO, a device) is ever opened as one.
 class DiskFile final : public TextSink {
  public:
   explicit DiskFile(WorkDir& dir) : dir_(dir) {}
@@ -66,7 +71,9 @@ class DiskFile final : public TextSink {
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
-  void Create(std::string_view name) override;
+  // Creates or truncates the file: 0, or the system's error number.
+  int Open(std::string_view name);
+  void Create(std::string_view name) override;  // a failure is a run-time error
   void Write(std::string_view bytes) override;
   void Flush() override;
   void Close() override;
@@ -75,6 +82,7 @@ class DiskFile final : public TextSink {
  private:
   WorkDir& dir_;
   int fd_ = -1;
+  PathName name_{};
   OutputBuffer<4096> buffer_;
 };
 
@@ -86,29 +94,39 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  bool Open(std::string_view name);  // false when it cannot be opened, for any reason
-  int Get();                         // the next byte, or -1 at the physical end
+  // False when it cannot be opened, for any reason, or is not a regular file
+  // (a FIFO or a device reads as no file, and opening it never waits).
+  bool Open(std::string_view name);
+  int Get();  // the next byte, or -1 at the physical end
   void Close();
 
  private:
   WorkDir& dir_;
   int fd_ = -1;
+  PathName name_{};
   std::array<unsigned char, 4096> buffer_{};
   std::size_t used_ = 0;
   std::size_t next_ = 0;
 };
 
-// Opening for reading succeeds: the file exists (any failure counts as absent).
-bool FileExists(WorkDir& dir, std::string_view name);
+// What a name stands for, links followed. Asking needs no read access to the
+// file itself; a name that cannot be looked up at all counts as missing.
+enum class EntryKind { Missing, RegularFile, Directory, Other };
+EntryKind KindOf(WorkDir& dir, std::string_view name);
 
-// A file name as the operating system takes it: at most 255 bytes, zero-terminated.
-using PathName = std::array<char, 256>;
-PathName ToPathName(std::string_view name);
+// Both names stand for one file that exists.
+bool SameFile(WorkDir& dir, std::string_view first, std::string_view second);
+
+// A path after links are followed: longer than a name, as a link's target may be.
+using LongPath = std::array<char, 4096>;
 
 // A file replaced whole or not at all: the text goes to a temporary file in the
 // same directory, which is flushed to disk and then renamed over the old file.
 // When any step fails, the old file stays as it was and the temporary file is
-// removed before the failure is reported.
+// removed before the failure is reported; a signal that ends the program in
+// between removes it too. A link is kept and its target replaced; the new file
+// gets the old one's mode. An old file that is not a regular file, or that the
+// user could not both read and write, is never replaced: creating fails.
 class ReplacementFile final : public TextSink {
  public:
   explicit ReplacementFile(WorkDir& dir) : dir_(dir) {}
@@ -124,12 +142,16 @@ class ReplacementFile final : public TextSink {
  private:
   [[noreturn]] void Fail(const char* what);
   void Discard();
+  void CheckOldFile();
 
   WorkDir& dir_;
   int fd_ = -1;
   bool created_ = false;
-  PathName name_{};
-  PathName temporary_{};
+  PathName name_{};  // as the program calls it, for its messages
+  LongPath target_{};
+  LongPath temporary_{};
+  bool keepMode_ = false;
+  unsigned oldMode_ = 0;
   OutputBuffer<4096> buffer_;
 };
 

@@ -4,9 +4,10 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "platform/runtime_error.h"
@@ -16,6 +17,7 @@ namespace platform {
 namespace {
 
 constexpr const char* FallbackFile = "PRN";
+constexpr long PollNanoseconds = 10'000'000;
 
 // The spooler's output would land on the program's screen.
 bool PrepareActions(posix_spawn_file_actions_t& actions, int jobFd) {
@@ -29,24 +31,66 @@ bool PrepareActions(posix_spawn_file_actions_t& actions, int jobFd) {
   return false;
 }
 
+// A group of its own, so that ending a stuck spooler ends what it started too;
+// the file-size signal the program ignores is the spooler's again.
 bool PrepareAttributes(posix_spawnattr_t& attributes) {
   if (posix_spawnattr_init(&attributes) != 0) return false;
   sigset_t none;
   sigemptyset(&none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
   if (posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
-      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK) == 0) {
+      posix_spawnattr_setsigdefault(&attributes, &defaults) == 0 &&
+      posix_spawnattr_setpgroup(&attributes, 0) == 0 &&
+      posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                POSIX_SPAWN_SETPGROUP) == 0) {
     return true;
   }
   posix_spawnattr_destroy(&attributes);
   return false;
 }
 
-bool SucceededAfterWait(pid_t child) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
+bool ExitedWell(int status) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+long MillisecondsSince(const timespec& start) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
+}
+
+// Past the limit the spooler and all it started are ended, and the job counts as failed.
+bool SucceededWithin(pid_t child, std::chrono::milliseconds limit) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  int status = 0;
+  for (;;) {
+    const pid_t got = ::waitpid(child, &status, WNOHANG);
+    if (got == child) return ExitedWell(status);
+    if (got < 0 && errno != EINTR) return false;
+    if (MillisecondsSince(start) >= limit.count()) break;
+    const timespec pause{0, PollNanoseconds};
+    ::nanosleep(&pause, nullptr);
+  }
+  ::kill(-child, SIGKILL);
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return false;
+}
+
+int OpenFallback(WorkDir& dir) {
+  const int fd = ::openat(dir.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) FailWithErrno("cannot open the printer", FallbackFile);
+  return fd;
+}
+
+void CloseFallback(int fd, bool written) {
+  const int error = errno;
+  if (::close(fd) == 0 && written) return;
+  if (!written) errno = error;
+  FailWithErrno("cannot write to the printer", FallbackFile);
 }
 
 }  // namespace
@@ -56,7 +100,8 @@ SpoolerPrinter::~SpoolerPrinter() {
 }
 
 void SpoolerPrinter::Create(std::string_view /*name*/) {
-  job_.Clear();
+  pending_.Clear();
+  hasJob_ = false;
   if (prepared_) return;
   jobFd_ = ::memfd_create("korvu-print-job", MFD_CLOEXEC);
   if (jobFd_ < 0) return;
@@ -73,16 +118,34 @@ void SpoolerPrinter::Create(std::string_view /*name*/) {
 }
 
 void SpoolerPrinter::Write(std::string_view bytes) {
+  hasJob_ = hasJob_ || !bytes.empty();
   while (!bytes.empty()) {
-    if (job_.Full()) Flush();
-    job_.Take(bytes);
+    if (pending_.Full()) Stage();
+    pending_.Take(bytes);
   }
 }
 
+// Moves what is pending to the job, or to "PRN" when there is no hand-over.
+void SpoolerPrinter::Stage() {
+  if (!prepared_) {
+    const int fd = OpenFallback(dir_);
+    CloseFallback(fd, WriteAll(fd, pending_.View()));
+  } else if (!WriteAll(jobFd_, pending_.View())) {
+    FailWithErrno("cannot write to the printer");
+  }
+  pending_.Clear();
+}
+
 void SpoolerPrinter::Flush() {
-  if (job_.Empty()) return;
-  if (!Spool()) AppendToFallback();
-  job_.Clear();
+  if (!hasJob_) return;
+  Stage();
+  if (prepared_) {
+    if (!Spool()) AppendToFallback(jobFd_);
+    if (::ftruncate(jobFd_, 0) != 0 || ::lseek(jobFd_, 0, SEEK_SET) != 0) {
+      FailWithErrno("cannot write to the printer");
+    }
+  }
+  hasJob_ = false;
 }
 
 void SpoolerPrinter::Close() {
@@ -90,30 +153,34 @@ void SpoolerPrinter::Close() {
   Release();
 }
 
-bool SpoolerPrinter::StageJob() {
-  return ::ftruncate(jobFd_, 0) == 0 && ::lseek(jobFd_, 0, SEEK_SET) == 0 &&
-         WriteAll(jobFd_, job_.View()) && ::lseek(jobFd_, 0, SEEK_SET) == 0;
-}
-
 bool SpoolerPrinter::Spool() {
-  if (!prepared_ || !StageJob()) return false;
+  if (::lseek(jobFd_, 0, SEEK_SET) != 0) return false;
   char spooler[] = "lp";
   char* const argv[] = {spooler, nullptr};
   pid_t child = 0;
   if (posix_spawnp(&child, spooler, &actions_, &attributes_, argv, environ) != 0) return false;
-  return SucceededAfterWait(child);
+  return SucceededWithin(child, limit_);
 }
 
-void SpoolerPrinter::AppendToFallback() {
-  const int fd = ::openat(dir_.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) FailWithErrno("cannot open the printer");
-  if (!WriteAll(fd, job_.View())) {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    FailWithErrno("cannot write to the printer");
+// The whole job, from the start of the file in memory.
+void SpoolerPrinter::AppendToFallback(int from) {
+  const int fd = OpenFallback(dir_);
+  std::array<char, 4096> chunk{};
+  bool written = true;
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(from, chunk.data(), chunk.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = n == 0;
+      break;
+    }
+    if (!WriteAll(fd, std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
+      written = false;
+      break;
+    }
+    at += n;
   }
-  if (::close(fd) != 0) FailWithErrno("cannot write to the printer");
+  CloseFallback(fd, written);
 }
 
 void SpoolerPrinter::Release() {

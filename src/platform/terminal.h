@@ -52,6 +52,8 @@ class Terminal {
   // Shows the frame, then waits for one key of the PC protocol: an ordinary key
   // is its code, an extended key is 0 on this call and its scan code on the next.
   virtual std::uint8_t ReadKey(const Frame& frame) = 0;
+  // Shows the frame while the program is busy and no key is read.
+  virtual void Show(const Frame& /*frame*/) {}
   // Whether the display can show colours (the video BIOS stand-in asks).
   virtual bool HasColours() const = 0;
 };

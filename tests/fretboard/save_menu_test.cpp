@@ -1,16 +1,37 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "fretboard/report_golden.h"
 #include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/rig.h"
 #include "support/screen_checks.h"
 
 namespace korvu::test {
 namespace {
+
+std::string Padded(std::string text) {
+  text.resize(45, ' ');
+  return text;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void MakeFile(const std::string& path, mode_t mode) {
+  WriteFile(path, "keep me");
+  ::chmod(path.c_str(), mode);
+}
 
 TEST(SaveMenu, RowsAndPrompt) {
   Rig rig;
@@ -169,26 +190,153 @@ TEST(ReportFile, DefaultKeyFromTheKeyMenu) {
   EXPECT_EQ(printed.printer.printed, ForPrinter(CMajorDiskReport, "        "));
 }
 
-TEST(ReportFile, FileThatCannotBeCreatedOrWrittenEndsTheRun) {
-  struct Case {
-    const char* what;
-    std::string keys;
-    int code;
-  };
-  const Case cases[] = {
-      {"no such directory", "SDnodir/chart.txt\r", ENOENT},
-      {"a device that is full", "SDfull\rY", ENOSPC},
-  };
-  for (const Case& c : cases) {
-    Rig rig;
-    std::filesystem::create_symlink("/dev/full", rig.dir.Path() + "/FULL");
-    try {
-      rig.Run(c.keys);
-      ADD_FAILURE() << c.what << ": the run went on";
-    } catch (const platform::RunTimeError& error) {
-      EXPECT_EQ(error.Code, c.code) << c.what;
+constexpr std::string_view DefaultSettings =
+    "E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n";
+constexpr std::string_view Kept = "keep me";
+
+// A name that cannot be the report file: the reason is shown below the name,
+// any key goes back to the save menu with no file open, nothing under the name
+// is touched, and the run goes on to save elsewhere and write its settings.
+struct OddName {
+  const char* what;
+  void (*make)(const std::string& dir);
+  std::string keys;        // after "S", "D"
+  std::string_view shown;  // the name as the message gives it
+  std::string_view reason;
+  std::string_view keptFile;  // holds Kept throughout, when there is one
+};
+
+void CheckOddNames(const OddName* cases, std::size_t count, bool asOrdinaryUser) {
+  for (const OddName& c : std::span(cases, count)) {
+    SCOPED_TRACE(c.what);
+    Rig refused;
+    c.make(refused.dir.Path());
+    {
+      const std::optional<AsOrdinaryUser> user =
+          asOrdinaryUser ? std::optional<AsOrdinaryUser>(std::in_place, refused.dir.Path())
+                         : std::nullopt;
+      refused.Run("SD" + c.keys);
+    }
+    EXPECT_EQ(refused.Text(10, 32, 76), Padded("Cannot create " + std::string(c.shown) + ":"));
+    EXPECT_EQ(refused.Text(11, 32, 76), Padded(std::string(c.reason)));
+    EXPECT_FALSE(refused.program.ReportFileOpen);
+    EXPECT_TRUE(SameColours(refused.At(32, 10), refused.program.Colours.NormalColours));
+
+    Rig later;
+    c.make(later.dir.Path());
+    std::optional<int> status;
+    {
+      const std::optional<AsOrdinaryUser> user =
+          asOrdinaryUser ? std::optional<AsOrdinaryUser>(std::in_place, later.dir.Path())
+                         : std::nullopt;
+      // Any key, even an extended one, then the save menu; "D" asks again.
+      status = later.Run("SD" + c.keys + Left + "D\rX");
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(later.dir.Read("DEFAULT.NAM"), WithCrLf(ChromaticDiskReport));
+    EXPECT_EQ(later.dir.Read("KORVU.DAT"), DefaultSettings);
+    if (!c.keptFile.empty()) {
+      ::chmod((later.dir.Path() + "/" + std::string(c.keptFile)).c_str(), 0644);
+      EXPECT_EQ(later.dir.Read(c.keptFile), Kept);
     }
   }
+}
+
+void MakeNothing(const std::string& /*dir*/) {}
+
+TEST(ReportFile, NamesThatCannotBeUsedAreRefusedAndTheRunGoesOn) {
+  const OddName cases[] = {
+      {"a directory there only in small letters",
+       [](const std::string& dir) { std::filesystem::create_directory(dir + "/out"); },
+       "out/c.txt\r", "OUT/C.TXT", "No such file or directory", ""},
+      {"the shell's name of the home directory", MakeNothing, "~/chart.txt\r", "~/CHART.TXT",
+       "No such file or directory", ""},
+      {"no such directory", MakeNothing, "nodir/rep\r", "NODIR/REP", "No such file or directory",
+       ""},
+      {"the parent directory, before any question", MakeNothing, "..\r", "..", "Is a directory",
+       ""},
+      {"a directory's name",
+       [](const std::string& dir) { std::filesystem::create_directory(dir + "/CHARTS"); },
+       "charts\r", "CHARTS", "Is a directory", ""},
+      {"a FIFO, never opened",
+       [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/PIPE").c_str(), 0600), 0); },
+       "pipe\r", "PIPE", "Not a regular file", ""},
+      {"a device",
+       [](const std::string& dir) { std::filesystem::create_symlink("/dev/null", dir + "/NULL"); },
+       "null\r", "NULL", "Not a regular file", ""},
+      {"the settings file in small letters",
+       [](const std::string& dir) { WriteFile(dir + "/KORVU.DAT", DefaultSettings); },
+       "korvu.dat\r", "KORVU.DAT", "It holds the settings", ""},
+      {"the settings file before it exists", MakeNothing, "./Korvu.Dat\r", "./KORVU.DAT",
+       "It holds the settings", ""},
+      {"another name of the settings file",
+       [](const std::string& dir) {
+         WriteFile(dir + "/KORVU.DAT", DefaultSettings);
+         std::filesystem::create_symlink("KORVU.DAT", dir + "/SETTINGS");
+       },
+       "settings\r", "SETTINGS", "It holds the settings", ""},
+  };
+  CheckOddNames(cases, std::size(cases), false);
+}
+
+// Run by an ordinary user whoever runs the suite.
+TEST(ReportFile, NamesTheUserMayNotWriteAreRefusedAndTheRunGoesOn) {
+  const OddName cases[] = {
+      {"a read-only directory",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/RO");
+         ::chmod((dir + "/RO").c_str(), 0555);
+       },
+       "ro/chart\r", "RO/CHART", "Permission denied", ""},
+      {"a read-only file, after the question",
+       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0444); }, "old.txt\rY", "OLD.TXT",
+       "Permission denied", "OLD.TXT"},
+      {"a file nobody may touch, after the question",
+       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0000); }, "old.txt\rY", "OLD.TXT",
+       "Permission denied", "OLD.TXT"},
+  };
+  CheckOddNames(cases, std::size(cases), true);
+}
+
+// Whether a file is there is not a question of reading it.
+TEST(ReportFile, AFileThatCannotBeReadIsStillAskedAbout) {
+  const mode_t modes[] = {0222, 0000};
+  for (const mode_t mode : modes) {
+    Rig rig;
+    MakeFile(rig.dir.Path() + "/OLD.TXT", mode);
+    {
+      const AsOrdinaryUser user(rig.dir.Path());
+      rig.Run("SDold.txt\r");
+    }
+    EXPECT_EQ(rig.Text(10, 32, 76), Padded("Overwrite OLD.TXT? (Y/N)")) << mode;
+    ::chmod((rig.dir.Path() + "/OLD.TXT").c_str(), 0644);
+    EXPECT_EQ(rig.dir.Read("OLD.TXT"), Kept) << mode;
+  }
+}
+
+// A report file already open that can take no more still ends the run.
+TEST(ReportFile, AFailedWriteEndsTheRun) {
+  Rig rig;
+  const std::string one = WithCrLf(ChromaticDiskReport);
+  int code = 0;
+  {
+    const sighandler_t saved = signal(SIGXFSZ, SIG_IGN);
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    rlimit lowered = limits;
+    lowered.rlim_cur = one.size() + 1;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    try {
+      rig.Run("SD\rSD");
+      ADD_FAILURE() << "the run went on";
+    } catch (const platform::RunTimeError& error) {
+      code = error.Code;
+    }
+    setrlimit(RLIMIT_FSIZE, &limits);
+    signal(SIGXFSZ, saved);
+  }
+  EXPECT_EQ(code, EFBIG);
+  EXPECT_EQ(rig.dir.Read("DEFAULT.NAM").substr(0, one.size()), one);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace {
 
 using korvu::test::ScratchDir;
 
-TEST(FileExists, AFifoIsFoundWithoutWaitingForAWriter) {
+TEST(KindOf, AFifoIsFoundWithoutWaitingForAWriter) {
   ScratchDir dir;
   ASSERT_EQ(::mkfifo((dir.Path() + "/PIPE").c_str(), 0600), 0);
   WorkDir work(dir.Fd());
-  EXPECT_TRUE(FileExists(work, "PIPE"));
-  EXPECT_FALSE(FileExists(work, "NONE"));
+  EXPECT_EQ(KindOf(work, "PIPE"), EntryKind::Other);
+  EXPECT_EQ(KindOf(work, "NONE"), EntryKind::Missing);
 }
 
 TEST(DiskFile, WritesAfterWhatOthersAppendedMeanwhile) {
