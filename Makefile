@@ -1,7 +1,7 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
 .PHONY: all build run test test-clang sanitize bench fuzz deps run-deps package-deps program \
-	package install uninstall clean
+	package screenshots install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
@@ -70,6 +70,10 @@ package: package-deps program
 	@ls $(PACKAGE_DIR)/*.deb
 
 # cmake --install puts DESTDIR before the prefix itself.
+# The README's pictures of the screen, docs/*.png, from the program of the release build.
+screenshots: build
+	@scripts/screenshots $(BUILD)/korvu docs
+
 install: program
 	DESTDIR=$(DESTDIR) cmake --install $(RUN_BUILD) --prefix $(PREFIX)
 
