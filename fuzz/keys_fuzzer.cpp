@@ -1,4 +1,5 @@
-// Any keys a terminal can deliver, through the whole program from start-up on
+// Any bytes a terminal can send, decoded into keys as the terminal backend
+// decodes them, through the whole program from start-up on
 // a fresh scratch directory, the printer kept in memory. When the keys run out,
 // a fixed sequence leaves whatever prompt and menu they stopped in and presses
 // "X". At every key the program waits for, the state it keeps must hold
@@ -17,6 +18,7 @@
 #include "chords/chord.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal.h"
+#include "platform/terminal_keys.h"
 #include "scales/scale.h"
 #include "screen/layout.h"
 #include "support/rig.h"
@@ -27,25 +29,23 @@ using platform::Frame;
 
 constexpr std::size_t MaxKeys = 4096;
 
-// The scan codes of the extended keys the terminal delivers.
-constexpr std::array<std::uint8_t, 22> ScanCodes = {72, 80, 75, 77, 71, 79, 73, 81, 82, 83,  59,
-                                                    60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134};
-// The control keys the terminal delivers; a line feed is Enter, DEL Backspace.
-struct ControlKey {
-  std::uint8_t Byte;
-  std::uint8_t Key;
+// The extended keys as xterm describes them.
+struct Described {
+  std::string_view Bytes;
+  std::uint8_t Scan;
 };
-constexpr std::array<ControlKey, 6> ControlKeys = {{
-    {8, 8},
-    {9, 9},
-    {10, 13},
-    {13, 13},
-    {27, 27},
-    {127, 8},
+constexpr std::array<Described, 22> Description = {{
+    {"\x1bOA", 72},    {"\x1bOB", 80},    {"\x1bOD", 75},   {"\x1bOC", 77},   {"\x1bOH", 71},
+    {"\x1bOF", 79},    {"\x1b[5~", 73},   {"\x1b[6~", 81},  {"\x1b[2~", 82},  {"\x1b[3~", 83},
+    {"\x1bOP", 59},    {"\x1bOQ", 60},    {"\x1bOR", 61},   {"\x1bOS", 62},   {"\x1b[15~", 63},
+    {"\x1b[17~", 64},  {"\x1b[18~", 65},  {"\x1b[19~", 66}, {"\x1b[20~", 67}, {"\x1b[21~", 68},
+    {"\x1b[23~", 133}, {"\x1b[24~", 134},
 }};
-constexpr std::uint8_t ExtendedKey = 0;
+// Not UTF-8, so no key: in the input it stands for the escape delay passing
+// with no byte, which makes a lone Esc the Esc key.
+constexpr std::uint8_t EscapeDelay = 0xff;
 // A file name with a slash would reach outside the scratch directory.
-constexpr std::uint8_t Slash = '/';
+constexpr char Slash = '/';
 
 // Enter ends a line or a note's entry, "0" and Enter answer an indentation
 // asked again, "Y" an overwrite question, "R" leaves a menu (a chord page
@@ -58,33 +58,22 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-void AppendKey(std::string& keys, const std::uint8_t* data, std::size_t size, std::size_t& at) {
-  const std::uint8_t byte = data[at++];
-  if (byte == ExtendedKey) {
-    if (at == size) return;
-    const std::uint8_t code = data[at++];
-    bool known = false;
-    for (const std::uint8_t scan : ScanCodes) known = known || scan == code;
-    keys += static_cast<char>(ExtendedKey);
-    keys += static_cast<char>(known ? code : ScanCodes[code % ScanCodes.size()]);
-    return;
-  }
-  if (byte >= ' ' && byte < 127) {
-    if (byte != Slash) keys += static_cast<char>(byte);
-    return;
-  }
-  for (const ControlKey& control : ControlKeys) {
-    if (control.Byte == byte) keys += static_cast<char>(control.Key);
-  }
+void AppendKey(std::string& keys, platform::PcKey key) {
+  if (key.Extended) keys += '\0';
+  if (key.Extended || key.Code != Slash) keys += static_cast<char>(key.Code);
 }
 
-// The bytes as keys: a printable or control byte is that key, a 0 and the
-// next byte an extended key (a scan code the terminal has none of is taken
-// modulo those it has); the bytes of no key are dropped.
+// The bytes as a terminal sends them, decoded as the terminal backend does.
 std::string KeysOf(const std::uint8_t* data, std::size_t size) {
+  platform::KeyDecoder decoder;
+  for (const Described& d : Description) decoder.Learn(d.Bytes, {true, d.Scan});
   std::string keys;
-  std::size_t at = 0;
-  while (at < size && keys.size() < MaxKeys) AppendKey(keys, data, size, at);
+  for (std::size_t at = 0; at < size && keys.size() < MaxKeys; ++at) {
+    const std::optional<platform::PcKey> key =
+        data[at] == EscapeDelay ? decoder.Expire() : decoder.Feed(data[at]);
+    if (key) AppendKey(keys, *key);
+  }
+  if (const std::optional<platform::PcKey> key = decoder.Expire()) AppendKey(keys, *key);
   return keys;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +25,11 @@ namespace platform {
 
 namespace {
 
-// A lone Esc must reach the program at once, not after curses' default second.
+// A lone Esc must reach the program at once, and the bytes of one key's
+// escape sequence come together: the wait for the next one is short.
 constexpr int EscDelayMs = 25;
+// Curses numbers the keys its descriptions add after its own.
+constexpr int LastCursesKeyCode = KEY_MAX * 2;
 constexpr short BlankFg = 7;  // beyond the program's screen: black
 constexpr short BlankBg = 0;
 
@@ -67,15 +71,37 @@ void OpenScreen(const TerminalDescription& description) {
   }
 }
 
+// Curses is left no key sequences of its own: it hands over every byte as
+// it came, and the program decodes them (see KeyDecoder). The keypad stays on
+// for curses to switch the keypad to application mode and back, around a
+// suspension too.
+void ForgetCursesKeys() {
+  for (int code = KEY_MIN; code <= LastCursesKeyCode; ++code) define_key(nullptr, code);
+}
+
+// Without flow control, Ctrl-S cannot freeze the screen, and Ctrl-S and
+// Ctrl-Q are keys like any other. Curses keeps these settings for the program's
+// mode and gives back the shell's own ones.
+void StopFlowControl() {
+  termios modes{};
+  if (tcgetattr(STDIN_FILENO, &modes) != 0) FailWithErrno("reading the terminal settings");
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  if (tcsetattr(STDIN_FILENO, TCSANOW, &modes) != 0) {
+    FailWithErrno("changing the terminal settings");
+  }
+  def_prog_mode();
+}
+
 void SetProgramInput() {
   cbreak();  // not raw: Ctrl-C and Ctrl-Z keep their signals
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
+  ForgetCursesKeys();
   leaveok(stdscr, TRUE);
-  set_escdelay(EscDelayMs);
   curs_set(0);
+  StopFlowControl();
 }
 
 }  // namespace
@@ -95,6 +121,8 @@ void CursesTerminal::EnterProgramMode() {
   nextPair_ = 1;
   shownValid_ = false;
   hasPendingScan_ = false;
+  decoder_ = KeyDecoder{};
+  LearnDescribedKeys(decoder_);
   RestoreSequence restore;
   BuildRestoreSequence(restore);
   ArmBreakSignals(shellModes, restore);
@@ -146,20 +174,29 @@ std::uint8_t CursesTerminal::ReadKey(const Frame& frame) {
 
 CursesTerminal::TerminalKey CursesTerminal::NextKey() {
   for (;;) {
-    wint_t ch = 0;
+    const bool pending = decoder_.Pending();
+    wtimeout(stdscr, pending ? EscDelayMs : -1);
     errno = 0;
-    const int got = wget_wch(stdscr, &ch);
-    if (got == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) return {true, std::nullopt};
-      return {false, PcKeyOf(true, static_cast<int>(ch))};
+    const int got = wgetch(stdscr);
+    if (got == KEY_RESIZE) return {true, std::nullopt};
+    if (got >= 0 && got <= UCHAR_MAX) {
+      if (const std::optional<PcKey> key = decoder_.Feed(static_cast<std::uint8_t>(got))) {
+        return {false, key};
+      }
+      continue;
     }
-    if (got == OK) return {false, PcKeyOf(false, static_cast<int>(ch))};
+    if (got != ERR) continue;  // no byte: a code curses made up
     // A signal (a suspension, say) interrupts the wait.
     if (errno == EINTR) continue;
+    if (InputGone()) FailReading();
+    if (pending) {
+      if (const std::optional<PcKey> key = decoder_.Expire()) return {false, key};
+      continue;
+    }
     // A resize curses does not count as one (the terminal was resized while the
     // program was stopped, then back) ends the wait with no key and no error:
     // what the terminal shows is unknown, as after any resize.
-    if (errno == 0 && !InputGone()) return {true, std::nullopt};
+    if (errno == 0) return {true, std::nullopt};
     FailReading();
   }
 }

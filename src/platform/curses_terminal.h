@@ -53,6 +53,7 @@ class CursesTerminal final : public Terminal {
   short nextPair_ = 1;
   bool hasPendingScan_ = false;
   std::uint8_t pendingScan_ = 0;
+  KeyDecoder decoder_;
 };
 
 }  // namespace platform

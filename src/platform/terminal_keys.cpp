@@ -1,18 +1,12 @@
 #include "platform/terminal_keys.h"
 
-#include <array>
-
-#define NCURSES_NOMACROS
-#include <curses.h>
-
 namespace platform {
 
 namespace {
 
-struct KeyMapping {
-  int Key;
-  PcKey Pc;
-};
+constexpr std::uint8_t Esc = 27;
+constexpr std::uint8_t CsiIntroducer = '[';
+constexpr std::uint8_t Ss3Introducer = 'O';
 
 constexpr PcKey Plain(std::uint8_t code) {
   return {false, code};
@@ -21,42 +15,174 @@ constexpr PcKey Scan(std::uint8_t code) {
   return {true, code};
 }
 
-// Control characters that mean something on a PC keyboard; Enter arrives as CR
-// or LF depending on the terminal's settings, Backspace as DEL or BS.
-constexpr std::array<KeyMapping, 6> ControlCharacters = {{
-    {'\r', Plain(13)},
-    {'\n', Plain(13)},
-    {'\x1b', Plain(27)},
-    {'\x7f', Plain(8)},
-    {'\b', Plain(8)},
-    {'\t', Plain(9)},
+struct SequenceKey {
+  std::string_view Bytes;
+  PcKey Pc;
+};
+
+// The keypad in application mode, which many descriptions leave out.
+constexpr std::array<SequenceKey, 16> KeypadKeys = {{
+    {"\x1bOM", Plain(13)},
+    {"\x1bOk", Plain('+')},
+    {"\x1bOm", Plain('-')},
+    {"\x1bOj", Plain('*')},
+    {"\x1bOo", Plain('/')},
+    {"\x1bOn", Plain('.')},
+    {"\x1bOp", Plain('0')},
+    {"\x1bOq", Plain('1')},
+    {"\x1bOr", Plain('2')},
+    {"\x1bOs", Plain('3')},
+    {"\x1bOt", Plain('4')},
+    {"\x1bOu", Plain('5')},
+    {"\x1bOv", Plain('6')},
+    {"\x1bOw", Plain('7')},
+    {"\x1bOx", Plain('8')},
+    {"\x1bOy", Plain('9')},
 }};
 
-constexpr std::array<KeyMapping, 24> KeyCodes = {{
-    {KEY_ENTER, Plain(13)}, {KEY_BACKSPACE, Plain(8)}, {KEY_UP, Scan(72)},
-    {KEY_DOWN, Scan(80)},   {KEY_LEFT, Scan(75)},      {KEY_RIGHT, Scan(77)},
-    {KEY_HOME, Scan(71)},   {KEY_END, Scan(79)},       {KEY_PPAGE, Scan(73)},
-    {KEY_NPAGE, Scan(81)},  {KEY_IC, Scan(82)},        {KEY_DC, Scan(83)},
-    {KEY_F(1), Scan(59)},   {KEY_F(2), Scan(60)},      {KEY_F(3), Scan(61)},
-    {KEY_F(4), Scan(62)},   {KEY_F(5), Scan(63)},      {KEY_F(6), Scan(64)},
-    {KEY_F(7), Scan(65)},   {KEY_F(8), Scan(66)},      {KEY_F(9), Scan(67)},
-    {KEY_F(10), Scan(68)},  {KEY_F(11), Scan(133)},    {KEY_F(12), Scan(134)},
+constexpr std::array<DescribedKey, 23> DescribedKeyTable = {{
+    {"kent", Plain(13)}, {"kcuu1", Scan(72)}, {"kcud1", Scan(80)}, {"kcub1", Scan(75)},
+    {"kcuf1", Scan(77)}, {"khome", Scan(71)}, {"kend", Scan(79)},  {"kpp", Scan(73)},
+    {"knp", Scan(81)},   {"kich1", Scan(82)}, {"kdch1", Scan(83)}, {"kf1", Scan(59)},
+    {"kf2", Scan(60)},   {"kf3", Scan(61)},   {"kf4", Scan(62)},   {"kf5", Scan(63)},
+    {"kf6", Scan(64)},   {"kf7", Scan(65)},   {"kf8", Scan(66)},   {"kf9", Scan(67)},
+    {"kf10", Scan(68)},  {"kf11", Scan(133)}, {"kf12", Scan(134)},
 }};
+
+// Control characters as the PC's keyboard gives them: Enter arrives as CR or
+// LF depending on the terminal's settings, Backspace as DEL or BS, and Ctrl-@
+// (NUL) is the PC's extended key 3. The other control characters are their codes.
+constexpr std::array<SequenceKey, 3> ControlKeys = {{
+    {std::string_view("\0", 1), Scan(3)},
+    {"\n", Plain(13)},
+    {"\x7f", Plain(8)},
+}};
+
+bool IsFinal(std::uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7e;
+}
+bool IsCsiBody(std::uint8_t byte) {
+  return byte >= 0x20 && byte <= 0x3f;
+}
+bool IsSs3Parameter(std::uint8_t byte) {
+  return byte >= 0x30 && byte <= 0x3f;
+}
 
 template <std::size_t N>
-std::optional<PcKey> Find(const std::array<KeyMapping, N>& table, int key) {
-  for (const KeyMapping& m : table) {
-    if (m.Key == key) return m.Pc;
+std::optional<PcKey> Find(const std::array<SequenceKey, N>& table, std::string_view bytes) {
+  for (const SequenceKey& k : table) {
+    if (k.Bytes == bytes) return k.Pc;
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<PcKey> PcKeyOf(bool isKeyCode, int key) {
-  if (isKeyCode) return Find(KeyCodes, key);
-  if (key >= ' ' && key < 127) return Plain(static_cast<std::uint8_t>(key));
-  return Find(ControlCharacters, key);
+std::span<const DescribedKey> DescribedKeys() {
+  return DescribedKeyTable;
+}
+
+void KeyDecoder::Learn(std::string_view bytes, PcKey key) {
+  if (bytes.size() < 2 || bytes.front() != static_cast<char>(Esc) ||
+      bytes.size() > static_cast<std::size_t>(Sequence::Max()) || learnedCount_ == LearnedSlots) {
+    return;
+  }
+  learned_[learnedCount_++] = Learned{Sequence(bytes), key};
+}
+
+std::optional<PcKey> KeyDecoder::Feed(std::uint8_t byte) {
+  return state_ == State::Idle ? Start(byte) : Continue(byte);
+}
+
+std::optional<PcKey> KeyDecoder::Expire() {
+  const bool loneEsc = state_ == State::Escape && !meta_;
+  Drop();
+  return loneEsc ? std::optional(Plain(Esc)) : std::nullopt;
+}
+
+std::optional<PcKey> KeyDecoder::Start(std::uint8_t byte) {
+  if (byte == Esc) {
+    Hold(byte, State::Escape);
+    return std::nullopt;
+  }
+  // Outside ASCII, whether a stray byte or part of a character, no PC key.
+  if (byte >= 0x80) return std::nullopt;
+  if (byte >= ' ' && byte < 0x7f) return Plain(byte);
+  const char c = static_cast<char>(byte);
+  return Find(ControlKeys, std::string_view(&c, 1)).value_or(Plain(byte));
+}
+
+std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
+  switch (state_) {
+    case State::Escape:
+      if (byte == CsiIntroducer) {
+        Hold(byte, State::Csi);
+      } else if (byte == Ss3Introducer) {
+        Hold(byte, State::Ss3);
+      } else if (byte == Esc && !meta_) {
+        meta_ = true;  // Alt with a key that sends an escape sequence of its own
+      } else if (byte == Esc || byte >= 0x80) {
+        Drop();
+        return Start(byte);
+      } else {
+        return Complete(byte);  // Alt with a key, or an old terminal's Esc and a letter
+      }
+      return std::nullopt;
+    case State::Csi:
+      if (byte == CsiIntroducer && held_.Length() == 2) {
+        Hold(byte, State::LinuxFKey);
+        return std::nullopt;
+      }
+      if (IsCsiBody(byte)) {
+        Hold(byte, State::Csi);
+        return std::nullopt;
+      }
+      break;
+    case State::Ss3:
+      if (IsSs3Parameter(byte)) {
+        Hold(byte, State::Ss3);
+        return std::nullopt;
+      }
+      break;
+    case State::LinuxFKey:
+    case State::Idle:
+      break;
+  }
+  if (IsFinal(byte)) return Complete(byte);
+  // A byte no sequence has cuts the one held, and is a key of its own.
+  Drop();
+  return Start(byte);
+}
+
+std::optional<PcKey> KeyDecoder::Complete(std::uint8_t byte) {
+  Hold(byte, State::Idle);
+  const std::optional<PcKey> key = meta_ || overflow_ ? std::nullopt : Known();
+  Drop();
+  return key;
+}
+
+std::optional<PcKey> KeyDecoder::Known() const {
+  if (const std::optional<PcKey> keypad = Find(KeypadKeys, held_)) return keypad;
+  for (std::size_t i = 0; i < learnedCount_; ++i) {
+    if (learned_[i].Bytes == held_.View()) return learned_[i].Pc;
+  }
+  return std::nullopt;
+}
+
+void KeyDecoder::Hold(std::uint8_t byte, State next) {
+  if (held_.Length() == Sequence::Max()) {
+    overflow_ = true;
+  } else {
+    held_.Append(static_cast<char>(byte));
+  }
+  state_ = next;
+}
+
+void KeyDecoder::Drop() {
+  state_ = State::Idle;
+  held_ = "";
+  overflow_ = false;
+  meta_ = false;
 }
 
 }  // namespace platform

@@ -1,9 +1,16 @@
 // The terminal's keys as the PC delivers them: an ordinary key is its code, an
-// extended key is 0 followed by its scan code.
+// extended key is 0 followed by its scan code. The bytes the terminal sends are
+// decoded here, so a key the PC has no code for is dropped whole.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/pstring.h"
 
 namespace platform {
 
@@ -13,8 +20,58 @@ struct PcKey {
   friend bool operator==(const PcKey&, const PcKey&) = default;
 };
 
-// One key as curses reads it: a character, or one of curses' key codes (KEY_UP,
-// KEY_F(4), ...) when isKeyCode. Nothing for a key the PC has no code for.
-std::optional<PcKey> PcKeyOf(bool isKeyCode, int key);
+// A key the terminal's description names (terminfo's "kcuu1", "kf4", ...).
+struct DescribedKey {
+  const char* Capability;
+  PcKey Pc;
+};
+std::span<const DescribedKey> DescribedKeys();
+
+// Bytes in, PC keys out. A byte is an ordinary key, or it starts or continues
+// an escape sequence; a whole sequence is the key it is known as, or nothing.
+// While a sequence is held (Pending), the caller waits for the next byte only
+// the escape delay and says so with Expire when none came.
+class KeyDecoder {
+ public:
+  // A sequence of the terminal's description. The keypad's own sequences hold
+  // whatever the description says; one that is not an escape sequence, is too
+  // long, or finds the table full is not learned.
+  void Learn(std::string_view bytes, PcKey key);
+
+  std::optional<PcKey> Feed(std::uint8_t byte);
+  bool Pending() const { return state_ != State::Idle; }
+  // No byte followed: a lone Esc is the Esc key, a cut sequence nothing.
+  std::optional<PcKey> Expire();
+
+ private:
+  using Sequence = PString<15>;
+  struct Learned {
+    Sequence Bytes;
+    PcKey Pc;
+  };
+  enum class State {
+    Idle,
+    Escape,     // after Esc
+    Csi,        // after Esc [
+    LinuxFKey,  // after Esc [ [: one letter follows
+    Ss3,        // after Esc O
+  };
+
+  std::optional<PcKey> Start(std::uint8_t byte);
+  std::optional<PcKey> Continue(std::uint8_t byte);
+  std::optional<PcKey> Complete(std::uint8_t byte);
+  std::optional<PcKey> Known() const;
+  void Hold(std::uint8_t byte, State next);
+  void Drop();
+
+  static constexpr std::size_t LearnedSlots = 48;
+
+  std::array<Learned, LearnedSlots> learned_{};
+  std::size_t learnedCount_ = 0;
+  State state_ = State::Idle;
+  Sequence held_;
+  bool overflow_ = false;  // more bytes than a known sequence has
+  bool meta_ = false;      // an Esc came before the sequence: Alt held with a key
+};
 
 }  // namespace platform

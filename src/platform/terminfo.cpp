@@ -55,4 +55,11 @@ void BuildRestoreSequence(RestoreSequence& out) {
   }
 }
 
+void LearnDescribedKeys(KeyDecoder& decoder) {
+  for (const DescribedKey& key : DescribedKeys()) {
+    const char* value = tigetstr(key.Capability);
+    if (IsString(value)) decoder.Learn(value, key.Pc);
+  }
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/pstring.h"
+#include "platform/terminal_keys.h"
 
 namespace platform {
 
@@ -20,5 +21,9 @@ TerminalDescription DescribeTerminal();
 // once the terminal is set up, so a signal handler can send them as they are.
 using RestoreSequence = PString<255>;
 void BuildRestoreSequence(RestoreSequence& out);
+
+// Teaches the decoder the key sequences the description lists, once the
+// terminal is set up.
+void LearnDescribedKeys(KeyDecoder& decoder);
 
 }  // namespace platform

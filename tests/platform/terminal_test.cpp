@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
@@ -22,13 +23,6 @@
 namespace platform {
 namespace {
 
-struct KeyCase {
-  const char* Name;
-  bool IsKeyCode;
-  int Key;
-  std::optional<PcKey> Expected;
-};
-
 constexpr PcKey Plain(std::uint8_t c) {
   return {false, c};
 }
@@ -36,50 +30,146 @@ constexpr PcKey Scan(std::uint8_t c) {
   return {true, c};
 }
 
-TEST(TerminalKeys, DeliverThePcCodes) {
-  const KeyCase cases[] = {
-      {"a", false, 'a', Plain('a')},
-      {"space", false, ' ', Plain(' ')},
-      {"tilde", false, '~', Plain('~')},
-      {"CR", false, '\r', Plain(13)},
-      {"LF", false, '\n', Plain(13)},
-      {"keypad Enter", true, KEY_ENTER, Plain(13)},
-      {"Esc", false, 27, Plain(27)},
-      {"DEL as Backspace", false, 127, Plain(8)},
-      {"BS", false, 8, Plain(8)},
-      {"KEY_BACKSPACE", true, KEY_BACKSPACE, Plain(8)},
-      {"Tab", false, '\t', Plain(9)},
-      {"Up", true, KEY_UP, Scan(72)},
-      {"Down", true, KEY_DOWN, Scan(80)},
-      {"Left", true, KEY_LEFT, Scan(75)},
-      {"Right", true, KEY_RIGHT, Scan(77)},
-      {"Home", true, KEY_HOME, Scan(71)},
-      {"End", true, KEY_END, Scan(79)},
-      {"Page Up", true, KEY_PPAGE, Scan(73)},
-      {"Page Down", true, KEY_NPAGE, Scan(81)},
-      {"Insert", true, KEY_IC, Scan(82)},
-      {"Delete", true, KEY_DC, Scan(83)},
-      {"F1", true, KEY_F(1), Scan(59)},
-      {"F4", true, KEY_F(4), Scan(62)},
-      {"F10", true, KEY_F(10), Scan(68)},
-      {"F11", true, KEY_F(11), Scan(133)},
-      {"F12", true, KEY_F(12), Scan(134)},
-  };
-  for (const KeyCase& c : cases) EXPECT_EQ(PcKeyOf(c.IsKeyCode, c.Key), c.Expected) << c.Name;
+using Keys = std::vector<PcKey>;
+
+// A description as xterm's and the Linux console's give their keys.
+struct Described {
+  std::string_view Bytes;
+  PcKey Pc;
+};
+constexpr Described SomeDescription[] = {
+    {"\x1bOA", Scan(72)},    {"\x1b[B", Scan(80)},  {"\x1b[1~", Scan(71)}, {"\x1bOF", Scan(79)},
+    {"\x1b[5~", Scan(73)},   {"\x1b[3~", Scan(83)}, {"\x1bOP", Scan(59)},  {"\x1b[15~", Scan(63)},
+    {"\x1b[24~", Scan(134)}, {"\x1b[[A", Scan(59)},
+};
+
+KeyDecoder DescribedDecoder() {
+  KeyDecoder decoder;
+  for (const Described& d : SomeDescription) decoder.Learn(d.Bytes, d.Pc);
+  return decoder;
 }
 
-TEST(TerminalKeys, DropWhatThePcCannotType) {
-  const KeyCase cases[] = {
-      {"Ctrl-A", false, 1, std::nullopt},
-      {"NUL", false, 0, std::nullopt},
-      {"e acute", false, 0xE9, std::nullopt},
-      {"a CJK character", false, 0x4E2D, std::nullopt},
-      {"mouse", true, KEY_MOUSE, std::nullopt},
-      {"F13", true, KEY_F(13), std::nullopt},
-      {"keypad centre", true, KEY_B2, std::nullopt},
-      {"a code that is also a printable character", true, 'A', std::nullopt},
+// Each burst comes at once; between bursts, and after the last, the escape
+// delay passes with no byte.
+Keys Decode(KeyDecoder decoder, std::initializer_list<std::string_view> bursts) {
+  Keys keys;
+  for (const std::string_view burst : bursts) {
+    for (const char byte : burst) {
+      if (const auto key = decoder.Feed(static_cast<std::uint8_t>(byte))) keys.push_back(*key);
+    }
+    if (const auto key = decoder.Expire()) keys.push_back(*key);
+  }
+  return keys;
+}
+
+std::string Bytes(std::initializer_list<int> bytes) {
+  std::string s;
+  for (const int b : bytes) s += static_cast<char>(b);
+  return s;
+}
+
+struct DecodeCase {
+  const char* Name;
+  std::initializer_list<std::string_view> Bursts;
+  Keys Expected;
+};
+
+TEST(KeyDecoder, DeliversThePcCodes) {
+  const std::string nul(1, '\0');
+  const DecodeCase cases[] = {
+      {"letters and blanks", {"a ~Z"}, {Plain('a'), Plain(' '), Plain('~'), Plain('Z')}},
+      {"CR and LF are Enter", {"\r\n"}, {Plain(13), Plain(13)}},
+      {"DEL and BS are Backspace", {"\x7f\b"}, {Plain(8), Plain(8)}},
+      {"Tab", {"\t"}, {Plain(9)}},
+      {"control keys are their codes",
+       {"\x01\x02\x05\x13\x11"},
+       {Plain(1), Plain(2), Plain(5), Plain(19), Plain(17)}},
+      {"Ctrl-@ is extended key 3", {nul}, {Scan(3)}},
+      {"Esc alone, after the delay", {"\x1b"}, {Plain(27)}},
+      {"Esc twice, apart", {"\x1b", "\x1b"}, {Plain(27), Plain(27)}},
+      {"Esc, then a letter after the delay", {"\x1b", "x"}, {Plain(27), Plain('x')}},
+      {"a described arrow, Home and Delete",
+       {"\x1bOA\x1b[1~\x1b[3~"},
+       {Scan(72), Scan(71), Scan(83)}},
+      {"described function keys", {"\x1bOP\x1b[15~\x1b[24~"}, {Scan(59), Scan(63), Scan(134)}},
+      {"the Linux console's F1", {"\x1b[[A"}, {Scan(59)}},
+      {"keypad Enter and operators",
+       {"\x1bOM\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn"},
+       {Plain(13), Plain('+'), Plain('-'), Plain('*'), Plain('/'), Plain('.')}},
+      {"keypad digits",
+       {"\x1bOp\x1bOq\x1bOu\x1bOx\x1bOy"},
+       {Plain('0'), Plain('1'), Plain('5'), Plain('8'), Plain('9')}},
+      {"keys between sequences",
+       {"1\x1bOA2\x1bOx3"},
+       {Plain('1'), Scan(72), Plain('2'), Plain('8'), Plain('3')}},
   };
-  for (const KeyCase& c : cases) EXPECT_EQ(PcKeyOf(c.IsKeyCode, c.Key), c.Expected) << c.Name;
+  for (const DecodeCase& c : cases) {
+    EXPECT_EQ(Decode(DescribedDecoder(), c.Bursts), c.Expected) << c.Name;
+  }
+}
+
+TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
+  const std::string longCsi = "\x1b[" + std::string(40, '1') + "Ar";
+  const std::string latin1 = Bytes({0xe9, '2'});
+  const std::string continuation = Bytes({0x80, 0xbf, '3'});
+  const std::string eAcute = Bytes({0xc3, 0xa9, '4'});
+  const std::string wide = Bytes({0xe4, 0xb8, 0xad, '5'});
+  const std::string altHigh = Bytes({0x1b, 0xe9, '6'});
+  const std::string highInside = Bytes({0x1b, '[', '1', 0xe9, '7'});
+  const DecodeCase cases[] = {
+      {"Alt-x", {"\x1bx"}, {}},
+      {"Alt-s, then 2", {"\x1bs2"}, {Plain('2')}},
+      {"Alt-1 and Alt-Enter",
+       {"\x1b"
+        "1\x1b\r"},
+       {}},
+      {"Alt-Up", {"\x1b\x1bOA"}, {}},
+      {"Alt-Esc", {"\x1b\x1b"}, {}},
+      {"Ctrl-Up, unknown", {"\x1b[1;5A"}, {}},
+      {"an unknown SS3 key", {"\x1bOZ"}, {}},
+      {"an unknown key with a tilde", {"\x1b[99~q"}, {Plain('q')}},
+      {"a sequence longer than any known", {longCsi}, {Plain('r')}},
+      {"a CSI cut short", {"\x1b[1", "s"}, {Plain('s')}},
+      {"SS3 cut short", {"\x1bO", "t"}, {Plain('t')}},
+      {"a sequence cut by Enter", {"\x1b[2\r"}, {Plain(13)}},
+      {"a sequence cut by another", {"\x1b[2\x1bOA"}, {Scan(72)}},
+      {"a Latin-1 byte, then 2", {latin1}, {Plain('2')}},
+      {"a stray continuation byte", {continuation}, {Plain('3')}},
+      {"a UTF-8 e acute", {eAcute}, {Plain('4')}},
+      {"a three-byte character", {wide}, {Plain('5')}},
+      {"Alt with a high byte", {altHigh}, {Plain('6')}},
+      {"a high byte inside a sequence", {highInside}, {Plain('7')}},
+  };
+  for (const DecodeCase& c : cases) {
+    EXPECT_EQ(Decode(DescribedDecoder(), c.Bursts), c.Expected) << c.Name;
+  }
+}
+
+// However the bytes of a sequence are split between reads, the caller is
+// told to wait only the escape delay after each, and the key comes with the last.
+TEST(KeyDecoder, HoldsASequenceUntilItsLastByte) {
+  std::vector<std::string_view> sequences = {"\x1bOM", "\x1bOx", "\x1b[[A", "\x1b[1;5A", "\x1bx"};
+  for (const Described& d : SomeDescription) sequences.push_back(d.Bytes);
+  for (const std::string_view sequence : sequences) {
+    KeyDecoder decoder = DescribedDecoder();
+    KeyDecoder whole = DescribedDecoder();
+    std::optional<PcKey> expected;
+    for (const char byte : sequence) expected = whole.Feed(static_cast<std::uint8_t>(byte));
+    for (std::size_t at = 0; at + 1 < sequence.size(); ++at) {
+      EXPECT_EQ(decoder.Feed(static_cast<std::uint8_t>(sequence[at])), std::nullopt) << at;
+      EXPECT_TRUE(decoder.Pending()) << "after byte " << at;
+    }
+    EXPECT_EQ(decoder.Feed(static_cast<std::uint8_t>(sequence.back())), expected);
+    EXPECT_FALSE(decoder.Pending());
+  }
+}
+
+TEST(KeyDecoder, LearnsOnlyEscapeSequences) {
+  KeyDecoder decoder;
+  decoder.Learn("\x7f", Scan(83));    // a description's Backspace: a key of its own
+  decoder.Learn("\x1bOx", Scan(72));  // the keypad's 8 holds whatever it says
+  decoder.Learn(std::string(20, '\x1b'), Scan(80));
+  EXPECT_EQ(Decode(decoder, {"\x7f\x1bOx"}), (Keys{Plain(8), Plain('8')}));
 }
 
 TEST(TerminalColours, ChooseTheDisplayFromTheWishAndTheTerminal) {
@@ -218,6 +308,28 @@ TEST_F(Terminfo, RestoreSequenceCarriesNoPaddingMarks) {
   BuildRestoreSequence(restore);
   EXPECT_EQ(restore.View().find("$<"), std::string_view::npos);
   EXPECT_NE(restore.View().find("\x1b[m"), std::string_view::npos);
+}
+
+// Every key the descriptions of the usual terminals name is one whole
+// sequence the decoder knows, and their keypads give the PC's keys.
+TEST_F(Terminfo, KeysOfTheUsualTerminalsAreDecoded) {
+  for (const char* term :
+       {"xterm-256color", "tmux-256color", "screen-256color", "screen", "linux"}) {
+    SetUpTerm(term);
+    KeyDecoder decoder;
+    LearnDescribedKeys(decoder);
+    for (const DescribedKey& key : DescribedKeys()) {
+      const char* value = tigetstr(key.Capability);
+      if (value == nullptr || value == reinterpret_cast<const char*>(-1) || value[0] != '\x1b') {
+        continue;
+      }
+      EXPECT_EQ(Decode(decoder, {value}), Keys{key.Pc}) << term << " " << key.Capability;
+    }
+    EXPECT_EQ(Decode(decoder, {"\x1bOM\x1bOm\x1bOq"}), (Keys{Plain(13), Plain('-'), Plain('1')}))
+        << term;
+    del_curterm(cur_term);
+    cur_term = nullptr;
+  }
 }
 
 struct DescriptionCase {

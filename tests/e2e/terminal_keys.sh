@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# What a real terminal sends, byte for byte, under the TERM given as $2: the
+# keypad in application mode gives the PC's keys, Alt with a key and bytes
+# outside ASCII are dropped whole without losing the next key, Ctrl-S does not
+# freeze the screen, and a control key answers the "+" prompt. Each row starts
+# the program afresh, sends its bytes and checks where the program ends up.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+E2E_TERM="$2"
+
+KEYPAD_ENTER="1b 4f 4d"
+KEYPAD_MINUS="1b 4f 6d"
+KEYPAD_1="1b 4f 71"
+KEYPAD_8="1b 4f 78"
+ALT_X="1b 78"
+CTRL_S="13"
+CTRL_A="01"
+LATIN1_E_ACUTE="e9"
+KEY_2="32"
+INDENT_PROMPT="Spaces to Indent (0-24) ="
+
+# The main menu is still waiting: "2" opens the Key menu.
+still_in_main_menu() {
+  e2e_bytes $KEY_2
+  e2e_wait_for "KEY MENU"
+}
+
+row_keypad_8_in_main_menu() {
+  e2e_bytes $KEYPAD_8
+  still_in_main_menu
+}
+
+row_keypad_1_in_main_menu() {
+  e2e_bytes $KEYPAD_1
+  e2e_wait_for "TUNING MENU"
+}
+
+row_alt_x_in_main_menu() {
+  e2e_bytes $ALT_X
+  still_in_main_menu
+}
+
+row_latin1_byte_then_2() {
+  e2e_bytes $LATIN1_E_ACUTE
+  still_in_main_menu
+}
+
+row_ctrl_s_then_2() {
+  e2e_bytes $CTRL_S
+  still_in_main_menu
+}
+
+row_keypad_enter_ends_the_root() {
+  e2e_type 3d
+  e2e_wait_for "Root = D"
+  e2e_bytes $KEYPAD_ENTER
+  e2e_wait_for "CHORD MENU 1   Chord: D  Major"
+  e2e_wait_gone "Root ="
+}
+
+row_keypad_enter_and_minus_in_chord_menu_1() {
+  e2e_type 3
+  e2e_wait_for "CHORD MENU 1"
+  e2e_bytes $KEYPAD_ENTER $KEYPAD_MINUS
+  e2e_type 6
+  e2e_wait_for "CHORD MENU 1   Chord: C  Major 7th"
+}
+
+row_keypad_enter_ends_the_indentation() {
+  e2e_type ">5"
+  e2e_wait_for "$INDENT_PROMPT 5"
+  e2e_bytes $KEYPAD_ENTER
+  e2e_wait_gone "$INDENT_PROMPT"
+  e2e_expect_screen_lacks "5OM"
+  e2e_type x
+  e2e_expect_exit 0
+  local indent
+  indent="$(sed -n 8p "$E2E_DIR/KORVU.DAT" | tr -d '\r')"
+  e2e_expect_eq "the indentation saved" "     " "$indent"
+}
+
+row_ctrl_a_at_the_mark_prompt() {
+  e2e_type +
+  e2e_wait_for "Cursor ="
+  e2e_bytes $CTRL_A
+  e2e_wait_gone "Cursor ="
+  # The mark shows at the indentation prompt: now a blank, not the block.
+  e2e_type ">"
+  e2e_wait_for "$INDENT_PROMPT"
+  e2e_expect_screen_lacks "$INDENT_PROMPT █"
+}
+
+for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
+  row_latin1_byte_then_2 row_ctrl_s_then_2 row_keypad_enter_ends_the_root \
+  row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \
+  row_ctrl_a_at_the_mark_prompt; do
+  echo "$E2E_TERM: $row"
+  e2e_start
+  e2e_wait_for "CHOICE?"
+  "$row"
+  e2e_stop
+done
+e2e_pass
