@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +20,7 @@
 #include "app/settings_repair.h"
 #include "fretboard/neck.h"
 #include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -436,6 +440,106 @@ TEST(SettingsFile, AFailureAtExitIsARunTimeError) {
   EXPECT_TRUE(failed);
   EXPECT_TRUE(rig.printer.closed);
   EXPECT_EQ(Entries(rig.dir), std::set<std::string>{});
+}
+
+// What stands under the settings file's name, and what one run with "5" (the
+// other spelling) and "X" leaves there. A file that the program did not put
+// there in the first place is never replaced by the program's own.
+struct SettingsEntry {
+  const char* what;
+  void (*make)(const std::string& dir);
+  bool asOrdinaryUser;
+  int code;               // of the run-time error at exit; 0: the run ends well
+  bool startsOnDefaults;  // the file could not be read
+  const char* file;       // where the settings end up, in the scratch directory
+  std::string_view content;
+  mode_t mode;       // of that file
+  const char* link;  // still a link to there, or nullptr
+};
+
+constexpr std::string_view DefaultsWithSharps =
+    "E B G D A E \r\nFALSE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n";
+
+void WriteWithMode(const std::string& path, std::string_view bytes, mode_t mode) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  ::chmod(path.c_str(), mode);
+}
+
+TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
+  const SettingsEntry cases[] = {
+      {"a file only its owner may use",
+       [](const std::string& dir) { WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0600); }, false,
+       0, false, "KORVU.DAT", DefaultsWithSharps, 0600, nullptr},
+      {"a link into another directory",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/keep");
+         WriteWithMode(dir + "/keep/settings", DefaultsFile, 0640);
+         std::filesystem::create_symlink("keep/settings", dir + "/KORVU.DAT");
+       },
+       false, 0, false, "keep/settings", DefaultsWithSharps, 0640, "keep/settings"},
+      {"a link to a link",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/real", DefaultsFile, 0644);
+         std::filesystem::create_symlink("real", dir + "/middle");
+         std::filesystem::create_symlink("middle", dir + "/KORVU.DAT");
+       },
+       false, 0, false, "real", DefaultsWithSharps, 0644, "middle"},
+      {"a FIFO, read without waiting for a writer",
+       [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/KORVU.DAT").c_str(), 0600), 0); },
+       false, EINVAL, true, nullptr, "", 0, nullptr},
+      {"a link to an endless device",
+       [](const std::string& dir) {
+         std::filesystem::create_symlink("/dev/zero", dir + "/KORVU.DAT");
+       },
+       false, EINVAL, true, nullptr, "", 0, "/dev/zero"},
+      {"a file the user may not read",
+       [](const std::string& dir) { WriteWithMode(dir + "/KORVU.DAT", OldFile, 0200); }, true,
+       EACCES, true, "KORVU.DAT", OldFile, 0200, nullptr},
+      {"a file nobody may use",
+       [](const std::string& dir) { WriteWithMode(dir + "/KORVU.DAT", OldFile, 0000); }, true,
+       EACCES, true, "KORVU.DAT", OldFile, 0000, nullptr},
+      {"a read-only file",
+       [](const std::string& dir) { WriteWithMode(dir + "/KORVU.DAT", OldFile, 0444); }, true,
+       EACCES, false, "KORVU.DAT", OldFile, 0444, nullptr},
+  };
+  for (const SettingsEntry& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    c.make(rig.dir.Path());
+    int code = 0;
+    {
+      const std::optional<AsOrdinaryUser> user =
+          c.asOrdinaryUser ? std::optional<AsOrdinaryUser>(std::in_place, rig.dir.Path())
+                           : std::nullopt;
+      try {
+        // At the main menu, before "5" changes the spelling.
+        EXPECT_EQ(rig.Run(""), std::nullopt);
+        EXPECT_TRUE(rig.program.UseFlats || !c.startsOnDefaults);
+        EXPECT_EQ(rig.Run("5X"), 0);
+      } catch (const platform::RunTimeError& error) {
+        code = error.Code;
+      }
+    }
+    EXPECT_EQ(code, c.code);
+    const std::string dir = rig.dir.Path();
+    if (c.link != nullptr) {
+      EXPECT_EQ(std::filesystem::read_symlink(dir + "/KORVU.DAT"), c.link);
+    }
+    if (c.file == nullptr) {
+      EXPECT_FALSE(std::filesystem::is_regular_file(dir + "/KORVU.DAT"));
+    } else {
+      struct stat status {};
+      ASSERT_EQ(::lstat((dir + "/" + c.file).c_str(), &status), 0);
+      EXPECT_TRUE(S_ISREG(status.st_mode));
+      EXPECT_EQ(status.st_mode & 07777, c.mode);
+      ::chmod((dir + "/" + c.file).c_str(), 0600);
+      EXPECT_EQ(rig.dir.Read(c.file), c.content);
+    }
+    // Nothing left behind: the entries are those the case made.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 }  // namespace

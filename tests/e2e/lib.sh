@@ -15,8 +15,9 @@
 #   e2e_expect_exit 0
 #   e2e_pass
 #
-# Every script gets its own tmux server (socket -L) and its own scratch working
-# directory; both go away when the script ends, however it ends.
+# Every script gets its own tmux server, whose socket lives in the script's own
+# scratch directory next to its working directory; server, socket and
+# directories all go away when the script ends, however it ends.
 #
 # Environment (each has a default):
 #   KORVU_BIN        the binary, when not given as the first argument
@@ -96,7 +97,7 @@ e2e_init() {
   E2E_ROOT="$(mktemp -d "${TMPDIR:-/tmp}/korvu-e2e.XXXXXX")"
   E2E_DIR="$E2E_ROOT/work"
   mkdir "$E2E_DIR"
-  E2E_SOCKET="korvu-e2e-$$-${RANDOM}"
+  E2E_SOCKET="$E2E_ROOT/tmux.socket"
   E2E_SESSION="korvu"
   E2E_EXIT_FILE="$E2E_ROOT/exit-status"
   E2E_PID_FILE="$E2E_ROOT/pid"
@@ -116,7 +117,7 @@ e2e_cleanup() {
 }
 
 _e2e_tmux() {
-  tmux -u -L "$E2E_SOCKET" "$@"
+  tmux -u -S "$E2E_SOCKET" "$@"
 }
 
 e2e_start() {

@@ -1,11 +1,18 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/break_signals.h"
 #include "platform/printer.h"
 #include "support/rig.h"
 
@@ -45,6 +52,37 @@ TEST(DiskFile, WritesAfterWhatOthersAppendedMeanwhile) {
   ::setenv("PATH", savedPath.c_str(), 1);
 
   EXPECT_EQ(dir.Read("PRN"), "disk one\r\nprinted\r\ndisk two\r\n");
+}
+
+// A signal that ends the program while the settings file is being written
+// takes the temporary file with it; the old file is not touched.
+TEST(ReplacementFile, AnEndingSignalBeforeTheRenameRemovesTheTemporaryFile) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    ScratchDir dir;
+    dir.Write("KORVU.DAT", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      WorkDir work(dir.Fd());
+      ArmBreakSignals(termios{}, "");
+      DisarmTerminalRestore();  // this process has no terminal of its own to give back
+      ReplacementFile file(work);
+      file.Create("KORVU.DAT");
+      file.Write("half");
+      file.Flush();
+      ::raise(signal);
+      ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << signal;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"KORVU.DAT"}) << signal;
+    EXPECT_EQ(dir.Read("KORVU.DAT"), "old") << signal;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +170,39 @@ TEST(Printer, FallsBackToTheFilePrn) {
     EXPECT_EQ(room.dir.Read("PRN"), "earlier\r\n" + FirstReport + SecondReport) << c.what;
     EXPECT_EQ(room.Record("job1"), c.spoolerGotTheJob ? FirstReport : "") << c.what;
   }
+}
+
+TEST(Printer, ALongReportIsStillOneJob) {
+  PrintRoom room;
+  room.InstallSpooler("exit 0");
+  PathOverride path(room.Bin());
+  SpoolerPrinter printer(room.work);
+  printer.Create("PRN");
+  const std::string report = std::string(100000, 'x') + "\f\r";
+  printer.Write(report);
+  printer.Flush();
+  EXPECT_EQ(room.Record("job1"), report);
+  EXPECT_FALSE(room.HasRecord("job2"));
+}
+
+// A spooler that takes the job and never ends is ended at the time limit, and
+// the report goes to "PRN" as for any spooler that failed; the program goes on.
+TEST(Printer, AStuckSpoolerIsEndedAndTheReportGoesToPrn) {
+  PrintRoom room;
+  room.InstallSpooler("echo $$ > '" + room.Records() + "/pid1'; exec sleep 100000");
+  PathOverride path(room.Bin());
+  SpoolerPrinter printer(room.work, std::chrono::milliseconds(200));
+  printer.Create("PRN");
+  printer.Write(FirstReport);
+  printer.Flush();
+  EXPECT_EQ(room.dir.Read("PRN"), FirstReport);
+  EXPECT_EQ(room.Record("job1"), FirstReport);
+  const pid_t spooler = std::stoi(room.Record("pid1"));
+  EXPECT_NE(::kill(spooler, 0), 0) << "the spooler is still running";
+  // The next report meets the same spooler and goes the same way.
+  printer.Write(SecondReport);
+  printer.Close();
+  EXPECT_EQ(room.dir.Read("PRN"), FirstReport + SecondReport);
 }
 
 TEST(Printer, PrnThatCannotBeWrittenEndsTheRun) {
