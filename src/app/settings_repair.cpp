@@ -1,6 +1,5 @@
 #include "app/settings_repair.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "app/program.h"
@@ -42,15 +41,9 @@ void MendFreeNotes(State& s) {
   s.FreeNotes = kept;
 }
 
-// The printer gets the indentation before every line, so only the spaces it
-// begins with are an indentation; anything after them is dropped.
-void MendIndent(State& s) {
-  const std::string_view text = s.IndentText;
-  s.IndentText.SetLength(static_cast<int>(std::min(text.find_first_not_of(' '), text.size())));
-}
-
-// The label is shown and printed as it stands, so the console must not act on
-// any of it.
+// A label is shown and printed as it stands, and the indentation printed
+// before every line of a report, so neither may hold what the console or the
+// printer would act on.
 template <int N>
 void DropControls(PString<N>& label) {
   PString<N> shown;
@@ -70,7 +63,7 @@ void RepairSettings(State& s) {
   MendName(s.KeyTonic, start.KeyTonic, s);
   MendName(s.ChordRoot, start.ChordRoot, s);
   MendFreeNotes(s);
-  MendIndent(s);
+  DropControls(s.IndentText);
   DropControls(s.ScaleName);
   DropControls(s.ChordName);
 }

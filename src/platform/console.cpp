@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <array>
 #include <charconv>
 
 namespace platform {
@@ -145,6 +146,10 @@ void Console::ReadLine(InputLine& line) {
 
 std::optional<int> Console::ReadNumber() {
   const int startX = cursorX_;
+  // The echo of a line passed over is taken back: the next line is read on
+  // the row as it was, with whatever marked the place.
+  std::array<Cell, ScreenWidth + 1> before{};
+  for (int x = startX; x <= right_; ++x) before[x] = video_.At(x, cursorY_);
   InputLine line;
   std::string_view text;
   for (;;) {
@@ -155,6 +160,7 @@ std::optional<int> Console::ReadNumber() {
       text.remove_prefix(first);
       break;
     }
+    for (int x = startX; x <= right_; ++x) video_.At(x, cursorY_) = before[x];
     cursorX_ = startX;
   }
   text = text.substr(0, text.find(' '));

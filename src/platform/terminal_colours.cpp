@@ -9,6 +9,11 @@ namespace {
 constexpr std::array<short, 8> CursesColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr std::uint8_t FirstBright = 8;
 constexpr short CursesFirstBright = 8;
+constexpr short CursesBlack = 0;
+constexpr short CursesWhite = 7;
+// By curses colour of the background: the foreground that reads best on it.
+constexpr std::array<short, 8> ContrastOn = {CursesWhite, CursesWhite, CursesBlack, CursesBlack,
+                                             CursesWhite, CursesWhite, CursesBlack, CursesBlack};
 }  // namespace
 
 ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours) {
@@ -25,6 +30,10 @@ CellColours CellColoursOf(std::uint8_t fg, std::uint8_t bg, ColourDisplay displa
   if (display == ColourDisplay::Colours16) {
     return {static_cast<short>(CursesFirstBright + base), back, false, false};
   }
+  // Bold in the background's own colour is invisible where the terminal does
+  // not brighten bold (yellow 14 on brown 6): it takes the colour that reads
+  // best there instead.
+  if (base == back) return {ContrastOn[static_cast<std::size_t>(back)], back, true, false};
   return {base, back, true, false};
 }
 

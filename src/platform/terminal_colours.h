@@ -7,7 +7,8 @@ namespace platform {
 
 enum class ColourDisplay {
   Monochrome,  // the terminal's own colours, brightness as bold, light backgrounds reversed
-  Colours8,    // bright foregrounds as the base colour in bold
+  Colours8,    // bright foregrounds as the base colour in bold, or in a contrasting colour
+               // in bold where the base colour is the background's
   Colours16,   // bright foregrounds as curses colours 8-15
 };
 

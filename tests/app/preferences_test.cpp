@@ -117,6 +117,17 @@ TEST(IndentEntry, NumbersFromZeroTo24AreTakenAsSpaces) {
   }
 }
 
+// Typing goes on where the mark stands, so the mark shows again after a line
+// of blanks; an empty line echoes nothing.
+TEST(IndentEntry, ALineOfBlanksLeavesTheMarkWhereTypingGoesOn) {
+  for (const char* typed : {"  \r", " \r\r", "\r", "   \r \r"}) {
+    Rig rig;
+    EXPECT_EQ(rig.Run(">"s + typed), std::nullopt);
+    EXPECT_EQ(PromptRow(rig), "Spaces to Indent (0-24) = █" + Spaces(18)) << typed;
+    EXPECT_EQ(rig.console.CursorColumn(), 58) << typed;
+  }
+}
+
 // The prompt is written again, over what was typed, until a number from 0 to 24
 // comes; the indentation is not touched meanwhile.
 TEST(IndentEntry, OtherEntriesAskAgain) {

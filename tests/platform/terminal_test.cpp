@@ -210,6 +210,17 @@ TEST(TerminalColours, MapThePcPaletteToCurses) {
       {14, 1, Colours8, {3, 4, true, false}},
       {15, 0, Colours8, {7, 0, true, false}},
       {2, 3, Colours8, {2, 6, false, false}},
+      // A bright foreground on its own base colour, with 8: white or black in bold.
+      {14, 6, Colours8, {0, 3, true, false}},
+      {9, 1, Colours8, {7, 4, true, false}},
+      {8, 0, Colours8, {7, 0, true, false}},
+      {12, 4, Colours8, {7, 1, true, false}},
+      {10, 2, Colours8, {0, 2, true, false}},
+      {11, 3, Colours8, {0, 6, true, false}},
+      {13, 5, Colours8, {7, 5, true, false}},
+      {15, 7, Colours8, {0, 7, true, false}},
+      {14, 6, Colours16, {11, 3, false, false}},
+      {6, 6, Colours8, {3, 3, false, false}},
       // Monochrome: the terminal's own colours.
       {7, 0, Monochrome, {-1, -1, false, false}},
       {15, 0, Monochrome, {-1, -1, true, false}},
