@@ -79,6 +79,7 @@ install: program
 
 uninstall:
 	rm -f $(DESTDIR)$(PREFIX)/bin/korvu $(DESTDIR)$(PREFIX)/share/man/man1/korvu.1.gz
+	rm -f $(DESTDIR)$(PREFIX)/share/bash-completion/completions/korvu
 	rm -rf $(DESTDIR)$(PREFIX)/share/doc/korvu
 
 clean:

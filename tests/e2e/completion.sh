@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The bash completion of korvu ($2): what it offers for a table of command lines,
+# and Tab in an interactive bash completing a line that then runs.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+COMPLETION="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+# shellcheck source=../../completion/korvu.bash
+source "$COMPLETION"
+
+# What the completion offers for LINE, the word under the cursor last (an empty
+# one after a trailing blank), one candidate a line.
+offered() {
+  local words
+  # Without -r a backslash keeps a blank inside its word, as on a command line.
+  # shellcheck disable=SC2162
+  read -a words <<<"$1"
+  [[ $1 == *" " ]] && words+=("")
+  COMP_WORDS=("${words[@]}")
+  COMP_CWORD=$((${#words[@]} - 1))
+  COMPREPLY=()
+  _korvu
+  printf '%s\n' "${COMPREPLY[@]+"${COMPREPLY[@]}"}"
+}
+
+# line | candidates, blank-separated, in the order offered
+cases=(
+  "korvu |print --help --version"
+  "korvu --v|--version"
+  "korvu print ch|chord"
+  "korvu print |key chord notes --tuning --left-hand --sharps --flats --indent --svg --degrees"
+  "korvu print --s|--sharps --svg"
+  "korvu print --svg k|key"
+  "korvu print key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print key a|Ab A A#"
+  "korvu print key C h|harmonic"
+  "korvu print key Ab Minor\\ (N|Minor\\ \\(Natural\\)"
+  "korvu print KEY C b|blues Blues"
+  "korvu print chord C m|major maj minor min m m7 min7 maj7 m6 min6 Major Minor Minor\ 7th Major\ 7th Minor\ 6th"
+  "korvu print chord g 7|7 7#5 7b5"
+  "korvu print chord C Dom|dom7 Dominant\ 7th Dominant\ 9th Dom\ 7th\ Flat\ 5th"
+  "korvu print --flats chord Bb a|add6 aug aug7 Added\ 6th Augmented Augmented\ 7th"
+  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --indent --svg --degrees"
+  "korvu print notes C E |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print notes C e|Eb E"
+  "korvu print --indent 2|2 20 21 22 23 24"
+  "korvu print --tuning |E\ A\ D\ G\ B\ E"
+  "korvu print --tuning x key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print --indent 4 chord |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu --help |"
+)
+for c in "${cases[@]}"; do
+  line=${c%%|*}
+  e2e_expect_eq "completion of '$line'" "${c#*|}" "$(offered "$line" | paste -sd ' ')"
+done
+
+# In an interactive bash: Tab completes the word on the line, quoting a label with
+# blanks, and the completed line runs.
+e2e_start_shell
+e2e_shell_line "source $(printf '%q' "$COMPLETION"); PATH=$(printf '%q' "$(dirname "$E2E_BIN")"):\$PATH"
+e2e_wait_exit >/dev/null
+e2e_type "korvu print ch"
+e2e_key Tab
+e2e_wait_for "korvu print chord"
+e2e_type "C 7b"
+e2e_key Tab
+e2e_wait_for "korvu print chord C 7b5"
+e2e_key C-u
+e2e_type 'korvu print key Ab Minor\ \(H'
+e2e_key Tab
+e2e_wait_for 'korvu print key Ab Minor\ \(Harmonic\)'
+e2e_key C-u
+e2e_type "korvu print chord C m"
+e2e_key Tab Tab
+e2e_wait_for "min7"
+e2e_expect_screen_has "Minor\ 6th"
+e2e_pass
