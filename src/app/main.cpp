@@ -28,10 +28,17 @@ constexpr std::string_view Help =
     "  Ctrl-C                     leave at once; the settings are not saved\n"
     "\n"
     "Files, in the working directory:\n"
-    "  KORVU.DAT    the settings: read at start-up, rewritten on every exit with X\n"
-    "  DEFAULT.NAM  the report file when no other name is typed at SAVE\n"
+    "  KORVU.DAT    the settings: read at start-up, rewritten on every exit with X,\n"
+    "               keeping its mode and, for a link, the link; one that is not a\n"
+    "               regular file is read as none, and one that is not a regular\n"
+    "               file or not readable and writable is never replaced: the exit\n"
+    "               ends with a run-time error\n"
+    "  DEFAULT.NAM  the report file when no other name is typed at SAVE; a name\n"
+    "               that cannot be created, is no regular file or is KORVU.DAT is\n"
+    "               refused with its reason, and SAVE asks again\n"
     "  PRN          the printer: each report goes to the print spooler lp, or is\n"
-    "               appended to a file of this name when lp is missing or fails\n"
+    "               appended to a file of this name when lp is missing, fails or\n"
+    "               has not finished within a few seconds\n"
     "\n"
     "The terminal must be at least 80 x 25. NO_COLOR set to anything but empty\n"
     "gives the monochrome screen.\n"
@@ -40,7 +47,8 @@ constexpr std::string_view Help =
     "  0                   left with X\n"
     "  2                   a wrong command line\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
-    "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n";
+    "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
+    "  128+N               ended by any other signal N that ends a program\n";
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);

@@ -12,7 +12,8 @@ e2e_expect_eq "--version errors" "" "$E2E_STDERR"
 e2e_run --help
 e2e_expect_eq "--help status" 0 "$E2E_STATUS"
 e2e_expect_eq "--help errors" "" "$E2E_STDERR"
-for text in "Usage: korvu" "SHARPS/FLATS" "KORVU.DAT" "DEFAULT.NAM" "PRN" "Exit status" "130"; do
+for text in "Usage: korvu" "SHARPS/FLATS" "KORVU.DAT" "DEFAULT.NAM" "PRN" "Exit status" "130" \
+  "is never replaced" "refused with its reason" "128+N"; do
   grep -qF -- "$text" <<<"$E2E_STDOUT" || e2e_fail "--help does not mention $text"
 done
 
