@@ -2,7 +2,9 @@
 #include <clocale>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "app/print_command.h"
 #include "app/program.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
@@ -14,6 +16,7 @@ constexpr std::string_view Version = "korvu 1.1\n";
 
 constexpr std::string_view Help =
     "Usage: korvu\n"
+    "       korvu print [VIEW] [OPTIONS]\n"
     "A chart of the guitar neck on an 80 x 25 text screen: the notes of scales,\n"
     "chords and free note lists on every string and fret, in any tuning.\n"
     "\n"
@@ -40,12 +43,34 @@ constexpr std::string_view Help =
     "               appended to a file of this name when lp is missing, fails or\n"
     "               has not finished within a few seconds\n"
     "\n"
+    "Printing one chart, with no terminal needed:\n"
+    "  korvu print [VIEW] [OPTIONS]  the chart on standard output: the lines of the\n"
+    "                                disk report, or an SVG picture with --svg\n"
+    "VIEW, none for the chromatic scale (names and types in any case):\n"
+    "  key TONIC [TYPE]        TYPE major (default), minor, harmonic, melodic, blues\n"
+    "  chord ROOT [TYPE]       TYPE major (default), m, 7, m7, 6, maj7, m6, dim7,\n"
+    "                          aug, aug7, 9, 7b5, or a label such as \"Dominant 7th\"\n"
+    "  notes NAME...           a free set of up to twelve notes\n"
+    "OPTIONS:\n"
+    "  --tuning \"E A D G B E\"  six names, string 6 first\n"
+    "  --left-hand             the left-handed tuning\n"
+    "  --sharps, --flats       the spelling\n"
+    "  --indent N              N blanks (0 to 24) before every non-empty line\n"
+    "  --svg                   an SVG picture of the open strings and frets 1 to 12\n"
+    "  --degrees               with --svg, for a key or chord: the degrees (1 b3 5)\n"
+    "                          in place of the names\n"
+    "Names are a letter and # or b, in any case: ab, F#, bb. The tuning and the\n"
+    "spelling are those of KORVU.DAT unless an option gives them; print never\n"
+    "writes the file. For example:\n"
+    "  korvu print key Ab minor\n"
+    "  korvu print chord g 7 --svg > g7.svg\n"
+    "\n"
     "The terminal must be at least 80 x 25. NO_COLOR set to anything but empty\n"
     "gives the monochrome screen.\n"
     "\n"
     "Exit status:\n"
-    "  0                   left with X\n"
-    "  2                   a wrong command line\n"
+    "  0                   left with X, or a chart printed\n"
+    "  2                   a wrong command line; for print, nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
     "  128+N               ended by any other signal N that ends a program\n";
@@ -54,9 +79,36 @@ void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
 }
 
-// Nothing to do but answer: the program takes no arguments of its own.
+int ReportRunTimeError(const platform::RunTimeError& error) {
+  std::array<char, 512> line{};
+  platform::FormatRunTimeError(error, line.data(), line.size());
+  std::fprintf(stderr, "%s\n", line.data());
+  return error.Code;
+}
+
+// A failed read of the settings file, or a failed write of standard output,
+// ends the command as a run-time error does.
+int PrintChart(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 2, argv + argc);
+  platform::WorkDir dir;
+  try {
+    const korvu::PrintOutcome outcome = korvu::RunPrintCommand(args, dir);
+    Print(stderr, outcome.Err);
+    Print(stdout, outcome.Out);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+      platform::FailWithErrno("cannot write", "standard output");
+    }
+    return outcome.Status;
+  } catch (const platform::RunTimeError& error) {
+    return ReportRunTimeError(error);
+  }
+}
+
+// Nothing to do but answer or print a chart: the interactive program takes no
+// arguments.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
+  if (arg == "print") return PrintChart(argc, argv);
   if (argc == 2 && arg == "--help") {
     Print(stdout, Help);
     return 0;
@@ -65,9 +117,10 @@ int AnswerCommandLine(int argc, char** argv) {
     Print(stdout, Version);
     return 0;
   }
-  std::fprintf(stderr,
-               "korvu: unexpected argument '%s' (the program takes none; see korvu --help)\n",
-               argv[1]);
+  std::fprintf(
+      stderr,
+      "korvu: unexpected argument '%s' (the program takes none but print; see korvu --help)\n",
+      argv[1]);
   return 2;
 }
 
@@ -88,9 +141,6 @@ int main(int argc, char** argv) {
     return done.Status;
   } catch (const platform::RunTimeError& error) {
     console.RestoreTextMode();
-    std::array<char, 512> line{};
-    platform::FormatRunTimeError(error, line.data(), line.size());
-    std::fprintf(stderr, "%s\n", line.data());
-    return error.Code;
+    return ReportRunTimeError(error);
   }
 }

@@ -84,22 +84,31 @@ void StartUp(Program& p) {
   UseNormalColours(p);
   SelectMainRegion(p);
   p.Con.SetDirectVideo(true);
-  SetDefaults(p);
-  SetStandardTuning(p);
-  ReadSettings(p);
+  SetStartUpValues(p, p.Dir);
   p.PrinterFile.Create(p.PrinterName);
-  if (!p.UseFlats) p.CurrentTable = p.SharpTable;
   DrawTitleHeader(p);
   DrawNeckFrame(p);
 }
 
+void SetStartUpValues(State& s, platform::WorkDir& dir) {
+  SetDefaults(s);
+  SetStandardTuning(s);
+  ReadSettings(dir, s);
+  if (!s.UseFlats) s.CurrentTable = s.SharpTable;
+}
+
+void SetChromaticView(State& s) {
+  BuildChromaticRow(s);
+  s.MarkedRow = s.ChromaticRow;
+  BuildFretRows(s);
+  BuildOpenRow(s, s.CurrentTable);
+  s.ViewTitle = "Chromatic Scale";
+  s.ViewTitle.Append(s.UseFlats ? " (Flats)" : " (Sharps)");
+  s.ViewNotes = s.CurrentTable;
+}
+
 void MainMenuPass(Program& p) {
-  BuildChromaticRow(p);
-  p.MarkedRow = p.ChromaticRow;
-  BuildFretRows(p);
-  p.ViewTitle = "Chromatic Scale";
-  p.ViewTitle.Append(p.UseFlats ? " (Flats)" : " (Sharps)");
-  p.ViewNotes = p.CurrentTable;
+  SetChromaticView(p);
   DrawNeck(p, p.CurrentTable);
   SelectMainRegion(p);
   DrawStatusPanel(p, p.CurrentTable);

@@ -105,13 +105,13 @@ void WriteSettingsFields(const State& s, platform::TextSink& out) {
   }
 }
 
-void ReadSettings(Program& p) {
-  platform::InputFile file(p.Dir);
-  if (!file.Open(p.SettingsFileName)) return;
+void ReadSettings(platform::WorkDir& dir, State& s) {
+  platform::InputFile file(dir);
+  if (!file.Open(s.SettingsFileName)) return;
   FileBytes bytes(file);
-  ReadSettingsFields(bytes, p);
+  ReadSettingsFields(bytes, s);
   file.Close();
-  RepairSettings(p);
+  RepairSettings(s);
 }
 
 void WriteSettings(Program& p) {

@@ -21,9 +21,9 @@ void ReadSettingsFields(ByteSource& in, State& s);
 // The eight lines, every value exactly as held.
 void WriteSettingsFields(const State& s, platform::TextSink& out);
 
-// Reads the file when there is one (otherwise the defaults stand) and mends
-// what only a file the program did not write can hold.
-void ReadSettings(Program& p);
+// Reads the file of that directory when there is one (otherwise the defaults
+// stand) and mends what only a file the program did not write can hold.
+void ReadSettings(platform::WorkDir& dir, State& s);
 // Replaces the file whole; on a failure the old file stays as it was.
 void WriteSettings(Program& p);
 

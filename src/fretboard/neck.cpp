@@ -70,4 +70,10 @@ void BuildOpenRow(State& s, std::string_view list) {
   });
 }
 
+void BuildNeck(State& s, std::string_view list) {
+  MarkNotes(s, list);
+  BuildOpenRow(s, list);
+  BuildFretRows(s);
+}
+
 }  // namespace korvu

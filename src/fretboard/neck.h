@@ -16,5 +16,7 @@ void MarkNotes(State& s, std::string_view list);
 void BuildFretRows(State& s);
 // The open strings: each tuning name that occurs in the list, ". " for the others.
 void BuildOpenRow(State& s, std::string_view list);
+// The chart of a list: MarkNotes, BuildOpenRow and BuildFretRows.
+void BuildNeck(State& s, std::string_view list);
 
 }  // namespace korvu

@@ -104,9 +104,7 @@ void DrawStatusPanel(Program& p, std::string_view list) {
 }
 
 void ShowNoteList(Program& p, std::string_view list) {
-  MarkNotes(p, list);
-  BuildOpenRow(p, list);
-  BuildFretRows(p);
+  BuildNeck(p, list);
   DrawNeck(p, list);
   DrawStatusPanel(p, list);
 }

@@ -46,15 +46,15 @@ char ReadAccidentalKey(Program& p) {
   }
 }
 
-void Normalise(State& s, NoteName& name) {
+}  // namespace
+
+void NormaliseNoteName(const State& s, NoteName& name) {
   for (const Rewrite& rewrite : RewrittenNames) {
     if (name == rewrite.From) name = rewrite.To;
   }
   if (s.UseFlats && name[2] == '#') RespellName(name, s.SharpTable, s.FlatTable);
   if (!s.UseFlats && name[2] == 'b') RespellName(name, s.FlatTable, s.SharpTable);
 }
-
-}  // namespace
 
 void ReadNoteLetter(Program& p, NoteName& name) {
   const char remembered = name[1];
@@ -75,7 +75,7 @@ void ReadAccidental(Program& p, NoteName& name) {
     p.Con.Write(accidental);
     name.SetLength(2);
     name[2] = accidental;
-    Normalise(p, name);
+    NormaliseNoteName(p, name);
     p.Con.Write(Backspace);
     p.Con.Write(Backspace);
     p.Con.Write(name);

@@ -13,6 +13,9 @@ void ReadNoteLetter(Program& p, NoteName& name);
 // spelling, shown in place of the keys typed.
 void ReadAccidental(Program& p, NoteName& name);
 void ReadNoteName(Program& p, NoteName& name);
+// A letter and an accidental (a blank, "#" or "b") as a name of the current
+// spelling: B#, E#, Cb and Fb, which neither table holds, become naturals.
+void NormaliseNoteName(const State& s, NoteName& name);
 // A note whose letter was the menu's key: the letter and an entry cell for its
 // accidental at the cursor, in AccentColours, then ReadAccidental.
 void ReadNoteFromLetter(Program& p, NoteName& name, char letter);

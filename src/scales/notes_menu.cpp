@@ -29,9 +29,7 @@ constexpr int PromptRow = FirstItemRow + static_cast<int>(MenuLines.size()) + 1;
 static_assert(PromptRow == 14);
 
 void ShowNotes(Program& p) {
-  p.ViewTitle = "Notes:     ";
-  p.ViewTitle.Append(p.FreeNotes.View());
-  p.ViewNotes = p.FreeNotes.View();
+  SetFreeNotesView(p);
   ShowNoteList(p, p.FreeNotes);
 }
 
@@ -66,6 +64,12 @@ void ToggleFreeNote(Program& p) {
 }
 
 }  // namespace
+
+void SetFreeNotesView(State& s) {
+  s.ViewTitle = "Notes:     ";
+  s.ViewTitle.Append(s.FreeNotes.View());
+  s.ViewNotes = s.FreeNotes.View();
+}
 
 void NotesMenu(Program& p) {
   for (;;) {

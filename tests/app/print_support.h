@@ -1,0 +1,43 @@
+// What the tests of korvu print share: the command run in-process over a
+// directory, and the report the menus save for the same chart.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/print_command.h"
+#include "support/rig.h"
+
+namespace korvu::test {
+
+inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  platform::WorkDir workDir(dir.Fd());
+  return RunPrintCommand(views, workDir);
+}
+
+inline PrintOutcome RunPrint(const std::vector<std::string>& args) {
+  const ScratchDir empty;
+  return RunPrint(args, empty);
+}
+
+// The bytes of a report file as a text with line feeds.
+inline std::string WithLf(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    out += bytes[i];
+  }
+  return out;
+}
+
+// The disk report the keys save: they lead to a menu, which then saves the
+// chart to DEFAULT.NAM.
+inline std::string SavedByMenus(std::string_view keys) {
+  Rig rig;
+  rig.Run(std::string(keys) + "SD\r");
+  return WithLf(rig.dir.Read("DEFAULT.NAM"));
+}
+
+}  // namespace korvu::test

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# korvu print writes one chart to standard output with no terminal at all:
+# the Key menu's disk report of A-flat natural minor line for line, SVG
+# pictures that xmllint accepts and rsvg-convert renders, and for every wrong
+# command line status 2, one message and nothing on standard output. The
+# settings file is read and never written.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+golden="$(dirname "$0")/../golden/ab-minor-disk-report.txt"
+
+# Standard input and output are no terminals here, and there is no TERM.
+print_to() {
+  local out="$1"
+  shift
+  E2E_STATUS=0
+  (cd "$E2E_DIR" && env -u TERM "$E2E_BIN" print "$@") </dev/null >"$out" 2>"$E2E_ROOT/stderr" ||
+    E2E_STATUS=$?
+  E2E_STDERR="$(cat "$E2E_ROOT/stderr")"
+}
+
+print_to "$E2E_ROOT/ab.txt" key Ab minor
+e2e_expect_eq "status of key Ab minor" 0 "$E2E_STATUS"
+e2e_expect_eq "errors of key Ab minor" "" "$E2E_STDERR"
+cmp -s "$golden" "$E2E_ROOT/ab.txt" || e2e_fail "key Ab minor: $(diff "$golden" "$E2E_ROOT/ab.txt")"
+[ -e "$E2E_DIR/KORVU.DAT" ] && e2e_fail "print wrote a settings file"
+
+# A settings file is read, and left as it was.
+printf 'E B G D A D \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n' >"$E2E_DIR/KORVU.DAT"
+touch -d '2020-01-01 00:00' "$E2E_DIR/KORVU.DAT"
+cp -p "$E2E_DIR/KORVU.DAT" "$E2E_ROOT/settings.before"
+print_to "$E2E_ROOT/chromatic.txt"
+e2e_expect_eq "status with a settings file" 0 "$E2E_STATUS"
+e2e_expect_eq "tuning from the settings file" "Tuning:    D A D G B E " \
+  "$(sed -n 4p "$E2E_ROOT/chromatic.txt")"
+grep -q $'\r' "$E2E_ROOT/chromatic.txt" && e2e_fail "the text has carriage returns"
+cmp -s "$E2E_ROOT/settings.before" "$E2E_DIR/KORVU.DAT" || e2e_fail "KORVU.DAT changed"
+[ "$E2E_DIR/KORVU.DAT" -nt "$E2E_ROOT/settings.before" ] && e2e_fail "KORVU.DAT was rewritten"
+
+# Pictures: well-formed XML, rendered, one circle for every marked cell of the
+# text's open row and frets 1 to 12.
+marked_cells() {
+  awk 'function count(row) { for (c = 6; c <= 26; c += 4) if (substr(row, c, 2) != ". ") n++ }
+       $0 == "     ======================" { top = NR; count(above) }
+       top && NR > top && NR < top + 24 && (NR - top) % 2 == 1 { count($0) }
+       { above = $0 }
+       END { print n + 0 }' "$1"
+}
+svg_cases=(
+  "chord g 7"
+  "chord g 7 --degrees"
+  "key Ab minor --degrees"
+  "key f# blues --sharps --left-hand"
+  "notes c e g bb"
+  "--tuning Eb_Ab_Db_Gb_Bb_Eb"
+  ""
+)
+for case in "${svg_cases[@]}"; do
+  # shellcheck disable=SC2206  # each case is split into its words on purpose
+  words=($case)
+  words=("${words[@]//_/ }")
+  print_to "$E2E_ROOT/chart.svg" "${words[@]}" --svg
+  e2e_expect_eq "status of '$case --svg'" 0 "$E2E_STATUS"
+  xmllint --noout "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/xmllint" ||
+    e2e_fail "xmllint on '$case': $(cat "$E2E_ROOT/xmllint")"
+  rsvg-convert -o "$E2E_ROOT/chart.png" "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/rsvg" ||
+    e2e_fail "rsvg-convert on '$case': $(cat "$E2E_ROOT/rsvg")"
+  [ "$(head -c 8 "$E2E_ROOT/chart.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    e2e_fail "rsvg-convert made no PNG of '$case'"
+  text_words=("${words[@]}")
+  [ ${#words[@]} -gt 0 ] && [ "${words[-1]}" = --degrees ] && unset 'text_words[-1]'
+  print_to "$E2E_ROOT/chart.txt" "${text_words[@]}"
+  e2e_expect_eq "circles of '$case'" "$(marked_cells "$E2E_ROOT/chart.txt")" \
+    "$(grep -c '<circle class="note' "$E2E_ROOT/chart.svg")"
+done
+
+# Wrong command lines: status 2, one line naming the fault, nothing on stdout.
+bad_cases=(
+  "scale c|unknown view 'scale'"
+  "key|key needs a tonic"
+  "key h|tonic 'h' is not a note name"
+  "key c dorian|unknown scale type 'dorian'"
+  "chord c sus4|unknown chord type 'sus4'"
+  "notes c d e f g a b c# d# f# g# a# b|at most twelve"
+  "--tuning E_A_D|--tuning takes six note names"
+  "--tuning E_A_D_G_B_H|'H' is not a note name"
+  "--indent 25|from 0 to 24"
+  "--svg --degrees|--degrees needs a key or a chord view"
+  "key c --degrees|it needs --svg"
+  "notes c --svg --degrees|--degrees needs a key or a chord view"
+  "--frets 24|unknown option '--frets'"
+)
+for entry in "${bad_cases[@]}"; do
+  case="${entry%%|*}"
+  message="${entry#*|}"
+  # shellcheck disable=SC2206  # each case is split into its words on purpose
+  words=($case)
+  words=("${words[@]//_/ }")
+  print_to "$E2E_ROOT/bad.out" "${words[@]}"
+  e2e_expect_eq "status of '$case'" 2 "$E2E_STATUS"
+  e2e_expect_eq "standard output of '$case'" 0 "$(wc -c <"$E2E_ROOT/bad.out")"
+  e2e_expect_eq "lines on standard error of '$case'" 1 "$(wc -l <"$E2E_ROOT/stderr")"
+  grep -qF -- "korvu print: " <<<"$E2E_STDERR" || e2e_fail "message of '$case': $E2E_STDERR"
+  grep -qF -- "$message" <<<"$E2E_STDERR" || e2e_fail "message of '$case': $E2E_STDERR"
+done
+e2e_pass
