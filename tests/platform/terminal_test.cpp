@@ -331,9 +331,9 @@ TEST_F(Terminfo, KeysOfTheUsualTerminalsAreDecoded) {
     LearnDescribedKeys(decoder);
     for (const DescribedKey& key : DescribedKeys()) {
       const char* value = tigetstr(key.Capability);
-      if (value == nullptr || value == reinterpret_cast<const char*>(-1) || value[0] != '\x1b') {
-        continue;
-      }
+      // Nothing (or -1, not a string capability at all) when the description lacks it.
+      const bool described = value != nullptr && reinterpret_cast<std::intptr_t>(value) != -1;
+      if (!described || value[0] != '\x1b') continue;
       EXPECT_EQ(Decode(decoder, {value}), Keys{key.Pc}) << term << " " << key.Capability;
     }
     EXPECT_EQ(Decode(decoder, {"\x1bOM\x1bOm\x1bOq"}), (Keys{Plain(13), Plain('-'), Plain('1')}))
