@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # korvu print writes one chart to standard output with no terminal at all:
-# the Key menu's disk report of A-flat natural minor line for line, SVG
-# pictures that xmllint accepts and rsvg-convert renders, and for every wrong
-# command line status 2, one message and nothing on standard output. The
-# settings file is read and never written.
+# the Key menu's disk report of A-flat natural minor line for line, the
+# README's picture, SVG pictures that xmllint accepts and rsvg-convert
+# renders, and for every wrong command line status 2, one message and nothing
+# on standard output. The settings file is read and never written.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -24,6 +24,11 @@ e2e_expect_eq "status of key Ab minor" 0 "$E2E_STATUS"
 e2e_expect_eq "errors of key Ab minor" "" "$E2E_STDERR"
 cmp -s "$golden" "$E2E_ROOT/ab.txt" || e2e_fail "key Ab minor: $(diff "$golden" "$E2E_ROOT/ab.txt")"
 [ -e "$E2E_DIR/KORVU.DAT" ] && e2e_fail "print wrote a settings file"
+
+# The README's picture is the program's own.
+print_to "$E2E_ROOT/g7.svg" chord g 7 --svg
+cmp -s "$(dirname "$0")/../../docs/g7.svg" "$E2E_ROOT/g7.svg" ||
+  e2e_fail "docs/g7.svg is not what 'korvu print chord g 7 --svg' draws"
 
 # A settings file is read, and left as it was.
 printf 'E B G D A D \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n' >"$E2E_DIR/KORVU.DAT"
