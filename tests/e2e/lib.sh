@@ -39,6 +39,9 @@
 #                                then gives the status of the command once the prompt is back
 #                                (148 for a program suspended with C-z)
 #   e2e_shell_run [ARG...]       e2e_shell_line with the command that runs the binary
+#   e2e_stty_before              at that shell's prompt: records "stty -a" for a later check
+#   e2e_expect_stty_unchanged    at that shell's prompt: "stty -a" reads as it was recorded,
+#                                and the shell reads and echoes a line again
 #   e2e_stop                     ends the pane and its tmux server, so a test can start again
 #   E2E_DIR                      the scratch directory (the binary's working directory)
 #   E2E_SHELL_MARKER             the text the pane shows before the program starts
@@ -194,6 +197,19 @@ e2e_shell_run() {
   line="$(printf '%q' "$E2E_BIN")"
   for a in "$@"; do line+=" $(printf '%q' "$a")"; done
   e2e_shell_line "$line"
+}
+
+e2e_stty_before() {
+  e2e_shell_line "stty -a > stty.before"
+  e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
+}
+
+e2e_expect_stty_unchanged() {
+  e2e_shell_line "stty -a > stty.after"
+  e2e_expect_eq "stty after" 0 "$(e2e_wait_exit)"
+  diff -u "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || e2e_fail "the terminal settings changed"
+  e2e_shell_line "echo typed-after-\$((6 * 7))"
+  e2e_wait_for "typed-after-42"
 }
 
 e2e_stop() {

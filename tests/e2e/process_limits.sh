@@ -11,8 +11,7 @@ how="$2"
 pid_file="$E2E_ROOT/korvu.pid"
 
 e2e_start_shell
-e2e_shell_line "stty -a > stty.before"
-e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
+e2e_stty_before
 
 q_bin="$(printf '%q' "$E2E_BIN")"
 if [ "$how" = fsize ]; then
@@ -36,11 +35,7 @@ fi
 e2e_expect_screen_lacks "MAIN MENU"
 e2e_expect_eq "cursor shown" "1" "$(e2e_cursor_shown)"
 
-e2e_shell_line "stty -a > stty.after"
-e2e_expect_eq "stty after" 0 "$(e2e_wait_exit)"
-diff -u "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || e2e_fail "the terminal settings changed"
-e2e_shell_line "echo typed-after-\$((6 * 7))"
-e2e_wait_for "typed-after-42"
+e2e_expect_stty_unchanged
 
 leftover="$(cd "$E2E_DIR" && ls -A | grep -v '^stty\.' || true)"
 e2e_expect_eq "files left" "" "$leftover"

@@ -10,8 +10,7 @@ status="$3"
 pid_file="$E2E_ROOT/korvu.pid"
 
 e2e_start_shell
-e2e_shell_line "stty -a > stty.before"
-e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
+e2e_stty_before
 
 # The shell in between records the pid the program is about to take over.
 e2e_shell_line "sh -c 'echo \$\$ > $(printf '%q' "$pid_file") && exec $(printf '%q' "$E2E_BIN")'"
@@ -22,12 +21,7 @@ e2e_wait_for "$E2E_PROMPT"
 e2e_expect_screen_lacks "File Name:"
 e2e_expect_eq "cursor shown" "1" "$(e2e_cursor_shown)"
 
-e2e_shell_line "stty -a > stty.after"
-e2e_expect_eq "stty after" 0 "$(e2e_wait_exit)"
-diff -u "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || e2e_fail "the terminal settings changed"
-# The shell reads and echoes a line again.
-e2e_shell_line "echo typed-after-\$((6 * 7))"
-e2e_wait_for "typed-after-42"
+e2e_expect_stty_unchanged
 for file in CHART KORVU.DAT; do
   [ ! -e "$E2E_DIR/$file" ] || e2e_fail "$file was written"
 done

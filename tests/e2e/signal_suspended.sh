@@ -8,8 +8,7 @@ e2e_init "$1"
 signal="$2"
 status="$3"
 e2e_start_shell
-e2e_shell_line "stty -a > stty.before"
-e2e_expect_eq "stty before" 0 "$(e2e_wait_exit)"
+e2e_stty_before
 e2e_shell_run
 e2e_type_file_name CHART
 e2e_key C-z
@@ -38,9 +37,7 @@ $E2E_PROMPT echo after-\$((6 * 7))
 after-42"
 e2e_expect_eq "the shell's screen" "$expected" "$lines"
 
-e2e_shell_line "stty -a > stty.after"
-e2e_expect_eq "stty after" 0 "$(e2e_wait_exit)"
-diff -u "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" >&2 || e2e_fail "the terminal settings changed"
+e2e_expect_stty_unchanged
 for file in CHART KORVU.DAT; do
   [ ! -e "$E2E_DIR/$file" ] || e2e_fail "$file was written"
 done
