@@ -5,6 +5,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 expect_shell_flow_control_on() {
+  # shellcheck disable=SC2016  # expanded by the pane's shell
   e2e_shell_line 'stty -a | grep -qw -- -ixon && s=off || s=on; echo "flow control: $s."'
   e2e_wait_for "flow control: o"
   e2e_expect_screen_has "flow control: on."

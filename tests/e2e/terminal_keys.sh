@@ -8,52 +8,55 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 E2E_TERM="$2"
 
-KEYPAD_ENTER="1b 4f 4d"
-KEYPAD_MINUS="1b 4f 6d"
-KEYPAD_1="1b 4f 71"
-KEYPAD_8="1b 4f 78"
-ALT_X="1b 78"
-CTRL_S="13"
-CTRL_A="01"
-LATIN1_E_ACUTE="e9"
-KEY_2="32"
+KEYPAD_ENTER=(1b 4f 4d)
+# The keypad keys that type "12+-*/.0123456789".
+KEYPAD_TEXT=(1b 4f 71 1b 4f 72 1b 4f 6b 1b 4f 6d 1b 4f 6a 1b 4f 6f 1b 4f 6e 1b 4f 70 1b 4f 71)
+KEYPAD_TEXT+=(1b 4f 72 1b 4f 73 1b 4f 74 1b 4f 75 1b 4f 76 1b 4f 77 1b 4f 78 1b 4f 79)
+KEYPAD_MINUS=(1b 4f 6d)
+KEYPAD_1=(1b 4f 71)
+KEYPAD_8=(1b 4f 78)
+ALT_X=(1b 78)
+CTRL_S=(13)
+CTRL_A=(01)
+LATIN1_E_ACUTE=(e9)
+KEY_2=(32)
 INDENT_PROMPT="Spaces to Indent (0-24) ="
 
 # The main menu is still waiting: "2" opens the Key menu.
 still_in_main_menu() {
-  e2e_bytes $KEY_2
+  e2e_bytes "${KEY_2[@]}"
   e2e_wait_for "KEY MENU"
 }
 
 row_keypad_8_in_main_menu() {
-  e2e_bytes $KEYPAD_8
+  e2e_bytes "${KEYPAD_8[@]}"
   still_in_main_menu
 }
 
 row_keypad_1_in_main_menu() {
-  e2e_bytes $KEYPAD_1
+  e2e_bytes "${KEYPAD_1[@]}"
   e2e_wait_for "TUNING MENU"
 }
 
 row_alt_x_in_main_menu() {
-  e2e_bytes $ALT_X
+  e2e_bytes "${ALT_X[@]}"
   still_in_main_menu
 }
 
 row_latin1_byte_then_2() {
-  e2e_bytes $LATIN1_E_ACUTE
+  e2e_bytes "${LATIN1_E_ACUTE[@]}"
   still_in_main_menu
 }
 
 row_ctrl_s_then_2() {
-  e2e_bytes $CTRL_S
+  e2e_bytes "${CTRL_S[@]}"
   still_in_main_menu
 }
 
 row_keypad_enter_ends_the_root() {
   e2e_type 3d
   e2e_wait_for "Root = D"
-  e2e_bytes $KEYPAD_ENTER
+  e2e_bytes "${KEYPAD_ENTER[@]}"
   e2e_wait_for "CHORD MENU 1   Chord: D  Major"
   e2e_wait_gone "Root ="
 }
@@ -61,7 +64,7 @@ row_keypad_enter_ends_the_root() {
 row_keypad_enter_and_minus_in_chord_menu_1() {
   e2e_type 3
   e2e_wait_for "CHORD MENU 1"
-  e2e_bytes $KEYPAD_ENTER $KEYPAD_MINUS
+  e2e_bytes "${KEYPAD_ENTER[@]}" "${KEYPAD_MINUS[@]}"
   e2e_type 6
   e2e_wait_for "CHORD MENU 1   Chord: C  Major 7th"
 }
@@ -69,7 +72,7 @@ row_keypad_enter_and_minus_in_chord_menu_1() {
 row_keypad_enter_ends_the_indentation() {
   e2e_type ">5"
   e2e_wait_for "$INDENT_PROMPT 5"
-  e2e_bytes $KEYPAD_ENTER
+  e2e_bytes "${KEYPAD_ENTER[@]}"
   e2e_wait_gone "$INDENT_PROMPT"
   e2e_expect_screen_lacks "5OM"
   e2e_type x
@@ -79,10 +82,17 @@ row_keypad_enter_ends_the_indentation() {
   e2e_expect_eq "the indentation saved" "     " "$indent"
 }
 
+row_keypad_keys_echo_at_the_indentation_prompt() {
+  e2e_type ">"
+  e2e_wait_for "$INDENT_PROMPT"
+  e2e_bytes "${KEYPAD_TEXT[@]}"
+  e2e_wait_for "$INDENT_PROMPT 12+-*/.0123456789"
+}
+
 row_ctrl_a_at_the_mark_prompt() {
   e2e_type +
   e2e_wait_for "Cursor ="
-  e2e_bytes $CTRL_A
+  e2e_bytes "${CTRL_A[@]}"
   e2e_wait_gone "Cursor ="
   # The mark shows at the indentation prompt: now a blank, not the block.
   e2e_type ">"
@@ -93,7 +103,7 @@ row_ctrl_a_at_the_mark_prompt() {
 for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
   row_latin1_byte_then_2 row_ctrl_s_then_2 row_keypad_enter_ends_the_root \
   row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \
-  row_ctrl_a_at_the_mark_prompt; do
+  row_keypad_keys_echo_at_the_indentation_prompt row_ctrl_a_at_the_mark_prompt; do
   echo "$E2E_TERM: $row"
   e2e_start
   e2e_wait_for "CHOICE?"
