@@ -1,7 +1,7 @@
 # The commands of the README; the build itself is CMake's.
 MAKEFLAGS += --no-print-directory
-.PHONY: all build run test test-clang sanitize bench fuzz deps run-deps package-deps program \
-	package screenshots install uninstall clean
+.PHONY: all build run test test-clang sanitize bench fuzz format tidy deps run-deps package-deps \
+	program package screenshots install uninstall clean
 
 PREFIX ?= /usr/local
 BUILD := build/release
@@ -62,6 +62,22 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j
 	@fuzz/run build/fuzz $(FUZZ_SECONDS)
+
+# clang-format with the committed .clang-format over every tracked source, in place.
+format: deps
+	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# clang-tidy with the committed .clang-tidy over src, tests, bench and fuzz, on the
+# compile commands of a configuration that holds them all; any finding fails.
+TIDY_BUILD := build/tidy
+
+tidy: deps
+	@cmake --preset tidy >/dev/null
+	@status=0; \
+	run-clang-tidy -quiet -p $(TIDY_BUILD) -j $$(nproc) '$(CURDIR)/(src|tests|bench|fuzz)/' \
+		>$(TIDY_BUILD)/tidy.log 2>&1 || status=$$?; \
+	grep -v -e '^[0-9]* warnings\? generated\.$$' -e '^clang-tidy-[0-9]* ' $(TIDY_BUILD)/tidy.log; \
+	exit $$status
 
 # korvu_<version>_<arch>.deb in build/package.
 package: package-deps program

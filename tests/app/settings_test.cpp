@@ -82,7 +82,7 @@ Saved SavedOf(const State& s) {
 
 void Store(State& s, const Saved& v) {
   for (int string = 1; string <= 6; ++string) {
-    const std::size_t at = std::min<std::size_t>(2 * (string - 1), v.Tuning.size());
+    const std::size_t at = std::min(2 * static_cast<std::size_t>(string - 1), v.Tuning.size());
     s.Tuning[string] = std::string_view(v.Tuning).substr(at, 2);
   }
   s.UseFlats = v.UseFlats;
@@ -331,10 +331,10 @@ TEST(SettingsFile, DamagedFilesLeaveEveryMenuWorking) {
   sharps.Run(keys);
   const std::string_view files[] = {
       "E\nB\bG\aD\0A\tE\x1b\r\nTRUE\r\n\n\r\nMa\njor\r\n\b\r\nMi\bnor\r\n\n\n\a\r\nabc\r\n"sv,
-      "E B G D A E \r\nTRUE\r\nC#\r\n\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\r\n"
-      "x\r\n\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1b\x1c\x1d\x1e\x1f\r\nE\nE\n\r\n",
-      "E B G D A E \r\nTRUE\r\nC \r\nA label of 24 characters\r\nC \r\n"
-      "Another one, 24 as well!\r\nC C C C C C C C C C C C \r\n\t\r\n",
+      ("E B G D A E \r\nTRUE\r\nC#\r\n\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\r\n"
+       "x\r\n\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1b\x1c\x1d\x1e\x1f\r\nE\nE\n\r\n"),
+      ("E B G D A E \r\nTRUE\r\nC \r\nA label of 24 characters\r\nC \r\n"
+       "Another one, 24 as well!\r\nC C C C C C C C C C C C \r\n\t\r\n"),
       "\x1a",
       "E B G D A E \r\nF\r\nxx\r\n\a\r\nyy\r\n\b\r\n\n\r\n\n\r\n",
   };

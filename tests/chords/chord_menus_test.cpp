@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "fretboard/notes.h"
 #include "platform/terminal.h"
+#include "support/pitch_model.h"
 #include "support/rig.h"
 #include "support/screen_checks.h"
 
@@ -203,11 +204,11 @@ TEST(ChordMenus, UpAndDownStepTheRootThroughTheTwelveNames) {
       for (int presses = 0; presses <= 12; ++presses) {
         Rig up;
         up.Run(prefix + Repeat(Up, presses));
-        EXPECT_EQ(up.program.ChordRoot.View(), table.substr(2 * (presses % 12), 2))
+        EXPECT_EQ(up.program.ChordRoot.View(), NameOf(table, presses))
             << presses << " x Up, menu " << menu;
         Rig down;
         down.Run(prefix + Repeat(Down, presses));
-        EXPECT_EQ(down.program.ChordRoot.View(), table.substr(2 * ((12 - presses) % 12), 2))
+        EXPECT_EQ(down.program.ChordRoot.View(), NameOf(table, 12 - presses))
             << presses << " x Down, menu " << menu;
         EXPECT_EQ(down.program.ChordName.View(), "Major");
         EXPECT_EQ(Heading(down).substr(0, 12), "CHORD MENU " + std::to_string(menu));

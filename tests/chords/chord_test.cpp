@@ -14,6 +14,7 @@ namespace korvu {
 namespace {
 
 using test::MaskShown;
+using test::NameOf;
 using test::NotesOfMask;
 using test::SpelledState;
 
@@ -50,7 +51,7 @@ TEST(BuildChord, EveryTypeOnEveryRootInBothSpellings) {
   for (const bool flats : {true, false}) {
     const std::string_view table = flats ? FlatTableText : SharpTableText;
     for (int root = 0; root < 12; ++root) {
-      const std::string_view rootName = table.substr(static_cast<size_t>(2 * root), 2);
+      const std::string_view rootName = NameOf(table, root);
       for (const Model& model : Models) {
         const State s = Built(rootName, model.label, flats);
         const std::string where = std::string(rootName) + " " + std::string(model.label) +

@@ -8,6 +8,7 @@
 
 #include "fretboard/notes.h"
 #include "fretboard/report_golden.h"
+#include "support/pitch_model.h"
 #include "support/screen_checks.h"
 
 namespace korvu::test {
@@ -143,11 +144,11 @@ TEST(KeyMenu, UpAndDownStepTheTonicThroughTheTwelveNamesAndBack) {
     for (int presses = 0; presses <= 12; ++presses) {
       Rig up;
       up.Run(open + Repeat(Up, presses));
-      EXPECT_EQ(up.program.KeyTonic.View(), table.substr(2 * ((C + presses) % 12), 2))
+      EXPECT_EQ(up.program.KeyTonic.View(), NameOf(table, C + presses))
           << presses << " x Up, flats " << flats;
       Rig down;
       down.Run(open + Repeat(Down, presses));
-      EXPECT_EQ(down.program.KeyTonic.View(), table.substr(2 * ((C + 12 - presses) % 12), 2))
+      EXPECT_EQ(down.program.KeyTonic.View(), NameOf(table, C + 12 - presses))
           << presses << " x Down, flats " << flats;
       EXPECT_EQ(down.program.ScaleName.View(), "Major");
     }

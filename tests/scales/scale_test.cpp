@@ -14,6 +14,7 @@ namespace korvu {
 namespace {
 
 using test::MaskShown;
+using test::NameOf;
 using test::NotesOfMask;
 using test::SpelledState;
 
@@ -43,7 +44,7 @@ TEST(BuildScale, EveryTypeOnEveryTonicInBothSpellings) {
   for (const bool flats : {true, false}) {
     const std::string_view table = flats ? FlatTableText : SharpTableText;
     for (int tonic = 0; tonic < 12; ++tonic) {
-      const std::string_view tonicName = table.substr(static_cast<size_t>(2 * tonic), 2);
+      const std::string_view tonicName = NameOf(table, tonic);
       for (const Model& model : Models) {
         const State s = Built(tonicName, model.label, flats);
         const std::string where = std::string(tonicName) + " " + std::string(model.label) +

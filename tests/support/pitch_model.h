@@ -2,6 +2,7 @@
 // independent model of a note set read off the twelve semitones.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ inline std::string MaskShown(const State& s) {
   return shown;
 }
 
+// The two-cell name of a pitch class (A = 0) in a note table.
+inline std::string_view NameOf(std::string_view table, int pitch) {
+  return table.substr(2 * static_cast<std::size_t>(pitch % 12), 2);
+}
+
 // The cells a set must hold: the semitones marked "X" in the mask, in rising
 // order from the root (pitch class, A = 0), each named from the table, padded
 // with blank cells to the given number.
@@ -34,9 +40,9 @@ inline std::string NotesOfMask(std::string_view table, int root, std::string_vie
   std::string notes;
   for (int semitones = 0; semitones < 12; ++semitones) {
     if (mask[static_cast<size_t>(semitones)] != 'X') continue;
-    notes += table.substr(static_cast<size_t>(2 * ((root + semitones) % 12)), 2);
+    notes += NameOf(table, root + semitones);
   }
-  notes.resize(static_cast<size_t>(2 * cells), ' ');
+  notes.resize(2 * static_cast<std::size_t>(cells), ' ');
   return notes;
 }
 
