@@ -128,6 +128,38 @@ CellFigures ChangedCellsOf(const std::vector<TypedKey>& keys) {
   return figures;
 }
 
+// The bytes that only move the cursor after the last thing a key's output drew
+// or erased: what leaving the terminal's cursor on the entry block costs.
+std::size_t FinalCursorMoveBytes(std::string_view sent) {
+  static constexpr std::string_view Moves = "HfGdABCD";
+  static constexpr std::string_view Attributes = "mhlr";  // colours, modes, scroll region
+  std::size_t moves = 0;
+  for (std::size_t i = 0; i < sent.size();) {
+    const char c = sent[i];
+    if (c == '' && i + 1 < sent.size() && sent[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < sent.size() && (sent[end] < 0x40 || sent[end] > 0x7e)) ++end;
+      const char final = end < sent.size() ? sent[end] : '\0';
+      const std::size_t length = end + 1 - i;
+      if (Moves.find(final) != std::string_view::npos) {
+        moves += length;
+      } else if (Attributes.find(final) == std::string_view::npos) {
+        moves = 0;  // an erase or an insertion changes the screen
+      }
+      i += length;
+    } else if (c == '') {
+      i += i + 1 < sent.size() && (sent[i + 1] == '(' || sent[i + 1] == ')') ? 3 : 2;
+    } else if (c == '\r' || c == '\n' || c == '\b') {
+      ++moves;
+      ++i;
+    } else {
+      moves = 0;  // a glyph
+      ++i;
+    }
+  }
+  return moves;
+}
+
 std::size_t Budget(int cells) {
   return 3 * static_cast<std::size_t>(cells) + 64;
 }
@@ -205,6 +237,8 @@ struct KeyTotals {
   int LeanSlowKeys = 0;
   std::size_t Worst = 0;  // the key with the most bytes
   std::size_t Median = 0;
+  std::size_t CursorBytes = 0;  // final cursor moves, over the session
+  int CursorKeys = 0;           // keys that end with one
 };
 
 bool TooSlow(std::size_t bytes) {
@@ -226,6 +260,9 @@ KeyTotals Summarise(const TerminalFigures& terminal, const CellFigures& cells) {
     totals.SlowKeys += TooSlow(bytes) ? 1 : 0;
     totals.LeanSlowKeys += TooSlow(cells.LeanPerKey[k]) ? 1 : 0;
     if (bytes > terminal.PerKey[totals.Worst]) totals.Worst = k;
+    const std::size_t cursor = FinalCursorMoveBytes(terminal.Sent[k + 1]);
+    totals.CursorBytes += cursor;
+    totals.CursorKeys += cursor > 0 ? 1 : 0;
   }
   std::vector<std::size_t> sorted = terminal.PerKey;
   std::sort(sorted.begin(), sorted.end());
@@ -275,6 +312,12 @@ void PrintBytes(const Paths& paths) {
       Format("%d, slowest %.2f s (plain renderer %d)", t.SlowKeys,
              static_cast<double>(terminal.PerKey[t.Worst]) / SerialBytesPerSecond, t.LeanSlowKeys),
       "", "", perKey);
+  // Information: the price of a terminal cursor that follows the console's, for a
+  // screen reader or a terminal that cannot hide it.
+  PrintRow("cursor to the entry block",
+           Format("%zu B over %d of %zu keys, %.1f B a key", t.CursorBytes, t.CursorKeys, measured,
+                  static_cast<double>(t.CursorBytes) / static_cast<double>(measured)),
+           "", "", command);
   PrintRow("the exit (terminal given back)", Format("%zu B", terminal.Exit), "", "", command);
   PrintRow("peak resident set over the session", Format("%ld KB", terminal.PeakRssKb), "< 8192 KB",
            Verdict(terminal.PeakRssKb < PeakRssTargetKb), command);

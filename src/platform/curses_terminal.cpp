@@ -99,7 +99,10 @@ void SetProgramInput() {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   ForgetCursesKeys();
-  leaveok(stdscr, TRUE);
+  // The cursor stays hidden, but every refresh leaves it where the console's
+  // cursor is, on the entry block: a screen reader, or a terminal that cannot
+  // hide its cursor, finds the prompt there.
+  leaveok(stdscr, FALSE);
   curs_set(0);
   StopFlowControl();
 }
@@ -221,6 +224,7 @@ void CursesTerminal::Present(const Frame& frame) {
       }
     }
   }
+  if (LargeEnough()) wmove(stdscr, frame.CursorY - 1, frame.CursorX - 1);
   wrefresh(stdscr);
 }
 

@@ -64,11 +64,13 @@
 #   e2e_row N                    row N (from 1) as plain text, trailing blanks removed
 #   e2e_cells ROW FROM TO        columns FROM..TO (from 1) of row ROW, blanks kept
 #   e2e_cursor_shown             1 when the terminal's cursor is visible, 0 when hidden
+#   e2e_cursor                   the terminal's cursor position as COLUMN,ROW (from 1)
 #
 # Waiting (polls the pane; never a timing assertion):
 #   e2e_wait_for TEXT            until the pane shows TEXT
 #   e2e_wait_gone TEXT           until the pane no longer shows TEXT
 #   e2e_wait_exit                until the binary has ended; prints its exit status
+#   e2e_wait_cursor COLUMN,ROW   until the terminal's cursor stands there
 #
 # Checks (each failure prints the pane and ends the script with status 1):
 #   e2e_expect_row N TEXT [COL]  row N, from column COL (1), starts with TEXT
@@ -281,6 +283,12 @@ e2e_cursor_shown() {
   _e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag}'
 }
 
+e2e_cursor() {
+  local at
+  at="$(_e2e_tmux display-message -p -t "$E2E_SESSION" '#{cursor_x} #{cursor_y}')"
+  echo "$((${at% *} + 1)),$((${at#* } + 1))"
+}
+
 _e2e_poll() {
   local deadline=$((SECONDS + E2E_TIMEOUT))
   while ! "$@"; do
@@ -299,6 +307,12 @@ e2e_wait_for() {
 
 e2e_wait_gone() {
   _e2e_poll _e2e_lacks "$1" || e2e_fail "the screen kept showing: $1"
+}
+
+_e2e_cursor_at() { [ "$(e2e_cursor)" = "$1" ]; }
+
+e2e_wait_cursor() {
+  _e2e_poll _e2e_cursor_at "$1" || e2e_fail "the cursor stands at $(e2e_cursor), not $1"
 }
 
 e2e_wait_exit() {
