@@ -2,8 +2,9 @@
 # What a real terminal sends, byte for byte, under the TERM given as $2: the
 # keypad in application mode gives the PC's keys, Alt with a key and bytes
 # outside ASCII are dropped whole without losing the next key, Ctrl-S does not
-# freeze the screen, and a control key answers the "+" prompt. Each row starts
-# the program afresh, sends its bytes and checks where the program ends up.
+# freeze the screen, and a control key answers the "+" prompt; the keys the
+# description lists and a lone Esc keep working. Each row starts the program
+# afresh, sends its bytes and checks where the program ends up.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 E2E_TERM="$2"
@@ -51,6 +52,26 @@ row_latin1_byte_then_2() {
 row_ctrl_s_then_2() {
   e2e_bytes "${CTRL_S[@]}"
   still_in_main_menu
+}
+
+# F4 as the description gives it (the Linux console's differs) is 0 and 62,
+# which the main menu takes as ">".
+row_described_f4_in_main_menu() {
+  local f4
+  read -ra f4 <<<"$(tput -T "$E2E_TERM" kf4 | od -An -tx1)"
+  e2e_bytes "${f4[@]}"
+  e2e_wait_for "$INDENT_PROMPT"
+}
+
+# Esc alone, after the escape delay, keeps the string as it was.
+row_esc_alone_at_a_string() {
+  e2e_type 1
+  e2e_wait_for "TUNING MENU"
+  e2e_type 6
+  e2e_wait_for "Sixth String ="
+  e2e_bytes 1b
+  e2e_wait_gone "Sixth String ="
+  e2e_wait_for "6  Sixth String  = E"
 }
 
 row_keypad_enter_ends_the_root() {
@@ -101,7 +122,8 @@ row_ctrl_a_at_the_mark_prompt() {
 }
 
 for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
-  row_latin1_byte_then_2 row_ctrl_s_then_2 row_keypad_enter_ends_the_root \
+  row_latin1_byte_then_2 row_ctrl_s_then_2 row_described_f4_in_main_menu \
+  row_esc_alone_at_a_string row_keypad_enter_ends_the_root \
   row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \
   row_keypad_keys_echo_at_the_indentation_prompt row_ctrl_a_at_the_mark_prompt; do
   echo "$E2E_TERM: $row"
