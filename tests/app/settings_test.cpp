@@ -44,15 +44,6 @@ class BytesSource final : public ByteSource {
   std::size_t next_ = 0;
 };
 
-class BytesSink final : public platform::TextSink {
- public:
-  void Create(std::string_view /*name*/) override {}
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  void Flush() override {}
-  void Close() override {}
-  std::string text;
-};
-
 // The saved variables side by side, tuning string 1 first.
 struct Saved {
   std::string Tuning;
@@ -153,9 +144,9 @@ TEST(SettingsFile, EveryValueComesBackAsWritten) {
     State written;
     SetDefaults(written);
     Store(written, values);
-    BytesSink out;
+    MemorySink out;
     WriteSettingsFields(written, out);
-    EXPECT_EQ(ReadBytes(out.text), values) << out.text;
+    EXPECT_EQ(ReadBytes(out.pending), values) << out.pending;
   }
 }
 
@@ -163,9 +154,9 @@ TEST(SettingsFile, WrittenLinesHoldTheValuesAsTheyStand) {
   State s;
   SetDefaults(s);
   Store(s, {"F#C#A E B F#", false, "Eb", "Minor (Melodic)", "D ", "Sus 4", "A C ", ""});
-  BytesSink out;
+  MemorySink out;
   WriteSettingsFields(s, out);
-  EXPECT_EQ(out.text,
+  EXPECT_EQ(out.pending,
             "F#C#A E B F#\r\nFALSE\r\nEb\r\nMinor (Melodic)\r\nD \r\nSus 4\r\nA C \r\n\r\n");
 }
 

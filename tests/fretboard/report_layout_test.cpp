@@ -8,19 +8,10 @@
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_golden.h"
+#include "support/rig.h"
 
 namespace korvu::test {
 namespace {
-
-class StringSink final : public platform::TextSink {
- public:
-  void Create(std::string_view /*name*/) override {}
-  void Write(std::string_view bytes) override { text.append(bytes); }
-  void Flush() override { ++flushes; }
-  void Close() override {}
-  std::string text;
-  int flushes = 0;
-};
 
 State Standard() {
   State s;
@@ -57,15 +48,15 @@ State Chromatic(bool flats) {
 }
 
 std::string DiskReport(const State& s) {
-  StringSink sink;
+  MemorySink sink;
   WriteDiskReport(s, sink);
-  return sink.text;
+  return sink.pending;
 }
 
 std::string PrinterReport(const State& s) {
-  StringSink sink;
+  MemorySink sink;
   WritePrinterReport(s, sink);
-  return sink.text;
+  return sink.pending;
 }
 
 // The lines of a disk report between the tuning line and the rule under the title.
@@ -86,10 +77,11 @@ TEST(ReportLayout, ChromaticOnDisk) {
 
 TEST(ReportLayout, WritingDoesNotFlush) {
   // Ending the report is the save menu's business: one flush per report there.
-  StringSink sink;
+  MemorySink sink;
   WriteDiskReport(CMajor(), sink);
   WritePrinterReport(CMajor(), sink);
-  EXPECT_EQ(sink.flushes, 0);
+  EXPECT_EQ(sink.jobs, 0);
+  EXPECT_EQ(sink.printed, "");
 }
 
 TEST(ReportLayout, PrinterFramingForEachIndent) {

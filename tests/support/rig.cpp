@@ -14,7 +14,7 @@ std::uint8_t ScriptedTerminal::ReadKey(const platform::Frame& frame) {
   return static_cast<std::uint8_t>(key);
 }
 
-void MemoryPrinter::Flush() {
+void MemorySink::Flush() {
   if (pending.empty()) return;
   printed += pending;
   pending.clear();

@@ -60,8 +60,9 @@ class ScriptedTerminal final : public platform::Terminal {
   bool inProgramMode = false;
 };
 
-// A printer that keeps every report it is given.
-class MemoryPrinter final : public platform::TextSink {
+// An output kept in memory: the rig's printer, and the sink the layout tests
+// write reports and settings into. Every report handed on is kept.
+class MemorySink final : public platform::TextSink {
  public:
   void Create(std::string_view /*name*/) override { created = true; }
   void Write(std::string_view bytes) override { pending.append(bytes); }
@@ -74,6 +75,7 @@ class MemoryPrinter final : public platform::TextSink {
   bool created = false;
   bool closed = false;
 };
+using MemoryPrinter = MemorySink;
 
 class Rig {
  public:
