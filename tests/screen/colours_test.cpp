@@ -101,12 +101,9 @@ TEST(ColourScheme, PairsShareTheirBackgrounds) {
 }
 
 TEST(CursorShape, EveryMenuColourSwitchHidesTheCursor) {
-  korvu::test::ScriptedTerminal terminal;
-  platform::Console console(terminal);
-  platform::TerminalBios bios(console, true);
-  platform::WorkDir dir;
-  korvu::test::MemoryPrinter printer;
-  Program p(console, bios, dir, printer);
+  korvu::test::Rig rig;
+  platform::Console& console = rig.console;
+  Program& p = rig.program;
   InitColourScheme(p);
   for (void (*use)(Program&) : {UseNormalColours, UseHighlightColours}) {
     console.SetCursorVisible(true);

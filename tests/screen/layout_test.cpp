@@ -20,12 +20,10 @@ class LayoutTest : public ::testing::Test {
     }
   }
 
-  ScriptedTerminal terminal;
-  platform::Console console{terminal};
-  platform::TerminalBios bios{console, true};
-  platform::WorkDir dir;
-  MemoryPrinter printer;
-  Program p{console, bios, dir, printer};
+  Rig rig;
+  ScriptedTerminal& terminal = rig.terminal;
+  platform::Console& console = rig.console;
+  Program& p = rig.program;
 };
 
 TEST_F(LayoutTest, ClearMenuLinesStopsAboveTheEndRow) {
