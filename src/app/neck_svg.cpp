@@ -67,13 +67,26 @@ std::string Collapsed(std::string_view text) {
   return out;
 }
 
-std::string TuningText(const State& s) {
+// Note names one after another, as "Ab Bb C".
+std::string Spaced(std::string_view list) {
   std::string names;
-  for (int string = 6; string >= 1; --string) {
-    names += s.Tuning[string].View();
+  for (std::size_t at = 0; at + 1 < list.size(); at += 2) {
+    names += list.substr(at, 2);
     names += ' ';
   }
-  return "Tuning: " + Collapsed(names);
+  return Collapsed(names);
+}
+
+std::string TuningText(const State& s) {
+  std::string names;
+  for (int string = 6; string >= 1; --string) names += s.Tuning[string].View();
+  return "Tuning: " + Spaced(names);
+}
+
+// The free notes' title runs their names together; here they stand apart.
+std::string ViewText(const State& s) {
+  if (s.ViewTitle.Pos("Notes:") == 1) return "Notes: " + Spaced(s.ViewNotes);
+  return Collapsed(s.ViewTitle);
 }
 
 int StringX(int column) {
@@ -108,7 +121,7 @@ std::string_view Trimmed(std::string_view name) {
 
 std::string_view LabelOf(std::string_view name, const NeckMarks& marks) {
   if (marks.Degrees.empty()) return Trimmed(name);
-  for (std::size_t i = 0; i < marks.Degrees.size() && 2 * i + 1 < marks.Cells.size(); ++i) {
+  for (std::size_t i = 0; i < marks.Degrees.size() && 2 * i + 2 <= marks.Cells.size(); ++i) {
     if (marks.Cells.substr(2 * i, 2) == name) return marks.Degrees[i];
   }
   return Trimmed(name);
@@ -133,7 +146,7 @@ std::string NotesOfRow(const NeckRow& row, int y, const NeckMarks& marks) {
 }
 
 std::string Heading(const State& s) {
-  const std::string view = Collapsed(s.ViewTitle);
+  const std::string view = ViewText(s);
   const std::string tuning = TuningText(s);
   return "<title>" + Escaped(view) + ", " + Escaped(tuning) + "</title>\n" + "<rect width=\"" +
          Num(Width) + "\" height=\"" + Num(Height) + "\" fill=\"#ffffff\"/>\n" + "<text x=\"" +

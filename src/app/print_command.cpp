@@ -51,16 +51,6 @@ Words SplitAtBlanks(std::string_view text) {
   return words;
 }
 
-// The note names of one spelling, to spell what is typed the way the menus do.
-const State& FlatSpelling() {
-  static const State flats = [] {
-    State s;
-    SetDefaults(s);
-    return s;
-  }();
-  return flats;
-}
-
 // A letter A to G in either case, then nothing, "#" or "b" (either case), in
 // flat spelling; false when the word is no note name.
 bool ParseNoteName(std::string_view word, NoteName& name) {
@@ -72,7 +62,9 @@ bool ParseNoteName(std::string_view word, NoteName& name) {
   if (accidental != ' ' && accidental != '#' && accidental != 'b') return false;
   name = std::string_view(&letter, 1);
   name.Append(accidental);
-  NormaliseNoteName(FlatSpelling(), name);
+  State flats;  // the defaults spell with flats
+  SetDefaults(flats);
+  NormaliseNoteName(flats, name);
   return true;
 }
 
@@ -381,11 +373,15 @@ NeckMarks MarksOf(const State& s, const PrintRequest& r) {
   if (r.View == PrintView::Key) {
     marks.Tonic = s.KeyTonic;
     marks.Cells = s.ScaleNotes;
-    if (r.Degrees) marks.Degrees = ScaleTypeNames[type].Degrees;
+    if (r.Degrees) {
+      marks.Degrees = std::span(ScaleTypeNames[type].Degrees).first(ScaleTypes[type].CellCount);
+    }
   } else if (r.View == PrintView::Chord) {
     marks.Tonic = s.ChordRoot;
     marks.Cells = s.ChordNotes;
-    if (r.Degrees) marks.Degrees = ChordTypeNames[type].Degrees;
+    if (r.Degrees) {
+      marks.Degrees = std::span(ChordTypeNames[type].Degrees).first(ChordTypes[type].CellCount);
+    }
   }
   return marks;
 }

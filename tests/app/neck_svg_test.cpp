@@ -128,18 +128,32 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
 }
 
 TEST(NeckSvg, AStandalonePictureWithItsTitle) {
-  const std::string svg = RunPrint({"chord", "g", "7", "--svg", "--tuning", "D A D G B E"}).Out;
-  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0U);
-  for (const std::string_view part :
-       {"xmlns=\"http://www.w3.org/2000/svg\"", "version=\"1.1\"", "viewBox=\"0 0 ",
-        "<title>Chord: G Dominant 7th, Tuning: D A D G B E</title>"}) {
-    EXPECT_NE(svg.find(part), std::string::npos) << part;
+  struct Case {
+    Args args;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {{"chord", "g", "7", "--tuning", "D A D G B E"},
+       "<title>Chord: G Dominant 7th, Tuning: D A D G B E</title>"},
+      {{"key", "c#", "minor", "--tuning", "eb ab db gb bb eb"},
+       "<title>Key: Db Minor (Natural), Tuning: Eb Ab Db Gb Bb Eb</title>"},
+      {{"--sharps"}, "<title>Chromatic Scale (Sharps), Tuning: E A D G B E</title>"},
+      {{"notes", "ab", "bb", "c"}, "<title>Notes: Ab Bb C, Tuning: E A D G B E</title>"},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = RunPrint(With(c.args, {"--svg"})).Out;
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0U);
+    for (const std::string_view part :
+         {std::string_view("xmlns=\"http://www.w3.org/2000/svg\""),
+          std::string_view("version=\"1.1\""), std::string_view("viewBox=\"0 0 "), c.title}) {
+      EXPECT_NE(svg.find(part), std::string::npos) << Describe(c.args) << ": " << part;
+    }
+    // Nothing from outside: no links, images, scripts, styles or fonts to fetch.
+    for (const std::string_view part : {"href", "<image", "<script", "<style", "url(", "@font"}) {
+      EXPECT_EQ(svg.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
   }
-  // Nothing from outside: no links, images, scripts, styles or fonts to fetch.
-  for (const std::string_view part : {"href", "<image", "<script", "<style", "url(", "@font"}) {
-    EXPECT_EQ(svg.find(part), std::string::npos) << part;
-  }
-  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
 // The semitones above the tonic a musician's degree name stands for: the
