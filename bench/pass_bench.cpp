@@ -16,7 +16,6 @@
 namespace {
 
 using korvu::bench::PrintRow;
-using korvu::test::AllocationsSoFar;
 using korvu::test::MenuLoop;
 using korvu::test::MenuLoops;
 using korvu::test::Rig;
@@ -36,21 +35,10 @@ void MenuPass(benchmark::State& state, const MenuLoop* loop) {
   rig.Run(loop->Entry);
 }
 
-// Allocations between the first pass's key read and the key read after the last pass.
+// -1 when the program ended before the passes were over.
 long AllocationsOver(const MenuLoop& loop, std::size_t passes) {
-  const std::size_t entry = loop.Entry.size();
-  long before = 0;
-  long after = 0;
   Rig rig;
-  rig.terminal.repeat = loop.Repeat;
-  rig.terminal.observer = [&](const platform::Frame&, std::size_t read) {
-    if (read == entry) before = AllocationsSoFar();
-    if (read < entry + passes) return true;
-    after = AllocationsSoFar();
-    return false;
-  };
-  rig.Run(loop.Entry);
-  return after - before;
+  return korvu::test::AllocationsOver(rig, loop, passes).value_or(-1);
 }
 
 class Collected final : public benchmark::BenchmarkReporter {

@@ -40,21 +40,10 @@ TEST(Allocation, NoneInAThousandPassesOfEachMenu) {
     const MenuLoop& loop = MenuLoops[i];
     SCOPED_TRACE(loop.Name);
     ASSERT_EQ(loop.Name, Headings[i].Loop);
-    const std::size_t entry = loop.Entry.size();
-    long before = -1;
-    long after = -1;
     Rig rig;
-    rig.terminal.repeat = loop.Repeat;
-    rig.terminal.observer = [&](const platform::Frame&, std::size_t read) {
-      if (read == entry) before = AllocationsSoFar();
-      if (read < entry + Passes) return true;
-      after = AllocationsSoFar();
-      return false;
-    };
-    EXPECT_EQ(rig.Run(loop.Entry), std::nullopt);
+    EXPECT_EQ(AllocationsOver(rig, loop, Passes), 0);
     EXPECT_EQ(rig.Text(7, 32, 31 + static_cast<int>(Headings[i].Heading.size())),
               Headings[i].Heading);
-    EXPECT_EQ(after - before, 0);
   }
 }
 
