@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of korvu ($2): what it offers for a table of command lines,
-# and Tab in an interactive bash completing a line that then runs.
+# that the program takes every word it offers, and Tab in an interactive bash
+# completing a line that then runs.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 COMPLETION="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
@@ -53,6 +54,38 @@ for c in "${cases[@]}"; do
   e2e_expect_eq "completion of '$line'" "${c#*|}" "$(offered "$line" | paste -sd ' ')"
 done
 
+# Every word offered is one the program takes, and the completion offers every
+# option the program's help gives.
+for type in "${_korvu_scale_types[@]}"; do
+  e2e_run print key C "$type"
+  e2e_expect_eq "status of print key C '$type'" 0 "$E2E_STATUS"
+done
+for type in "${_korvu_chord_types[@]}"; do
+  e2e_run print chord C "$type"
+  e2e_expect_eq "status of print chord C '$type'" 0 "$E2E_STATUS"
+done
+for note in "${_korvu_notes[@]}"; do
+  e2e_run print notes "$note"
+  e2e_expect_eq "status of print notes $note" 0 "$E2E_STATUS"
+done
+for view in "${_korvu_views[@]}"; do
+  e2e_run print "$view" C
+  e2e_expect_eq "status of print $view C" 0 "$E2E_STATUS"
+done
+for option in "${_korvu_options[@]}"; do
+  case $option in
+    --tuning) args=(--tuning "D A D G B E") ;;
+    --indent) args=(--indent 24) ;;
+    --degrees) args=(key C --svg --degrees) ;;
+    *) args=("$option") ;;
+  esac
+  e2e_run print "${args[@]}"
+  e2e_expect_eq "status of print ${args[*]}" 0 "$E2E_STATUS"
+done
+e2e_run --help
+e2e_expect_eq "the options of --help" "$(printf '%s\n' "${_korvu_options[@]}" | sort)" \
+  "$(sed -n '/^OPTIONS:/,/^[^ ]/p' <<<"$E2E_STDOUT" | grep -o -- '--[a-z-]*' | sort -u)"
+
 # In an interactive bash: Tab completes the word on the line, quoting a label with
 # blanks, and the completed line runs.
 e2e_start_shell
@@ -64,6 +97,15 @@ e2e_wait_for "korvu print chord"
 e2e_type "C 7b"
 e2e_key Tab
 e2e_wait_for "korvu print chord C 7b5"
+e2e_type "--s"
+e2e_key Tab Tab
+e2e_wait_for "--svg"
+e2e_type "v"
+e2e_key Tab
+e2e_wait_for "korvu print chord C 7b5 --svg"
+e2e_shell_line " > chord.svg"
+e2e_expect_eq "status of the completed line" 0 "$(e2e_wait_exit)"
+grep -q "<svg" "$E2E_DIR/chord.svg" || e2e_fail "the completed line wrote no picture"
 e2e_key C-u
 e2e_type 'korvu print key Ab Minor\ \(H'
 e2e_key Tab
