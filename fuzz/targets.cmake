@@ -18,6 +18,7 @@ endfunction()
 
 korvu_add_fuzzer(settings settings_fuzzer.cpp)
 korvu_add_fuzzer(keys keys_fuzzer.cpp)
+korvu_add_fuzzer(print print_fuzzer.cpp)
 
 list(JOIN KORVU_FUZZERS "\n" fuzzer_lines)
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzzers.list CONTENT "${fuzzer_lines}\n")
