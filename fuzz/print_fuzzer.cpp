@@ -1,7 +1,7 @@
 // Any command line after "korvu print", one argument a line, over one of three
 // settings files (none, sharps with another tuning, a damaged one). Nothing may
-// crash; a refusal is status 2 with one line on standard error and nothing on
-// standard output; a chart is status 0, plain ASCII, and either the disk
+// crash; a refusal is status 2 with one line of plain text on standard error
+// and nothing on standard output; a chart is status 0, plain ASCII, and either the disk
 // layout with its five closing empty lines or a whole SVG picture.
 #include <algorithm>
 #include <array>
@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(outcome.Out.empty());
     Require(outcome.Err.rfind("korvu print: ", 0) == 0);
     Require(outcome.Err.find('\n') == outcome.Err.size() - 1);
+    RequirePlainAscii(outcome.Err);
     return 0;
   }
   Require(outcome.Status == 0 && outcome.Err.empty());

@@ -36,8 +36,22 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// What was typed, for a message: a byte that a terminal could act on is shown
+// as \xNN instead.
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  constexpr std::string_view Hex = "0123456789abcdef";
+  std::string out = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= ' ' && byte <= '~') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += Hex[byte / 16];
+      out += Hex[byte % 16];
+    }
+  }
+  return out + "'";
 }
 
 Words SplitAtBlanks(std::string_view text) {

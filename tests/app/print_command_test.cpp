@@ -199,6 +199,8 @@ TEST(PrintCommand, BadCommandLines) {
        "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --indent, "
        "--svg, --degrees)"},
       {{"-s"}, "unknown option '-s'"},
+      {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},
+      {{"notes", "c", "\r"}, "notes: '\\x0d' is not a note name"},
       {{"key", "c", "--degrees"}, "--degrees labels the picture: it needs --svg"},
       {{"--svg", "--degrees"}, "--degrees needs a key or a chord view"},
       {{"notes", "c", "--svg", "--degrees"}, "--degrees needs a key or a chord view"},
