@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace korvu {
 

@@ -2,7 +2,7 @@
 // printed report's indentation.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

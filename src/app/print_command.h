@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/state.h"
 #include "platform/files.h"
+#include "state/state.h"
 
 namespace korvu {
 

@@ -1,7 +1,7 @@
 // The program body: start-up, the main menu and the exit sequence.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

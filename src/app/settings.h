@@ -2,8 +2,8 @@
 // carriage return and a line feed, read and written field for field.
 #pragma once
 
-#include "app/state.h"
 #include "platform/files.h"
+#include "screen/program.h"
 
 namespace korvu {
 

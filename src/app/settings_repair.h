@@ -3,7 +3,7 @@
 // text can move the console's cursor.
 #pragma once
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace korvu {
 

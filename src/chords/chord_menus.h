@@ -1,7 +1,7 @@
 // Choosing a chord: root, twelve types over two menus, semitone steps.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

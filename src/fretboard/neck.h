@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace korvu {
 

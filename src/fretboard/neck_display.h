@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

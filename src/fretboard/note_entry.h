@@ -2,7 +2,7 @@
 // the way the tables are.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

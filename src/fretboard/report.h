@@ -1,7 +1,7 @@
 // The save menu and the plain-text report of the chart on show.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

@@ -2,8 +2,8 @@
 // of the printer or for a text file.
 #pragma once
 
-#include "app/state.h"
 #include "platform/files.h"
+#include "state/state.h"
 
 namespace korvu {
 

@@ -1,7 +1,7 @@
 // Retuning the strings one by one or by a preset.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

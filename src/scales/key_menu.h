@@ -1,7 +1,7 @@
 // Showing a key on the neck: tonic, scale type, semitone steps.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

@@ -1,7 +1,7 @@
 // A free set of notes, built one note at a time.
 #pragma once
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

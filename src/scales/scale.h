@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/state.h"
+#include "state/state.h"
 
 namespace korvu {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/state.h"
+#include "screen/program.h"
 
 namespace korvu {
 

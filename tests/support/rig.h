@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/state.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/terminal.h"
 #include "platform/video_bios.h"
+#include "screen/program.h"
 #include "support/scratch_dir.h"
 
 namespace korvu::test {

@@ -1,15 +1,15 @@
 // The program-wide state: one fixed set of variables for the whole run, under
 // the names the rest of the program uses. Nothing here is allocated while the
-// program runs; every string has its declared maximum.
+// program runs; every string has its declared maximum. It stands on the
+// fixed-capacity string alone, so the pure computations that take it reach no
+// device.
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
+#include <cstdlib>
 
-#include "platform/console.h"
-#include "platform/files.h"
 #include "platform/pstring.h"
-#include "platform/video_bios.h"
 
 namespace korvu {
 
@@ -50,23 +50,6 @@ struct FretRows {
     if (f < 1 || f > 12) std::abort();
     return static_cast<std::size_t>(f - 1);
   }
-};
-
-struct ColourPair {
-  std::uint8_t Fg = 7;
-  std::uint8_t Bg = 0;
-  friend bool operator==(const ColourPair&, const ColourPair&) = default;
-};
-
-// The six colour pairs of the scheme chosen at start-up, and the snow setting.
-struct ColourScheme {
-  ColourPair NormalColours;
-  ColourPair HighlightColours;
-  ColourPair BoardColours;
-  ColourPair AccentColours;
-  ColourPair FrameColours;
-  ColourPair FretRowColours;
-  bool AvoidSnow = false;
 };
 
 struct State {
@@ -119,23 +102,6 @@ struct State {
   PString<22> NeckTopLine;
   PString<44> MenuSeparator;
   PString<44> TitleRule;
-
-  // Screen services.
-  ColourScheme Colours;
-};
-
-// The state together with the console, the video BIOS and the files and
-// devices it is drawn and saved through.
-struct Program : State {
-  Program(platform::Console& console, platform::VideoBios& bios, platform::WorkDir& dir,
-          platform::TextSink& printer)
-      : Con(console), Bios(bios), Dir(dir), PrinterFile(printer), ReportFile(dir) {}
-
-  platform::Console& Con;
-  platform::VideoBios& Bios;
-  platform::WorkDir& Dir;
-  platform::TextSink& PrinterFile;
-  platform::DiskFile ReportFile;
 };
 
 }  // namespace korvu

@@ -1,0 +1,28 @@
+// The state together with the devices it is drawn, saved and printed through.
+// Every function from the screen room up that draws or saves takes it; the
+// pure computations take the State alone.
+#pragma once
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/video_bios.h"
+#include "screen/colour_scheme.h"
+#include "state/state.h"
+
+namespace korvu {
+
+struct Program : State {
+  Program(platform::Console& console, platform::VideoBios& bios, platform::WorkDir& dir,
+          platform::TextSink& printer)
+      : Con(console), Bios(bios), Dir(dir), PrinterFile(printer), ReportFile(dir) {}
+
+  platform::Console& Con;
+  platform::VideoBios& Bios;
+  platform::WorkDir& Dir;
+  platform::TextSink& PrinterFile;
+  platform::DiskFile ReportFile;
+  // Set by InitColourScheme from the adapter.
+  ColourScheme Colours;
+};
+
+}  // namespace korvu
