@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/neck_svg.h"
-#include "app/print_views.h"
 #include "app/program.h"
 #include "chords/chord.h"
 #include "fretboard/neck.h"
@@ -88,11 +87,10 @@ std::string NotANote(std::string_view word) {
 
 // The index of the type whose label, menu text or short form the words are,
 // whatever their case; -1 for none.
-template <typename Types, typename Names>
-int FindType(const Types& types, const Names& names, std::string_view words) {
+int FindType(std::span<const NoteSetType> types, std::string_view words) {
   const std::string typed = Lower(words);
   for (std::size_t i = 0; i < types.size(); ++i) {
-    const auto& forms = names[i].ShortForms;
+    const auto& forms = types[i].ShortForms;
     if (typed == Lower(types[i].Label) || typed == Lower(types[i].MenuText) ||
         std::find(forms.begin(), forms.end(), typed) != forms.end()) {
       return static_cast<int>(i);
@@ -101,10 +99,9 @@ int FindType(const Types& types, const Names& names, std::string_view words) {
   return -1;
 }
 
-template <typename Names>
-std::string ShortFormList(const Names& names) {
+std::string ShortFormList(std::span<const NoteSetType> types) {
   std::string list;
-  for (const TypeNames& type : names) {
+  for (const NoteSetType& type : types) {
     if (!list.empty()) list += ", ";
     list += type.ShortForms[0];
   }
@@ -265,14 +262,13 @@ bool ParseKeyOrChord(Parse& p, std::span<const std::string_view> words) {
   }
   if (words.size() == 1) return true;
   const std::string type = Joined(words.subspan(1));
-  p.Request.Type =
-      key ? FindType(ScaleTypes, ScaleTypeNames, type) : FindType(ChordTypes, ChordTypeNames, type);
+  const std::span<const NoteSetType> types =
+      key ? std::span<const NoteSetType>(ScaleTypes) : std::span<const NoteSetType>(ChordTypes);
+  p.Request.Type = FindType(types, type);
   if (p.Request.Type >= 0) return true;
-  p.Error =
-      key ? "unknown scale type " + Quoted(type) + " (types: " + ShortFormList(ScaleTypeNames) +
-                ", or a label such as \"Minor (Harmonic)\")"
-          : "unknown chord type " + Quoted(type) + " (types: " + ShortFormList(ChordTypeNames) +
-                ", or a label such as \"Dominant 7th\")";
+  p.Error = std::string(key ? "unknown scale type " : "unknown chord type ") + Quoted(type) +
+            " (types: " + ShortFormList(types) + ", or a label such as " +
+            (key ? "\"Minor (Harmonic)\")" : "\"Dominant 7th\")");
   return false;
 }
 
@@ -381,21 +377,22 @@ class PrintedLines final : public platform::TextSink {
   bool lineStart_ = true;
 };
 
+// The cells' degrees, of the type's own cells only.
+std::span<const std::string_view> DegreesOf(const NoteSetType& type) {
+  return std::span(type.Degrees).first(static_cast<std::size_t>(type.CellCount));
+}
+
 NeckMarks MarksOf(const State& s, const PrintRequest& r) {
   NeckMarks marks;
   const auto type = static_cast<std::size_t>(r.Type);
   if (r.View == PrintView::Key) {
     marks.Tonic = s.KeyTonic;
     marks.Cells = s.ScaleNotes;
-    if (r.Degrees) {
-      marks.Degrees = std::span(ScaleTypeNames[type].Degrees).first(ScaleTypes[type].CellCount);
-    }
+    if (r.Degrees) marks.Degrees = DegreesOf(ScaleTypes[type]);
   } else if (r.View == PrintView::Chord) {
     marks.Tonic = s.ChordRoot;
     marks.Cells = s.ChordNotes;
-    if (r.Degrees) {
-      marks.Degrees = std::span(ChordTypeNames[type].Degrees).first(ChordTypes[type].CellCount);
-    }
+    if (r.Degrees) marks.Degrees = DegreesOf(ChordTypes[type]);
   }
   return marks;
 }

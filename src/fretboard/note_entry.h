@@ -2,9 +2,14 @@
 // the way the tables are.
 #pragma once
 
+#include <string_view>
+
 #include "screen/program.h"
 
 namespace korvu {
+
+// The letters a note name begins with, which the menus take as keys.
+inline constexpr std::string_view NoteLetters = "ABCDEFG";
 
 // The letter of a name that already holds one; Enter or Esc keeps the old
 // letter and sets KeepNameFlag, so that the accidental is kept as well.

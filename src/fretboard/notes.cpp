@@ -5,12 +5,16 @@ namespace korvu {
 void BuildChromaticRow(State& s) {
   s.ChromaticRow.SetLength(73);
   s.ChromaticRow[1] = ' ';
-  s.IntervalMask.SetLength(12);
-  for (int k = 1; k <= 12; ++k) s.IntervalMask[k] = MaskEmpty;
+  ClearIntervalMask(s);
   const NoteTable& table = s.UseFlats ? s.FlatTable : s.SharpTable;
   for (int copy = 0; copy < 3; ++copy) {
     for (int i = 1; i <= 24; ++i) s.ChromaticRow[1 + 24 * copy + i] = table[i];
   }
+}
+
+void ClearIntervalMask(State& s) {
+  s.IntervalMask.SetLength(12);
+  for (int k = 1; k <= 12; ++k) s.IntervalMask[k] = MaskEmpty;
 }
 
 void RespellName(NoteName& name, const NoteTable& from, const NoteTable& to) {

@@ -14,6 +14,9 @@ inline constexpr std::string_view FlatTableText = "A BbB C DbD EbE F GbG Ab";
 // A space, then three copies of the table of the current spelling; clears the mask.
 void BuildChromaticRow(State& s);
 
+// All twelve positions of IntervalMask unmarked.
+void ClearIntervalMask(State& s);
+
 // Switches between sharps and flats and respells every stored name.
 void ToggleSpelling(State& s);
 

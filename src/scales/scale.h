@@ -4,29 +4,44 @@
 #include <array>
 #include <string_view>
 
+#include "fretboard/note_set.h"
 #include "state/state.h"
 
 namespace korvu {
 
 inline constexpr int ScaleCells = 7;
 
-struct ScaleType {
-  std::string_view Label;     // stored, compared and written to the settings file
-  std::string_view MenuText;  // what the Key menu shows beside its digit
-  char Key;
-  int CellCount;                          // the Blues scale leaves its seventh cell blank
-  std::array<int, ScaleCells> Semitones;  // above the tonic, rising within the octave
-};
-
-// In this order the label is looked up, the Key menu lists the types and the
-// arrow keys cycle through them.
-inline constexpr std::array<ScaleType, 5> ScaleTypes = {{
-    {"Major", "Major Key", '1', 7, {0, 2, 4, 5, 7, 9, 11}},
-    {"Minor (Natural)", "Natural Minor", '2', 7, {0, 2, 3, 5, 7, 8, 10}},
-    {"Minor (Harmonic)", "Harmonic Minor", '3', 7, {0, 2, 3, 5, 7, 8, 11}},
-    {"Minor (Melodic)", "Melodic Minor", '4', 7, {0, 2, 3, 5, 7, 9, 11}},
-    {"Blues", "Blues", '5', 6, {0, 3, 5, 6, 7, 10}},
+// In this order the label is looked up, the Key menu lists the types (the
+// first under key "1") and the arrow keys cycle through them.
+inline constexpr std::array<NoteSetType, 5> ScaleTypes = {{
+    {"Major",
+     "Major Key",
+     7,
+     {0, 2, 4, 5, 7, 9, 11},
+     {"1", "2", "3", "4", "5", "6", "7"},
+     {"major", "maj"}},
+    {"Minor (Natural)",
+     "Natural Minor",
+     7,
+     {0, 2, 3, 5, 7, 8, 10},
+     {"1", "2", "b3", "4", "5", "b6", "b7"},
+     {"minor", "min", "m", "natural"}},
+    {"Minor (Harmonic)",
+     "Harmonic Minor",
+     7,
+     {0, 2, 3, 5, 7, 8, 11},
+     {"1", "2", "b3", "4", "5", "b6", "7"},
+     {"harmonic"}},
+    {"Minor (Melodic)",
+     "Melodic Minor",
+     7,
+     {0, 2, 3, 5, 7, 9, 11},
+     {"1", "2", "b3", "4", "5", "6", "7"},
+     {"melodic"}},
+    // The Blues scale leaves its seventh cell blank.
+    {"Blues", "Blues", 6, {0, 3, 5, 6, 7, 10}, {"1", "b3", "4", "b5", "5", "b7"}, {"blues"}},
 }};
+static_assert(TypesFit(ScaleTypes, ScaleCells));
 
 // The index of a label in ScaleTypes (whole text, case-sensitive), or -1.
 int ScaleTypeIndex(std::string_view label);

@@ -1,7 +1,5 @@
 #include "screen/layout.h"
 
-#include <array>
-
 #include "screen/colours.h"
 
 namespace korvu {
@@ -94,23 +92,6 @@ char ReadMenuKey(Program& p, std::string_view accepted) {
   for (;;) {
     const char key = UpperCase(static_cast<char>(p.Con.ReadKey()));
     if (accepted.find(key) != std::string_view::npos) return key;
-  }
-}
-
-void ActOnArrowKey(Program& p, char scanCode, const ArrowSteps& steps) {
-  struct Arrow {
-    char ScanCode;
-    bool MovesNote;
-    int Step;
-  };
-  constexpr std::array<Arrow, 4> Arrows = {{
-      {72, true, 1},    // Up
-      {80, true, -1},   // Down
-      {77, false, 1},   // Right
-      {75, false, -1},  // Left
-  }};
-  for (const Arrow& arrow : Arrows) {
-    if (arrow.ScanCode == scanCode) (arrow.MovesNote ? steps.Note : steps.Type)(p, arrow.Step);
   }
 }
 

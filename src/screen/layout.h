@@ -19,13 +19,6 @@ struct MenuLine {
   std::string_view Text;
 };
 
-// What the arrow keys do in the menus that show a key or a chord: Up and Down
-// move the note by a semitone (step 1 or -1), Right and Left step the type.
-struct ArrowSteps {
-  void (*Note)(Program&, int);
-  void (*Type)(Program&, int);
-};
-
 void SelectFretNumberRegion(Program& p);
 void SelectNeckRegion(Program& p);
 void SelectMainRegion(Program& p);
@@ -50,7 +43,5 @@ void DrawChoiceRow(Program& p, int row);
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
 char ReadMenuKey(Program& p, std::string_view accepted);
 char UpperCase(char c);
-// The scan code of an extended key: an arrow acts, any other does nothing.
-void ActOnArrowKey(Program& p, char scanCode, const ArrowSteps& steps);
 
 }  // namespace korvu
