@@ -10,7 +10,6 @@ namespace korvu {
 
 namespace {
 
-constexpr char Backspace = 8;
 constexpr int PromptRow = 17;  // the main menu's CHOICE row
 constexpr int MaxIndent = 24;
 
@@ -24,7 +23,7 @@ void ShowIndentPrompt(Program& p) {
   p.Con.Write("Spaces to Indent (0-24) = ");
   p.Con.Write(p.CursorChar);
   p.Con.ClrEol();
-  p.Con.Write(Backspace);
+  p.Con.Write(platform::Backspace);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void EditCursorChar(Program& p) {
   p.Con.ClrEol();
   UseAccentColours(p);
   p.Con.Write(' ');
-  p.Con.Write(Backspace);
+  p.Con.Write(platform::Backspace);
   UseNormalColours(p);
   // Only the 0 of an extended key is taken here: its scan code is the main
   // menu's next key.

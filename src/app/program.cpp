@@ -48,7 +48,7 @@ constexpr std::array<MainMenuEntry, 9> MainMenu = {{
     {0, '>', "", "", EditIndent},
 }};
 
-constexpr std::string_view MainMenuKeys = "12345SX+>";
+constexpr auto MainMenuKeys = KeysOf(MainMenu);
 
 void DrawMainMenu(Program& p) {
   p.Con.GotoXY(MenuColumn, 7);

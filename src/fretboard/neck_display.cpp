@@ -14,7 +14,6 @@ constexpr char LeftTee = static_cast<char>(195);
 constexpr char RightTee = static_cast<char>(180);
 constexpr char SideBar = static_cast<char>(179);
 constexpr int RightBarColumn = 24;  // of the neck region: screen column 28
-constexpr int PanelColumn = 32;
 
 bool HasMarker(int fret) {
   return fret == 5 || fret == 7 || fret == 12;
@@ -75,21 +74,21 @@ void DrawNeck(Program& p, std::string_view list) {
 
 void DrawStatusPanel(Program& p, std::string_view list) {
   SelectMainRegion(p);
-  p.Con.GotoXY(PanelColumn, 3);
+  p.Con.GotoXY(MenuColumn, 3);
   UseNormalColours(p);
   p.Con.Write("Tuning:    ");
   UseHighlightColours(p);
   for (int string = 6; string >= 1; --string) p.Con.Write(p.Tuning[string]);
   p.Con.ClrEol();
 
-  p.Con.GotoXY(PanelColumn, 4);
+  p.Con.GotoXY(MenuColumn, 4);
   UseNormalColours(p);
   p.Con.Write("Notes:     ");
   UseHighlightColours(p);
   p.Con.Write(list);
   p.Con.ClrEol();
 
-  p.Con.GotoXY(PanelColumn, 5);
+  p.Con.GotoXY(MenuColumn, 5);
   if (p.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
     UseNormalColours(p);
     p.Con.Write("Intervals: ");

@@ -11,17 +11,24 @@ namespace korvu {
 
 namespace {
 
-constexpr char KeyEnter = 13;
-constexpr char KeyEsc = 27;
-constexpr char Backspace = 8;
-constexpr std::string_view LetterKeys = "ABCDEFG\r\x1b";
+using platform::Backspace;
+using platform::Enter;
+using platform::Esc;
+
+// A letter, or Enter or Esc to keep the one there was.
+constexpr auto LetterKeys = [] {
+  PString<NoteLetters.size() + 2> keys(NoteLetters);
+  keys.Append(Enter);
+  keys.Append(Esc);
+  return keys;
+}();
 
 // The keys that stand for an accidental without being one.
 struct KeyAlias {
   char Key;
   char Means;
 };
-constexpr std::array<KeyAlias, 3> AccidentalAliases = {{{'B', 'b'}, {'3', '#'}, {KeyEnter, ' '}}};
+constexpr std::array<KeyAlias, 3> AccidentalAliases = {{{'B', 'b'}, {'3', '#'}, {Enter, ' '}}};
 constexpr std::string_view AccidentalKeys = " #b";
 
 // Names a letter and an accidental can spell that neither table holds.
@@ -60,7 +67,7 @@ void ReadNoteLetter(Program& p, NoteName& name) {
   const char remembered = name[1];
   char letter = ReadMenuKey(p, LetterKeys);
   p.KeepNameFlag = false;
-  if (letter == KeyEnter || letter == KeyEsc) {
+  if (letter == Enter || letter == Esc) {
     letter = remembered;
     p.KeepNameFlag = true;
   }

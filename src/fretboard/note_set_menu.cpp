@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
@@ -14,14 +15,14 @@ namespace korvu {
 
 namespace {
 
-constexpr char ExtendedKey = 0;
+using platform::ExtendedKey;
 
 // A label read from a settings file the program did not write may run to the
 // region's edge, where the cursor would wrap and the clearing after it wipe
 // the neck frame on the next row; it is shown cut before the last column.
 void WriteLabelWithinRow(Program& p, std::string_view label) {
-  constexpr int LastColumn = 76;
-  p.Con.Write(label.substr(0, static_cast<size_t>(std::max(0, LastColumn - p.Con.WhereX()))));
+  const int room = platform::MainRegion.Right - p.Con.WhereX();
+  p.Con.Write(label.substr(0, static_cast<size_t>(std::max(0, room))));
 }
 
 void DrawHeading(Program& p, const NoteSetMenu& menu) {
@@ -79,19 +80,20 @@ void EnterNote(Program& p, const NoteSetMenu& menu, char letter) {
 // Up and Down move the note by a semitone, Right and Left step the type.
 void ActOnScanCode(Program& p, const NoteSetMenu& menu) {
   struct Arrow {
-    char ScanCode;
+    std::uint8_t ScanCode;
     bool MovesNote;
     int Step;
   };
   constexpr std::array<Arrow, 4> Arrows = {{
-      {72, true, 1},    // Up
-      {80, true, -1},   // Down
-      {77, false, 1},   // Right
-      {75, false, -1},  // Left
+      {platform::ScanUp, true, 1},
+      {platform::ScanDown, true, -1},
+      {platform::ScanRight, false, 1},
+      {platform::ScanLeft, false, -1},
   }};
-  p.ScanCode = static_cast<char>(p.Con.ReadKey());
+  const std::uint8_t scanCode = p.Con.ReadKey();
+  p.ScanCode = static_cast<char>(scanCode);
   for (const Arrow& arrow : Arrows) {
-    if (arrow.ScanCode != p.ScanCode) continue;
+    if (arrow.ScanCode != scanCode) continue;
     if (arrow.MovesNote) {
       StepSemitone(p, p.*menu.Note, arrow.Step);
     } else {

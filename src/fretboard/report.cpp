@@ -15,8 +15,6 @@ namespace korvu {
 
 namespace {
 
-constexpr char Backspace = 8;
-constexpr std::string_view SaveMenuKeys = "PDR";
 constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
@@ -26,7 +24,7 @@ constexpr std::string_view CurrentDirectory = "./";
 void ShowEntryBlock(Program& p) {
   UseAccentColours(p);
   p.Con.Write(' ');
-  p.Con.Write(Backspace);
+  p.Con.Write(platform::Backspace);
 }
 
 void ReadReportFileName(Program& p) {
@@ -138,6 +136,8 @@ void DrawSaveMenu(Program& p) {
   DrawMenuSeparator(p, 12);
   DrawChoiceRow(p, 13);
 }
+
+constexpr auto SaveMenuKeys = KeysOf(SaveMenuItems);
 
 }  // namespace
 

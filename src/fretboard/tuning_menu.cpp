@@ -14,12 +14,10 @@ namespace korvu {
 
 namespace {
 
-constexpr char Backspace = 8;
 constexpr int FirstStringRow = 9;
 constexpr int ClosingSeparatorRow = 19;
 constexpr int ChoiceRow = 20;
 constexpr int LabelWidth = 18;
-constexpr std::string_view TuningMenuKeys = "12345678RS";  // "R" returns at once
 
 // The menu lines are aligned; the entry prompts are not, so the entry cells
 // move one column right after the two longer prompts.
@@ -36,18 +34,34 @@ constexpr std::array<StringLine, 6> StringLines = {{
     {"Sixth String  = ", "Sixth String = "},
 }};
 
+void StandardTuningAction(Program& p) {
+  SetStandardTuning(p);
+}
+void LeftHandTuningAction(Program& p) {
+  SetLeftHandTuning(p);
+}
+
 struct ActionLine {
   int Row;
-  std::string_view Key;
+  char Key;
   std::string_view Text;
   bool ClearAfter;
+  void (*Action)(Program&);  // none: back to the main menu at once
 };
 constexpr std::array<ActionLine, 4> ActionLines = {{
-    {15, "7  ", "SET Standard Tuning", false},
-    {16, "8  ", "SET Left-Hand Tuning", false},
-    {17, "S  ", "SAVE Current Fretboard", true},
-    {18, "R  ", "RETURN to Main Menu", true},
+    {15, '7', "SET Standard Tuning", false, StandardTuningAction},
+    {16, '8', "SET Left-Hand Tuning", false, LeftHandTuningAction},
+    {17, 'S', "SAVE Current Fretboard", true, SaveMenu},
+    {18, 'R', "RETURN to Main Menu", true, nullptr},
 }};
+
+// A digit for each string, then the keys of the action lines.
+constexpr auto TuningMenuKeys = [] {
+  PString<static_cast<int>(StringLines.size() + ActionLines.size())> keys;
+  for (std::size_t i = 0; i < StringLines.size(); ++i) keys.Append(static_cast<char>('1' + i));
+  for (const ActionLine& line : ActionLines) keys.Append(line.Key);
+  return keys;
+}();
 
 void DrawStringLine(Program& p, int string) {
   p.Con.GotoXY(MenuColumn, FirstStringRow + string - 1);
@@ -64,6 +78,7 @@ void DrawActionLine(Program& p, const ActionLine& line) {
   UseHighlightColours(p);
   p.Con.ClrEol();
   p.Con.Write(line.Key);
+  p.Con.Write("  ");
   UseNormalColours(p);
   p.Con.Write(line.Text);
   if (line.ClearAfter) p.Con.ClrEol();
@@ -89,49 +104,33 @@ void RetuneString(Program& p, int string) {
   p.Con.Write(StringLines[static_cast<std::size_t>(string - 1)].Prompt);
   UseAccentColours(p);
   p.Con.Write("  ");
-  p.Con.Write(Backspace);
-  p.Con.Write(Backspace);
+  p.Con.Write(platform::Backspace);
+  p.Con.Write(platform::Backspace);
   ReadNoteName(p, p.Tuning[string]);
   UseHighlightColours(p);
 }
 
-template <int String>
-void RetuneAction(Program& p) {
-  RetuneString(p, String);
+// False for the key that returns to the main menu.
+bool ActOnKey(Program& p, char key) {
+  const int string = key - '0';
+  if (string >= 1 && string <= static_cast<int>(StringLines.size())) {
+    RetuneString(p, string);
+    return true;
+  }
+  for (const ActionLine& line : ActionLines) {
+    if (line.Key != key) continue;
+    if (line.Action == nullptr) return false;
+    line.Action(p);
+  }
+  return true;
 }
-void StandardTuningAction(Program& p) {
-  SetStandardTuning(p);
-}
-void LeftHandTuningAction(Program& p) {
-  SetLeftHandTuning(p);
-}
-
-struct MenuAction {
-  char Key;
-  void (*Action)(Program&);
-};
-constexpr std::array<MenuAction, 9> MenuActions = {{
-    {'1', RetuneAction<1>},
-    {'2', RetuneAction<2>},
-    {'3', RetuneAction<3>},
-    {'4', RetuneAction<4>},
-    {'5', RetuneAction<5>},
-    {'6', RetuneAction<6>},
-    {'7', StandardTuningAction},
-    {'8', LeftHandTuningAction},
-    {'S', SaveMenu},
-}};
 
 }  // namespace
 
 void TuningMenu(Program& p) {
   for (;;) {
     DrawTuningMenu(p);
-    const char key = ReadMenuKey(p, TuningMenuKeys);
-    if (key == 'R') return;
-    for (const MenuAction& action : MenuActions) {
-      if (action.Key == key) action.Action(p);
-    }
+    if (!ActOnKey(p, ReadMenuKey(p, TuningMenuKeys))) return;
     BuildFretRows(p);
     DrawNeck(p, p.CurrentTable);
     DrawStatusPanel(p, p.CurrentTable);

@@ -3,12 +3,9 @@
 #include <array>
 #include <charconv>
 
-namespace platform {
+#include "platform/pc_console.h"
 
-namespace {
-constexpr std::uint8_t KeyBackspace = 8;
-constexpr std::uint8_t KeyEnter = 13;
-}  // namespace
+namespace platform {
 
 void Console::RecordTextMode() {
   terminal_.EnterProgramMode();
@@ -85,13 +82,13 @@ void Console::Write(char c) {
   switch (code) {
     case 7:
       return;
-    case KeyBackspace:
+    case Backspace:
       if (cursorX_ > left_) --cursorX_;
       return;
     case 10:
       NewLine();
       return;
-    case KeyEnter:
+    case Enter:
       cursorX_ = left_;
       return;
     default:
@@ -128,9 +125,9 @@ void Console::ReadLine(InputLine& line) {
     const std::uint8_t key = ReadKey();
     if (key == 0) {
       ReadKey();  // the scan code of an extended key is no text
-    } else if (key == KeyEnter) {
+    } else if (key == Enter) {
       return;
-    } else if (key == KeyBackspace) {
+    } else if (key == Backspace) {
       if (line.Empty()) continue;
       line.SetLength(line.Length() - 1);
       --cursorX_;

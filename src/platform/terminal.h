@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace platform {
+#include "platform/pc_console.h"
 
-inline constexpr int ScreenWidth = 80;
-inline constexpr int ScreenHeight = 25;
+namespace platform {
 
 // One character cell: a code-page-437 code, a foreground 0-15 and a background 0-7.
 struct Cell {

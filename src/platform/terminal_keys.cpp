@@ -1,10 +1,11 @@
 #include "platform/terminal_keys.h"
 
+#include "platform/pc_console.h"
+
 namespace platform {
 
 namespace {
 
-constexpr std::uint8_t Esc = 27;
 constexpr std::uint8_t CsiIntroducer = '[';
 constexpr std::uint8_t Ss3Introducer = 'O';
 
@@ -22,7 +23,7 @@ struct SequenceKey {
 
 // The keypad in application mode, which many descriptions leave out.
 constexpr std::array<SequenceKey, 16> KeypadKeys = {{
-    {"\x1bOM", Plain(13)},
+    {"\x1bOM", Plain(Enter)},
     {"\x1bOk", Plain('+')},
     {"\x1bOm", Plain('-')},
     {"\x1bOj", Plain('*')},
@@ -41,12 +42,14 @@ constexpr std::array<SequenceKey, 16> KeypadKeys = {{
 }};
 
 constexpr std::array<DescribedKey, 23> DescribedKeyTable = {{
-    {"kent", Plain(13)}, {"kcuu1", Scan(72)}, {"kcud1", Scan(80)}, {"kcub1", Scan(75)},
-    {"kcuf1", Scan(77)}, {"khome", Scan(71)}, {"kend", Scan(79)},  {"kpp", Scan(73)},
-    {"knp", Scan(81)},   {"kich1", Scan(82)}, {"kdch1", Scan(83)}, {"kf1", Scan(59)},
-    {"kf2", Scan(60)},   {"kf3", Scan(61)},   {"kf4", Scan(62)},   {"kf5", Scan(63)},
-    {"kf6", Scan(64)},   {"kf7", Scan(65)},   {"kf8", Scan(66)},   {"kf9", Scan(67)},
-    {"kf10", Scan(68)},  {"kf11", Scan(133)}, {"kf12", Scan(134)},
+    {"kent", Plain(Enter)},      {"kcuu1", Scan(ScanUp)},     {"kcud1", Scan(ScanDown)},
+    {"kcub1", Scan(ScanLeft)},   {"kcuf1", Scan(ScanRight)},  {"khome", Scan(ScanHome)},
+    {"kend", Scan(ScanEnd)},     {"kpp", Scan(ScanPageUp)},   {"knp", Scan(ScanPageDown)},
+    {"kich1", Scan(ScanInsert)}, {"kdch1", Scan(ScanDelete)}, {"kf1", Scan(ScanF1)},
+    {"kf2", Scan(ScanF1 + 1)},   {"kf3", Scan(ScanF1 + 2)},   {"kf4", Scan(ScanF1 + 3)},
+    {"kf5", Scan(ScanF1 + 4)},   {"kf6", Scan(ScanF1 + 5)},   {"kf7", Scan(ScanF1 + 6)},
+    {"kf8", Scan(ScanF1 + 7)},   {"kf9", Scan(ScanF1 + 8)},   {"kf10", Scan(ScanF1 + 9)},
+    {"kf11", Scan(ScanF11)},     {"kf12", Scan(ScanF12)},
 }};
 
 // Control characters as the PC's keyboard gives them: Enter arrives as CR or
@@ -54,8 +57,8 @@ constexpr std::array<DescribedKey, 23> DescribedKeyTable = {{
 // (NUL) is the PC's extended key 3. The other control characters are their codes.
 constexpr std::array<SequenceKey, 3> ControlKeys = {{
     {std::string_view("\0", 1), Scan(3)},
-    {"\n", Plain(13)},
-    {"\x7f", Plain(8)},
+    {"\n", Plain(Enter)},
+    {"\x7f", Plain(Backspace)},
 }};
 
 bool IsFinal(std::uint8_t byte) {
@@ -83,7 +86,7 @@ std::span<const DescribedKey> DescribedKeys() {
 }
 
 void KeyDecoder::Learn(std::string_view bytes, PcKey key) {
-  if (bytes.size() < 2 || bytes.front() != static_cast<char>(Esc) ||
+  if (bytes.size() < 2 || bytes.front() != Esc ||
       bytes.size() > static_cast<std::size_t>(Sequence::Max()) || learnedCount_ == LearnedSlots) {
     return;
   }

@@ -9,8 +9,6 @@ namespace korvu {
 
 namespace {
 
-constexpr char TabKey = 9;
-
 constexpr std::array<ClosingLine, 2> ClosingLines = {{
     {'S', "SAVE Current Fretboard"},
     {'R', "RETURN to Main Menu"},
@@ -27,7 +25,7 @@ constexpr NoteSetMenu Menu = {
     .NoteText = "CHANGE Tonic",
     .NotePrompt = "Tonic = ",
     .Closing = ClosingLines,
-    .IdleKeys = std::string_view(&TabKey, 1),
+    .IdleKeys = std::string_view(&platform::Tab, 1),
 };
 static_assert(NoteSetPromptRow(Menu) == 18);
 

@@ -13,8 +13,13 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view Letters = "ABCDEFG";
-constexpr std::string_view AcceptedKeys = "-ABCDEFGRS";
+// "-", the note letters, "R" and "S".
+constexpr auto AcceptedKeys = [] {
+  PString<static_cast<int>(NoteLetters.size()) + 3> keys("-");
+  keys.Append(NoteLetters);
+  keys.Append("RS");
+  return keys;
+}();
 
 constexpr std::array<MenuLine, 4> MenuLines = {{
     {"A-G  ", "ADD/DELETE a Note"},
@@ -82,7 +87,7 @@ void NotesMenu(Program& p) {
       p.FreeNotes = "";
     } else if (key == 'S') {
       SaveMenu(p);
-    } else if (Letters.find(key) != std::string_view::npos) {
+    } else if (NoteLetters.find(key) != std::string_view::npos) {
       EnterNote(p, key);
       ToggleFreeNote(p);
     }

@@ -5,18 +5,23 @@
 namespace korvu {
 
 namespace {
+
 constexpr char TitleGlyph = 14;  // a pair of musical notes
-constexpr char Backspace = 8;
+
+void Select(Program& p, const platform::ScreenRegion& region) {
+  p.Con.Window(region.Left, 1, region.Right, platform::ScreenHeight);
+}
+
 }  // namespace
 
 void SelectFretNumberRegion(Program& p) {
-  p.Con.Window(1, 1, 5, 25);
+  Select(p, platform::FretNumberRegion);
 }
 void SelectNeckRegion(Program& p) {
-  p.Con.Window(5, 1, 29, 25);
+  Select(p, platform::NeckRegion);
 }
 void SelectMainRegion(Program& p) {
-  p.Con.Window(1, 1, 76, 25);
+  Select(p, platform::MainRegion);
 }
 
 void DrawTitleHeader(Program& p) {
@@ -80,7 +85,7 @@ void DrawChoiceRow(Program& p, int row) {
   ClearMenuLines(p, MenuColumn, row, MenuEndRow);
   ShowChoicePrompt(p);
   p.Con.ClrEol();
-  p.Con.Write(Backspace);
+  p.Con.Write(platform::Backspace);
   UseNormalColours(p);
 }
 

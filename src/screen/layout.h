@@ -2,13 +2,16 @@
 // is drawn and answered.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "platform/pc_console.h"
 #include "screen/program.h"
 
 namespace korvu {
 
-inline constexpr int MenuColumn = 32;
+using platform::MenuColumn;
 inline constexpr int MenuEndRow = 24;        // the menu area ends on the row above
 inline constexpr char UpDownMarker = 18;     // the row the Up and Down keys change
 inline constexpr char LeftRightMarker = 29;  // the rows the Left and Right keys step through
@@ -43,5 +46,13 @@ void DrawChoiceRow(Program& p, int row);
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
 char ReadMenuKey(Program& p, std::string_view accepted);
 char UpperCase(char c);
+
+// The keys of a menu's table, in its order: the keys the menu reads.
+template <typename Entry, std::size_t N>
+constexpr PString<static_cast<int>(N)> KeysOf(const std::array<Entry, N>& entries) {
+  PString<static_cast<int>(N)> keys;
+  for (const Entry& entry : entries) keys.Append(entry.Key);
+  return keys;
+}
 
 }  // namespace korvu

@@ -12,6 +12,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/pc_console.h"
 #include "platform/terminal.h"
 #include "platform/video_bios.h"
 #include "screen/program.h"
@@ -20,16 +21,16 @@
 namespace korvu::test {
 
 // Extended keys as the PC delivers them: 0, then the scan code.
-inline const std::string Up("\0\x48", 2);
-inline const std::string Down("\0\x50", 2);
-inline const std::string Left("\0\x4B", 2);
-inline const std::string Right("\0\x4D", 2);
-inline const std::string Delete("\0\x53", 2);
-inline const std::string F4("\0\x3E", 2);
-inline constexpr char Enter = 13;
-inline constexpr char Esc = 27;
-inline constexpr char Tab = 9;
-inline constexpr char BackspaceKey = 8;
+inline const std::string Up{platform::ExtendedKey, platform::ScanUp};
+inline const std::string Down{platform::ExtendedKey, platform::ScanDown};
+inline const std::string Left{platform::ExtendedKey, platform::ScanLeft};
+inline const std::string Right{platform::ExtendedKey, platform::ScanRight};
+inline const std::string Delete{platform::ExtendedKey, platform::ScanDelete};
+inline const std::string F4{platform::ExtendedKey, platform::ScanF1 + 3};
+using platform::Enter;
+using platform::Esc;
+using platform::Tab;
+inline constexpr char BackspaceKey = platform::Backspace;
 
 // Thrown when the script has no key left, or the observer has seen enough: the
 // run stops where it waits.
@@ -85,7 +86,7 @@ class Rig {
   // program ended, nothing when it ran out of keys (it then waits where it stopped).
   std::optional<int> Run(std::string_view keys);
   // Screen text, columns from..to of a row, as UTF-8 glyphs of the PC character set.
-  std::string Text(int row, int fromColumn = 1, int toColumn = 80) const;
+  std::string Text(int row, int fromColumn = 1, int toColumn = platform::ScreenWidth) const;
   const platform::Cell& At(int column, int row) const { return console.Screen().At(column, row); }
 
   ScriptedTerminal terminal;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/program.h"
+#include "platform/pc_console.h"
 #include "platform/terminal.h"
 #include "support/rig.h"
 
@@ -42,9 +43,9 @@ inline void ExpectCells(const Rig& rig, std::span<const ExpectedCell> cells) {
   }
 }
 
-// Columns 32 to 76 of a row, trailing blanks removed.
+// The menu's columns of a row, trailing blanks removed.
 inline std::string MenuText(const Rig& rig, int row) {
-  std::string text = rig.Text(row, 32, 76);
+  std::string text = rig.Text(row, platform::MenuColumn, platform::MainRegion.Right);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

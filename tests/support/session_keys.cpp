@@ -14,12 +14,12 @@ struct ExtendedKey {
   std::string_view Bytes;  // xterm-256color with the keypad in transmit mode
 };
 constexpr std::array<ExtendedKey, 6> ExtendedKeys = {{
-    {72, "\x1bOA"},
-    {80, "\x1bOB"},
-    {77, "\x1bOC"},
-    {75, "\x1bOD"},
-    {83, "\x1b[3~"},
-    {62, "\x1bOS"},
+    {platform::ScanUp, "\x1bOA"},
+    {platform::ScanDown, "\x1bOB"},
+    {platform::ScanRight, "\x1bOC"},
+    {platform::ScanLeft, "\x1bOD"},
+    {platform::ScanDelete, "\x1b[3~"},
+    {platform::ScanF1 + 3, "\x1bOS"},
 }};
 
 std::string Times(int n, const std::string& key) {
