@@ -1,7 +1,9 @@
 // The built program in a pseudo-terminal through the fixed session: bytes per
-// key against the cells each key changes, start-up, idle CPU and memory.
+// key against the cells each key changes, CPU per key, start-up, idle CPU and
+// memory.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -45,6 +47,7 @@ struct TerminalFigures {
   std::size_t FirstFrame = 0;
   std::vector<std::size_t> PerKey;  // every key but the last
   std::size_t Exit = 0;
+  std::uint64_t KeysCpuNs = 0;  // the program's CPU over every key but the last
   long PeakRssKb = 0;
   std::vector<std::string> Sent;  // what the terminal got, the first frame and each key
 };
@@ -55,10 +58,12 @@ TerminalFigures TypeSession(const Paths& paths, const std::vector<TypedKey>& key
   TerminalFigures figures;
   figures.FirstFrame = session.AwaitKeyRead();
   figures.Sent.push_back(session.Output());
+  const std::uint64_t cpuBefore = session.CpuNanoseconds();
   for (std::size_t k = 0; k < keys.size(); ++k) {
     if (session.Ended()) {
       throw std::runtime_error("the program ended before key " + std::to_string(k));
     }
+    if (k + 1 == keys.size()) figures.KeysCpuNs = session.CpuNanoseconds() - cpuBefore;
     const std::size_t bytes = session.Type(keys[k].Bytes);
     figures.Sent.push_back(session.Output().substr(session.Output().size() - bytes));
     if (k + 1 < keys.size()) {
@@ -317,6 +322,12 @@ void PrintBytes(const Paths& paths) {
   PrintRow("cursor to the entry block",
            Format("%zu B over %d of %zu keys, %.1f B a key", t.CursorBytes, t.CursorKeys, measured,
                   static_cast<double>(t.CursorBytes) / static_cast<double>(measured)),
+           "", "", command);
+  // Information: what reading a key and presenting its frame to the terminal
+  // costs the program, curses included.
+  PrintRow("CPU per key in the terminal, mean",
+           Format("%.1f us",
+                  static_cast<double>(terminal.KeysCpuNs) / 1000.0 / static_cast<double>(measured)),
            "", "", command);
   PrintRow("the exit (terminal given back)", Format("%zu B", terminal.Exit), "", "", command);
   PrintRow("peak resident set over the session", Format("%ld KB", terminal.PeakRssKb), "< 8192 KB",

@@ -93,7 +93,7 @@ void RequirePlainText(std::string_view report) {
   }
 }
 
-class BytesSource final : public korvu::ByteSource {
+class BytesSource final : public platform::ByteSource {
  public:
   explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
   int Get() override {

@@ -1,6 +1,7 @@
+#include "app/defaults.h"
+
 #include <string_view>
 
-#include "app/program.h"
 #include "fretboard/notes.h"
 
 namespace korvu {
@@ -29,7 +30,6 @@ void SetDefaults(State& s) {
   for (int k = 0; k < 12; ++k) s.IntervalMask.Append(MaskMarker);
   s.IndentText = "        ";
   s.CursorChar = FullBlock;
-  s.PrinterName = "PRN";
   s.SettingsFileName = "KORVU.DAT";
   s.ReportFileName = "DEFAULT.NAM";
   s.KeyTonic = "C ";

@@ -9,6 +9,7 @@
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/video_bios.h"
 
 namespace {
 
@@ -130,8 +131,10 @@ int main(int argc, char** argv) {
   if (argc > 1) return AnswerCommandLine(argc, argv);
   std::setlocale(LC_ALL, "");
   platform::CursesTerminal terminal;
+  const bool colourDisplay = platform::ColourDisplayWanted(terminal);
+  terminal.WantColours(colourDisplay);
   platform::Console console(terminal);
-  platform::TerminalBios bios(console, platform::ColourDisplayWanted(terminal));
+  platform::TerminalBios bios(console, colourDisplay);
   platform::WorkDir dir;
   platform::SpoolerPrinter printer(dir);
   korvu::Program program(console, bios, dir, printer);

@@ -356,7 +356,6 @@ void SetFreeNotes(State& s, const NoteList& names) {
 class PrintedLines final : public platform::TextSink {
  public:
   PrintedLines(std::string& out, int indent) : out_(out), indent_(indent) {}
-  void Create(std::string_view /*name*/) override {}
   void Write(std::string_view bytes) override {
     if (bytes == "\r\n") {
       out_ += '\n';
@@ -368,8 +367,9 @@ class PrintedLines final : public platform::TextSink {
     lineStart_ = false;
     out_ += bytes;
   }
-  void Flush() override {}
-  void Close() override {}
+  // The chart is the command's whole output, written out at once when the
+  // command has succeeded.
+  void EndReport() override {}
 
  private:
   std::string& out_;
@@ -452,6 +452,7 @@ std::string PrintedChart(const State& s, const PrintRequest& r) {
   std::string text;
   PrintedLines lines(text, r.Indent);
   WriteDiskReport(s, lines);
+  lines.EndReport();
   return text;
 }
 

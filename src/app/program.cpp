@@ -9,7 +9,7 @@
 #include "fretboard/neck.h"
 #include "fretboard/neck_display.h"
 #include "fretboard/notes.h"
-#include "fretboard/report.h"
+#include "fretboard/save_menu.h"
 #include "fretboard/tuning_menu.h"
 #include "platform/runtime_error.h"
 #include "scales/key_menu.h"
@@ -85,7 +85,7 @@ void StartUp(Program& p) {
   SelectMainRegion(p);
   p.Con.SetDirectVideo(true);
   SetStartUpValues(p, p.Dir);
-  p.PrinterFile.Create(p.PrinterName);
+  p.PrinterFile.Prepare();
   DrawTitleHeader(p);
   DrawNeckFrame(p);
 }

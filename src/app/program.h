@@ -1,12 +1,12 @@
 // The program body: start-up, the main menu and the exit sequence.
 #pragma once
 
+#include "app/defaults.h"
+#include "platform/files.h"
 #include "screen/program.h"
 
 namespace korvu {
 
-// Every variable's start-up value and the box lines.
-void SetDefaults(State& s);
 // The state start-up leaves before anything is drawn: the defaults, the
 // standard tuning, the settings file of the directory, the table of its spelling.
 void SetStartUpValues(State& s, platform::WorkDir& dir);

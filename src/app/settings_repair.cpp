@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/program.h"
+#include "app/defaults.h"
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 

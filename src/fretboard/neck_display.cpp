@@ -24,7 +24,7 @@ void DrawFretNumber(Program& p, int row) {
   UseBoardColours(p);
   p.Con.GotoXY(1, row);
   const int fret = row / 2;
-  p.Con.Write(fret, 3);
+  p.Con.WriteNumber(fret, 3);
   if (HasMarker(fret)) p.Con.Write(PositionMarker);
 }
 

@@ -2,7 +2,7 @@
 // of the printer or for a text file.
 #pragma once
 
-#include "platform/files.h"
+#include "platform/text_sink.h"
 #include "state/state.h"
 
 namespace korvu {

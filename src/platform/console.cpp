@@ -105,7 +105,7 @@ void Console::Write(std::string_view s, int width) {
   Write(s);
 }
 
-void Console::Write(int n, int width) {
+void Console::WriteNumber(int n, int width) {
   char text[12];
   const auto result = std::to_chars(text, text + sizeof text, n);
   Write(std::string_view(text, static_cast<size_t>(result.ptr - text)), width);

@@ -22,7 +22,6 @@ class Console {
   // to those of start-up (7 on 0) and makes the cursor visible.
   void RecordTextMode();
   void RestoreTextMode();
-  bool InProgramMode() const { return programMode_; }
 
   // Text window in screen columns and rows; positions below are relative to it.
   void Window(int left, int top, int right, int bottom);
@@ -45,7 +44,10 @@ class Console {
   void Write(char c);
   void Write(std::string_view s);
   void Write(std::string_view s, int width);  // right-aligned in a field
-  void Write(int n, int width = 0);           // right-aligned in a field
+  // A number's digits, right-aligned in a field.
+  void WriteNumber(int n, int width = 0);
+  // An integer is neither a character nor a number until the caller says which.
+  void Write(int) = delete;
 
   // One key of the PC protocol, without echo; the screen is shown first.
   std::uint8_t ReadKey();
@@ -64,8 +66,6 @@ class Console {
   bool CursorVisible() const { return cursorVisible_; }
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
-  bool DirectVideo() const { return directVideo_; }
-  bool CheckSnow() const { return checkSnow_; }
 
  private:
   void Put(std::uint8_t code);

@@ -19,7 +19,6 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal_glyphs.h"
 #include "platform/terminfo.h"
-#include "platform/video_bios.h"
 
 namespace platform {
 
@@ -115,11 +114,10 @@ void CursesTerminal::EnterProgramMode() {
   if (Description().Known && !Description().CanPlaceCursor) {
     throw RunTimeError{ENOTSUP, "the terminal cannot place its cursor"};
   }
-  const bool colourWanted = ColourDisplayWanted(*this);
   OpenScreen(Description());
   SetProgramInput();
-  if (colourWanted && has_colors()) start_color();
-  display_ = ColourDisplayOf(colourWanted && has_colors(), COLORS);
+  if (colourWanted_ && has_colors()) start_color();
+  display_ = ColourDisplayOf(colourWanted_ && has_colors(), COLORS);
   pairs_.fill(0);
   nextPair_ = 1;
   shownValid_ = false;

@@ -20,6 +20,10 @@ class CursesTerminal final : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
+  // Whether the screen is to be in colour, decided once for the BIOS and the
+  // terminal alike (ColourDisplayWanted); before it is given, it is not.
+  void WantColours(bool wanted) { colourWanted_ = wanted; }
+
   void EnterProgramMode() override;
   void LeaveProgramMode() override;
   void Show(const Frame& frame) override;
@@ -44,9 +48,15 @@ class CursesTerminal final : public Terminal {
   static constexpr std::size_t PairSlots = std::size_t{16} * 8;
 
   bool active_ = false;
+  bool colourWanted_ = false;
   bool unicode_ = false;
   ColourDisplay display_ = ColourDisplay::Monochrome;
   mutable std::optional<TerminalDescription> description_;  // asked once
+  // What the terminal shows, so that a frame hands curses only the cells that
+  // changed. Curses compares its own screens anyway and sends the same bytes
+  // without it, but putting all 2,000 cells through it every key nearly doubles
+  // the program's CPU per key (make bench: "CPU per key in the terminal", about
+  // 185 us with this copy against 355 us without, bytes per key unchanged).
   VideoMemory shown_;
   bool shownValid_ = false;  // shown_ is what the terminal shows
   std::array<short, PairSlots> pairs_{};

@@ -95,13 +95,8 @@ int DiskFile::Open(std::string_view name) {
     return error;
   }
   fd_ = fd;
-  buffer_.Clear();
+  DropPending();
   return 0;
-}
-
-void DiskFile::Create(std::string_view name) {
-  const int error = Open(name);
-  if (error != 0) FailWithCode(error, "cannot create", name);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -116,21 +111,17 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-void DiskFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (buffer_.Full()) Flush();
-    buffer_.Take(bytes);
-  }
+void DiskFile::HandOn(std::string_view block) {
+  if (!WriteAll(fd_, block)) FailWithErrno("cannot write", name_.data());
 }
 
-void DiskFile::Flush() {
-  if (!WriteAll(fd_, buffer_.View())) FailWithErrno("cannot write", name_.data());
-  buffer_.Clear();
+void DiskFile::EndReport() {
+  HandOnPending();
 }
 
 void DiskFile::Close() {
   if (fd_ < 0) return;
-  Flush();
+  HandOnPending();
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) FailWithErrno("cannot close", name_.data());
@@ -232,24 +223,20 @@ void ReplacementFile::Create(std::string_view name) {
   if (keepMode_ && ::fchmod(fd_, static_cast<mode_t>(oldMode_)) != 0) {
     Fail("cannot create");
   }
-  buffer_.Clear();
+  DropPending();
 }
 
-void ReplacementFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (buffer_.Full()) Flush();
-    buffer_.Take(bytes);
-  }
+void ReplacementFile::HandOn(std::string_view block) {
+  if (!WriteAll(fd_, block)) Fail("cannot write");
 }
 
-void ReplacementFile::Flush() {
-  if (!WriteAll(fd_, buffer_.View())) Fail("cannot write");
-  buffer_.Clear();
+void ReplacementFile::EndReport() {
+  HandOnPending();
 }
 
 void ReplacementFile::Close() {
   if (fd_ < 0) return;
-  Flush();
+  HandOnPending();
   if (::fsync(fd_) != 0) Fail("cannot flush to disk");
   const int fd = fd_;
   fd_ = -1;

@@ -2,10 +2,12 @@
 // as the program gives them: its own line ends, its own character codes.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "platform/buffered_sink.h"
+#include "platform/text_sink.h"
 
 namespace platform {
 
@@ -21,50 +23,15 @@ class WorkDir {
   int fd_;
 };
 
-// Bytes gathered for one write to the system.
-template <std::size_t N>
-class OutputBuffer {
- public:
-  bool Full() const { return used_ == N; }
-  bool Empty() const { return used_ == 0; }
-  // Moves into the buffer as much of the bytes as fits.
-  void Take(std::string_view& bytes) {
-    const std::size_t n = std::min(bytes.size(), N - used_);
-    std::copy_n(bytes.data(), n, data_.begin() + static_cast<std::ptrdiff_t>(used_));
-    used_ += n;
-    bytes.remove_prefix(n);
-  }
-  std::string_view View() const { return {data_.data(), used_}; }
-  void Clear() { used_ = 0; }
-
- private:
-  std::array<char, N> data_{};
-  std::size_t used_ = 0;
-};
-
 // Writes every byte, through interruptions; false, with errno set, on a failure.
 bool WriteAll(int fd, std::string_view bytes);
-
-// An output stream of text: a disk file, the printer, a buffer in the tests.
-class TextSink {
- public:
-  virtual ~TextSink() = default;
-  // Create or truncate under that name (the printer only gets ready).
-  virtual void Create(std::string_view name) = 0;
-  virtual void Write(std::string_view bytes) = 0;
-  void Write(char c) { Write(std::string_view(&c, 1)); }
-  void WriteLineEnd() { Write("\r\n"); }
-  // The end of a report: what was written is handed on at once.
-  virtual void Flush() = 0;
-  virtual void Close() = 0;
-};
 
 // A file name as the operating system takes it: at most 255 bytes, zero-terminated.
 using PathName = std::array<char, 256>;
 PathName ToPathName(std::string_view name);
 
 // A regular file on disk; nothing else (a FIFO, a device) is ever opened as one.
-class DiskFile final : public TextSink {
+class DiskFile final : public BufferedSink<TextSink> {
  public:
   explicit DiskFile(WorkDir& dir) : dir_(dir) {}
   ~DiskFile() override;
@@ -73,31 +40,29 @@ class DiskFile final : public TextSink {
 
   // Creates or truncates the file: 0, or the system's error number.
   int Open(std::string_view name);
-  void Create(std::string_view name) override;  // a failure is a run-time error
-  void Write(std::string_view bytes) override;
-  void Flush() override;
-  void Close() override;
-  bool IsOpen() const { return fd_ >= 0; }
+  void EndReport() override;
+  void Close();
 
  private:
+  void HandOn(std::string_view block) override;
+
   WorkDir& dir_;
   int fd_ = -1;
   PathName name_{};
-  OutputBuffer<4096> buffer_;
 };
 
 // A text file read byte by byte.
-class InputFile {
+class InputFile final : public ByteSource {
  public:
   explicit InputFile(WorkDir& dir) : dir_(dir) {}
-  ~InputFile();
+  ~InputFile() override;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
   // False when it cannot be opened, for any reason, or is not a regular file
   // (a FIFO or a device reads as no file, and opening it never waits).
   bool Open(std::string_view name);
-  int Get();  // the next byte, or -1 at the physical end
+  int Get() override;
   void Close();
 
  private:
@@ -127,19 +92,19 @@ using LongPath = std::array<char, 4096>;
 // between removes it too. A link is kept and its target replaced; the new file
 // gets the old one's mode. An old file that is not a regular file, or that the
 // user could not both read and write, is never replaced: creating fails.
-class ReplacementFile final : public TextSink {
+class ReplacementFile final : public BufferedSink<TextSink> {
  public:
   explicit ReplacementFile(WorkDir& dir) : dir_(dir) {}
   ~ReplacementFile() override;  // a file not closed never replaces the old one
   ReplacementFile(const ReplacementFile&) = delete;
   ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-  void Create(std::string_view name) override;  // the old file is not touched yet
-  void Write(std::string_view bytes) override;
-  void Flush() override;  // to the operating system
-  void Close() override;  // to disk, then in place of the old file
+  void Create(std::string_view name);  // the old file is not touched yet
+  void EndReport() override;           // to the operating system
+  void Close();                        // to disk, then in place of the old file
 
  private:
+  void HandOn(std::string_view block) override;
   [[noreturn]] void Fail(const char* what);
   void Discard();
   void CheckOldFile();
@@ -152,7 +117,6 @@ class ReplacementFile final : public TextSink {
   LongPath temporary_{};
   bool keepMode_ = false;
   unsigned oldMode_ = 0;
-  OutputBuffer<4096> buffer_;
 };
 
 }  // namespace platform

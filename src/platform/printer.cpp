@@ -99,8 +99,8 @@ SpoolerPrinter::~SpoolerPrinter() {
   Release();
 }
 
-void SpoolerPrinter::Create(std::string_view /*name*/) {
-  pending_.Clear();
+void SpoolerPrinter::Prepare() {
+  DropPending();
   hasJob_ = false;
   if (prepared_) return;
   jobFd_ = ::memfd_create("korvu-print-job", MFD_CLOEXEC);
@@ -117,28 +117,19 @@ void SpoolerPrinter::Create(std::string_view /*name*/) {
   prepared_ = true;
 }
 
-void SpoolerPrinter::Write(std::string_view bytes) {
-  hasJob_ = hasJob_ || !bytes.empty();
-  while (!bytes.empty()) {
-    if (pending_.Full()) Stage();
-    pending_.Take(bytes);
-  }
-}
-
-// Moves what is pending to the job, or to "PRN" when there is no hand-over.
-void SpoolerPrinter::Stage() {
+void SpoolerPrinter::HandOn(std::string_view block) {
+  hasJob_ = true;
   if (!prepared_) {
     const int fd = OpenFallback(dir_);
-    CloseFallback(fd, WriteAll(fd, pending_.View()));
-  } else if (!WriteAll(jobFd_, pending_.View())) {
+    CloseFallback(fd, WriteAll(fd, block));
+  } else if (!WriteAll(jobFd_, block)) {
     FailWithErrno("cannot write to the printer");
   }
-  pending_.Clear();
 }
 
-void SpoolerPrinter::Flush() {
+void SpoolerPrinter::EndReport() {
+  HandOnPending();
   if (!hasJob_) return;
-  Stage();
   if (prepared_) {
     if (!Spool()) AppendToFallback(jobFd_);
     if (::ftruncate(jobFd_, 0) != 0 || ::lseek(jobFd_, 0, SEEK_SET) != 0) {
@@ -149,7 +140,7 @@ void SpoolerPrinter::Flush() {
 }
 
 void SpoolerPrinter::Close() {
-  Flush();
+  EndReport();
   Release();
 }
 

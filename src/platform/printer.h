@@ -7,7 +7,9 @@
 #include <chrono>
 #include <string_view>
 
+#include "platform/buffered_sink.h"
 #include "platform/files.h"
+#include "platform/text_sink.h"
 
 namespace platform {
 
@@ -15,7 +17,7 @@ namespace platform {
 // goes to "PRN" instead: a stuck spooler never holds the program.
 inline constexpr std::chrono::milliseconds SpoolerTimeLimit = std::chrono::seconds(5);
 
-class SpoolerPrinter final : public TextSink {
+class SpoolerPrinter final : public BufferedSink<Printer> {
  public:
   explicit SpoolerPrinter(WorkDir& dir, std::chrono::milliseconds limit = SpoolerTimeLimit)
       : dir_(dir), limit_(limit) {}
@@ -23,22 +25,21 @@ class SpoolerPrinter final : public TextSink {
   SpoolerPrinter(const SpoolerPrinter&) = delete;
   SpoolerPrinter& operator=(const SpoolerPrinter&) = delete;
 
-  // Gets the spooler's hand-over ready; no file is made until something is printed.
-  void Create(std::string_view name) override;
-  void Write(std::string_view bytes) override;
+  // Gets the spooler's hand-over ready.
+  void Prepare() override;
   // One print job of what was written since the last one, however long.
-  void Flush() override;
+  void EndReport() override;
   void Close() override;
 
  private:
-  void Stage();
+  // To the job, or to "PRN" when there is no hand-over.
+  void HandOn(std::string_view block) override;
   bool Spool();
   void AppendToFallback(int from);
   void Release();
 
   WorkDir& dir_;
   std::chrono::milliseconds limit_;
-  OutputBuffer<4096> pending_;
   bool hasJob_ = false;
   // The job is gathered in, and handed over as the spooler's standard input
   // through, a file in memory, so a spooler that stops reading can neither

@@ -5,7 +5,7 @@
 
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
-#include "fretboard/report.h"
+#include "fretboard/save_menu.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/text_sink.h"
 #include "platform/video_bios.h"
 #include "screen/colour_scheme.h"
 #include "state/state.h"
@@ -13,13 +14,13 @@ namespace korvu {
 
 struct Program : State {
   Program(platform::Console& console, platform::VideoBios& bios, platform::WorkDir& dir,
-          platform::TextSink& printer)
+          platform::Printer& printer)
       : Con(console), Bios(bios), Dir(dir), PrinterFile(printer), ReportFile(dir) {}
 
   platform::Console& Con;
   platform::VideoBios& Bios;
   platform::WorkDir& Dir;
-  platform::TextSink& PrinterFile;
+  platform::Printer& PrinterFile;
   platform::DiskFile ReportFile;
   // Set by InitColourScheme from the adapter.
   ColourScheme Colours;

@@ -86,7 +86,6 @@ struct State {
   // Preferences, files and devices.
   PString<24> IndentText;
   char CursorChar = 0;
-  FileName PrinterName;
   FileName SettingsFileName;
   FileName ReportFileName;
   bool ReportFileOpen = false;

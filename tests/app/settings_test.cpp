@@ -31,7 +31,7 @@ using namespace std::literals;
 constexpr std::string_view DefaultsFile =
     "E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n";
 
-class BytesSource final : public ByteSource {
+class BytesSource final : public platform::ByteSource {
  public:
   explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
   int Get() override {

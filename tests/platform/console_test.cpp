@@ -67,11 +67,11 @@ TEST_F(ConsoleTest, BackspaceMovesLeftWithoutErasing) {
 }
 
 TEST_F(ConsoleTest, FieldWidthsAlignToTheRight) {
-  console.Write(7, 3);
-  console.Write(12, 3);
-  console.Write(123, 2);
+  console.WriteNumber(7, 3);
+  console.WriteNumber(12, 3);
+  console.WriteNumber(123, 2);
   console.Write("ab", 4);
-  console.Write(-5);
+  console.WriteNumber(-5);
   EXPECT_EQ(Row(1, 1, 15), "  7 12123  ab-5");
 }
 

@@ -40,12 +40,12 @@ TEST(DiskFile, WritesAfterWhatOthersAppendedMeanwhile) {
 
   DiskFile report(work);
   SpoolerPrinter printer(work);
-  printer.Create("PRN");
-  report.Create("PRN");
+  printer.Prepare();
+  ASSERT_EQ(report.Open("PRN"), 0);
   report.Write("disk one\r\n");
-  report.Flush();
+  report.EndReport();
   printer.Write("printed\r\n");
-  printer.Flush();
+  printer.EndReport();
   report.Write("disk two\r\n");
   report.Close();
   printer.Close();
@@ -69,7 +69,7 @@ TEST(ReplacementFile, AnEndingSignalBeforeTheRenameRemovesTheTemporaryFile) {
       ReplacementFile file(work);
       file.Create("KORVU.DAT");
       file.Write("half");
-      file.Flush();
+      file.EndReport();
       ::raise(signal);
       ::_exit(1);
     }

@@ -103,8 +103,8 @@ TEST(Printer, OpeningCreatesNothing) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Create("PRN");
-  printer.Flush();
+  printer.Prepare();
+  printer.EndReport();
   printer.Close();
   EXPECT_FALSE(room.dir.Exists("PRN"));
   EXPECT_FALSE(room.HasRecord("job1"));
@@ -115,12 +115,12 @@ TEST(Printer, EachReportIsOneJobOfTheSpooler) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Create("PRN");
+  printer.Prepare();
   printer.Write(FirstReport.substr(0, 5));
   printer.Write(FirstReport.substr(5));
-  printer.Flush();
+  printer.EndReport();
   printer.Write(SecondReport);
-  printer.Flush();
+  printer.EndReport();
   EXPECT_EQ(room.Record("job1"), FirstReport);
   EXPECT_EQ(room.Record("job2"), SecondReport);
   printer.Close();
@@ -136,7 +136,7 @@ TEST(Printer, CloseHandsOnWhatIsPending) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Create("PRN");
+  printer.Prepare();
   printer.Write(FirstReport);
   printer.Close();
   EXPECT_EQ(room.Record("job1"), FirstReport);
@@ -161,9 +161,9 @@ TEST(Printer, FallsBackToTheFilePrn) {
     PathOverride path(room.Bin());
     room.dir.Write("PRN", "earlier\r\n");
     SpoolerPrinter printer(room.work);
-    printer.Create("PRN");
+    printer.Prepare();
     printer.Write(FirstReport);
-    printer.Flush();
+    printer.EndReport();
     printer.Write(SecondReport);
     printer.Close();
     // Appended, one report after the other, nothing lost.
@@ -177,10 +177,10 @@ TEST(Printer, ALongReportIsStillOneJob) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Create("PRN");
+  printer.Prepare();
   const std::string report = std::string(100000, 'x') + "\f\r";
   printer.Write(report);
-  printer.Flush();
+  printer.EndReport();
   EXPECT_EQ(room.Record("job1"), report);
   EXPECT_FALSE(room.HasRecord("job2"));
 }
@@ -192,9 +192,9 @@ TEST(Printer, AStuckSpoolerIsEndedAndTheReportGoesToPrn) {
   room.InstallSpooler("echo $$ > '" + room.Records() + "/pid1'; exec sleep 100000");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work, std::chrono::milliseconds(200));
-  printer.Create("PRN");
+  printer.Prepare();
   printer.Write(FirstReport);
-  printer.Flush();
+  printer.EndReport();
   EXPECT_EQ(room.dir.Read("PRN"), FirstReport);
   EXPECT_EQ(room.Record("job1"), FirstReport);
   const pid_t spooler = std::stoi(room.Record("pid1"));
@@ -222,10 +222,10 @@ TEST(Printer, PrnThatCannotBeWrittenEndsTheRun) {
     PathOverride path(room.Bin());
     c.make(room.dir.Path() + "/PRN");
     SpoolerPrinter printer(room.work);
-    printer.Create("PRN");
+    printer.Prepare();
     printer.Write(FirstReport);
     try {
-      printer.Flush();
+      printer.EndReport();
       ADD_FAILURE() << c.what << ": the report was lost without a word";
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.Code, c.code) << c.what;

@@ -14,7 +14,7 @@ std::uint8_t ScriptedTerminal::ReadKey(const platform::Frame& frame) {
   return static_cast<std::uint8_t>(key);
 }
 
-void MemorySink::Flush() {
+void MemorySink::EndReport() {
   if (pending.empty()) return;
   printed += pending;
   pending.clear();

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/pc_console.h"
 #include "platform/terminal.h"
+#include "platform/text_sink.h"
 #include "platform/video_bios.h"
 #include "screen/program.h"
 #include "support/scratch_dir.h"
@@ -63,17 +64,17 @@ class ScriptedTerminal final : public platform::Terminal {
 
 // An output kept in memory: the rig's printer, and the sink the layout tests
 // write reports and settings into. Every report handed on is kept.
-class MemorySink final : public platform::TextSink {
+class MemorySink final : public platform::Printer {
  public:
-  void Create(std::string_view /*name*/) override { created = true; }
+  void Prepare() override { prepared = true; }
   void Write(std::string_view bytes) override { pending.append(bytes); }
-  void Flush() override;
+  void EndReport() override;
   void Close() override { closed = true; }
 
   std::string pending;  // written since the last report ended
   std::string printed;  // every finished report, one after another
   int jobs = 0;
-  bool created = false;
+  bool prepared = false;
   bool closed = false;
 };
 using MemoryPrinter = MemorySink;

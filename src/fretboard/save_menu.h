@@ -1,4 +1,4 @@
-// The save menu and the plain-text report of the chart on show.
+// The save menu, and the dialogue that names the report file.
 #pragma once
 
 #include "screen/program.h"

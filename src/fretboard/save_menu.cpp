@@ -1,4 +1,4 @@
-#include "fretboard/report.h"
+#include "fretboard/save_menu.h"
 
 #include <array>
 #include <cerrno>
@@ -100,7 +100,7 @@ std::string_view RefusalOfExisting(platform::EntryKind kind) {
 bool SaveToDisk(Program& p) {
   if (!p.ReportFileOpen && !ChooseReportFile(p)) return false;
   WriteDiskReport(p, p.ReportFile);
-  p.ReportFile.Flush();
+  p.ReportFile.EndReport();
   return true;
 }
 
@@ -110,7 +110,7 @@ bool SaveToPrinter(Program& p) {
   ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
   p.Con.Write("Printing...");
   p.Con.Show();
-  p.PrinterFile.Flush();
+  p.PrinterFile.EndReport();
   return true;
 }
 
