@@ -249,6 +249,13 @@ bool TakeOptions(Parse& p, std::span<const std::string_view> args, Words& words)
   return true;
 }
 
+// The key or the chord a view shows; none for the others.
+const NoteSetKind* NoteSetOf(PrintView view) {
+  if (view == PrintView::Key) return &KeyKind;
+  if (view == PrintView::Chord) return &ChordKind;
+  return nullptr;
+}
+
 bool ParseKeyOrChord(Parse& p, std::span<const std::string_view> words) {
   const bool key = p.Request.View == PrintView::Key;
   if (words.empty()) {
@@ -262,8 +269,7 @@ bool ParseKeyOrChord(Parse& p, std::span<const std::string_view> words) {
   }
   if (words.size() == 1) return true;
   const std::string type = Joined(words.subspan(1));
-  const std::span<const NoteSetType> types =
-      key ? std::span<const NoteSetType>(ScaleTypes) : std::span<const NoteSetType>(ChordTypes);
+  const std::span<const NoteSetType> types = NoteSetOf(p.Request.View)->Types;
   p.Request.Type = FindType(types, type);
   if (p.Request.Type >= 0) return true;
   p.Error = std::string(key ? "unknown scale type " : "unknown chord type ") + Quoted(type) +
@@ -377,22 +383,26 @@ class PrintedLines final : public platform::TextSink {
   bool lineStart_ = true;
 };
 
-// The cells' degrees, of the type's own cells only.
-std::span<const std::string_view> DegreesOf(const NoteSetType& type) {
-  return std::span(type.Degrees).first(static_cast<std::size_t>(type.CellCount));
+// The set of the request's tonic or root and type, spelled as the chart is.
+void ComposeNoteSet(State& s, const NoteSetKind& kind, void (*build)(State&),
+                    const PrintRequest& r) {
+  NoteName& note = s.*kind.Note;
+  note = r.Tonic;
+  NormaliseNoteName(s, note);
+  s.*kind.Label = kind.Types[static_cast<std::size_t>(r.Type)].Label;
+  build(s);
+  BuildNeck(s, s.ViewNotes);
 }
 
+// The builders leave the set's cells in ViewNotes; degrees name the type's
+// own cells only.
 NeckMarks MarksOf(const State& s, const PrintRequest& r) {
-  NeckMarks marks;
-  const auto type = static_cast<std::size_t>(r.Type);
-  if (r.View == PrintView::Key) {
-    marks.Tonic = s.KeyTonic;
-    marks.Cells = s.ScaleNotes;
-    if (r.Degrees) marks.Degrees = DegreesOf(ScaleTypes[type]);
-  } else if (r.View == PrintView::Chord) {
-    marks.Tonic = s.ChordRoot;
-    marks.Cells = s.ChordNotes;
-    if (r.Degrees) marks.Degrees = DegreesOf(ChordTypes[type]);
+  const NoteSetKind* kind = NoteSetOf(r.View);
+  if (kind == nullptr) return {};
+  NeckMarks marks{s.*kind->Note, s.ViewNotes, {}};
+  if (r.Degrees) {
+    const NoteSetType& type = kind->Types[static_cast<std::size_t>(r.Type)];
+    marks.Degrees = std::span(type.Degrees).first(static_cast<std::size_t>(type.CellCount));
   }
   return marks;
 }
@@ -421,23 +431,14 @@ void ComposeChart(State& s, const PrintRequest& r) {
     }
   }
   SetChromaticView(s);
-  const auto type = static_cast<std::size_t>(r.Type);
   switch (r.View) {
     case PrintView::Chromatic:
       break;
     case PrintView::Key:
-      s.KeyTonic = r.Tonic;
-      NormaliseNoteName(s, s.KeyTonic);
-      s.ScaleName = ScaleTypes[type].Label;
-      BuildScale(s);
-      BuildNeck(s, s.ScaleNotes);
+      ComposeNoteSet(s, KeyKind, BuildScale, r);
       break;
     case PrintView::Chord:
-      s.ChordRoot = r.Tonic;
-      NormaliseNoteName(s, s.ChordRoot);
-      s.ChordName = ChordTypes[type].Label;
-      BuildChord(s);
-      BuildNeck(s, s.ChordNotes);
+      ComposeNoteSet(s, ChordKind, BuildChord, r);
       break;
     case PrintView::Notes:
       SetFreeNotes(s, r.Notes);

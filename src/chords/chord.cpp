@@ -2,16 +2,9 @@
 
 namespace korvu {
 
-namespace {
-constexpr NoteSetKind Chords = {ChordTypes, ChordCells, "Chord:     "};
-}  // namespace
-
-int ChordTypeIndex(std::string_view label) {
-  return TypeIndex(ChordTypes, label);
-}
-
 void BuildChord(State& s) {
-  s.RootPosition = BuildNoteSet(s, Chords, s.ChordRoot, s.ChordName.View(), s.ChordNotes);
+  s.RootPosition = BuildNoteSet(s, ChordKind);
+  s.ChordNotes = s.ViewNotes.View();
 }
 
 }  // namespace korvu

@@ -30,8 +30,13 @@ inline constexpr std::array<NoteSetType, 12> ChordTypes = {{
 }};
 static_assert(TypesFit(ChordTypes, ChordCells));
 
+inline constexpr NoteSetKind ChordKind = {&State::ChordRoot, &State::ChordName, ChordTypes,
+                                          ChordCells, "Chord:     "};
+
 // The index of a label in ChordTypes (whole text, case-sensitive), or -1.
-int ChordTypeIndex(std::string_view label);
+inline int ChordTypeIndex(std::string_view label) {
+  return TypeIndex(ChordTypes, label);
+}
 
 // RootPosition, ChordNotes, IntervalMask, ViewTitle and ViewNotes from
 // ChordRoot and ChordName. A root that is not a name of the current spelling,

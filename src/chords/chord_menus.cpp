@@ -22,32 +22,25 @@ constexpr std::array<ClosingLine, 2> Menu2Closing = {{
     {'R', "RETURN to Chord Menu 1"},
 }};
 
-constexpr NoteSetMenu Menu1 = {
-    .Build = BuildChord,
-    .Note = &State::ChordRoot,
-    .Label = &State::ChordName,
-    .Cycle = ChordTypes,
-    .Types = std::span(ChordTypes).first<Menu1TypeCount>(),
-    .Heading = "CHORD MENU 1   Chord: ",
-    .HeadingEndsInNormal = true,
-    .NoteText = "CHANGE Root",
-    .NotePrompt = "Root = ",
-    .Closing = Menu1Closing,
-    .IdleKeys = "",
-};
-constexpr NoteSetMenu Menu2 = {
-    .Build = BuildChord,
-    .Note = &State::ChordRoot,
-    .Label = &State::ChordName,
-    .Cycle = ChordTypes,
-    .Types = std::span(ChordTypes).subspan<Menu1TypeCount>(),
-    .Heading = "CHORD MENU 2   Chord: ",
-    .HeadingEndsInNormal = true,
-    .NoteText = "CHANGE Root",
-    .NotePrompt = "Root = ",
-    .Closing = Menu2Closing,
-    .IdleKeys = "",
-};
+constexpr NoteSetMenu ChordMenu(std::span<const NoteSetType> types, std::string_view heading,
+                                std::span<const ClosingLine> closing) {
+  return {
+      .Build = BuildChord,
+      .Kind = ChordKind,
+      .Types = types,
+      .Heading = heading,
+      .HeadingEndsInNormal = true,
+      .NoteText = "CHANGE Root",
+      .NotePrompt = "Root = ",
+      .Closing = closing,
+      .IdleKeys = "",
+  };
+}
+
+constexpr NoteSetMenu Menu1 = ChordMenu(std::span(ChordTypes).first<Menu1TypeCount>(),
+                                        "CHORD MENU 1   Chord: ", Menu1Closing);
+constexpr NoteSetMenu Menu2 = ChordMenu(std::span(ChordTypes).subspan<Menu1TypeCount>(),
+                                        "CHORD MENU 2   Chord: ", Menu2Closing);
 static_assert(NoteSetPromptRow(Menu1) == 23 && NoteSetPromptRow(Menu2) == 16);
 
 }  // namespace

@@ -22,11 +22,15 @@ struct NoteSetType {
       ShortForms;  // lower case, for the command line; unused ones empty
 };
 
-// How the sets of one kind are built and titled.
+// A kind of set as the state holds it: its tonic or root and its type's
+// label, the table the label is looked up in, and the cells and the title
+// every set of the kind has.
 struct NoteSetKind {
-  std::span<const NoteSetType> Types;
-  int Cells;                    // of every set of the kind, blank ones included
-  std::string_view TitleLabel;  // what ViewTitle begins with, 11 characters
+  NoteName State::*Note;
+  PString<24> State::*Label;
+  std::span<const NoteSetType> Types;  // in the order the arrow keys cycle through
+  int Cells;                           // blank ones included
+  std::string_view TitleLabel;         // what ViewTitle begins with, 11 characters
 };
 
 // Every type fits the kind's cells and names each cell it fills, and every cell
@@ -46,15 +50,14 @@ constexpr bool TypesFit(std::span<const NoteSetType> types, int cells) {
 // The index of a label in the table (whole text, case-sensitive), or -1.
 int TypeIndex(std::span<const NoteSetType> types, std::string_view label);
 
-// The label `step` places (1 or -1) round the table from the one given; a
-// label that is none of the table's stays as it is.
-void StepTypeLabel(std::span<const NoteSetType> types, PString<24>& label, int step);
+// The label `step` places (1 or -1) round the kind's table from the one held;
+// a label that is none of the table's stays as it is.
+void StepType(State& s, const NoteSetKind& kind, int step);
 
-// The cells of the set of `label` on `note`, the IntervalMask, ViewTitle and
-// ViewNotes; returns the note's position in ChromaticRow. A note that is no
-// name of the current spelling (position 0), or a label not in the table,
-// gives a set of blank cells and an unmarked mask.
-int BuildNoteSet(State& s, const NoteSetKind& kind, const NoteName& note, std::string_view label,
-                 NoteList& cells);
+// The set of the note and label the state holds: its cells into ViewNotes,
+// IntervalMask and ViewTitle; returns the note's position in ChromaticRow. A
+// note that is no name of the current spelling (position 0), or a label not
+// in the table, gives a set of blank cells and an unmarked mask.
+int BuildNoteSet(State& s, const NoteSetKind& kind);
 
 }  // namespace korvu

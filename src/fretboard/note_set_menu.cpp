@@ -30,9 +30,9 @@ void DrawHeading(Program& p, const NoteSetMenu& menu) {
   UseNormalColours(p);
   p.Con.Write(menu.Heading);
   UseHighlightColours(p);
-  p.Con.Write(p.*menu.Note);
+  p.Con.Write(p.*menu.Kind.Note);
   p.Con.Write(' ');
-  WriteLabelWithinRow(p, p.*menu.Label);
+  WriteLabelWithinRow(p, p.*menu.Kind.Label);
   if (menu.HeadingEndsInNormal) UseNormalColours(p);
   p.Con.ClrEol();
 }
@@ -74,7 +74,7 @@ void EnterNote(Program& p, const NoteSetMenu& menu, char letter) {
   UseHighlightColours(p);
   p.Con.Write(menu.NotePrompt);
   p.Con.ClrEol();
-  ReadNoteFromLetter(p, p.*menu.Note, letter);
+  ReadNoteFromLetter(p, p.*menu.Kind.Note, letter);
 }
 
 // Up and Down move the note by a semitone, Right and Left step the type.
@@ -95,9 +95,9 @@ void ActOnScanCode(Program& p, const NoteSetMenu& menu) {
   for (const Arrow& arrow : Arrows) {
     if (arrow.ScanCode != scanCode) continue;
     if (arrow.MovesNote) {
-      StepSemitone(p, p.*menu.Note, arrow.Step);
+      StepSemitone(p, p.*menu.Kind.Note, arrow.Step);
     } else {
-      StepTypeLabel(menu.Cycle, p.*menu.Label, arrow.Step);
+      StepType(p, menu.Kind, arrow.Step);
     }
   }
   p.MenuKey = ' ';
@@ -109,7 +109,7 @@ void ActOnKey(Program& p, const NoteSetMenu& menu) {
   if (NoteLetters.find(key) != std::string_view::npos) {
     EnterNote(p, menu, key);
   } else if (key >= '1' && digit < menu.Types.size()) {
-    p.*menu.Label = menu.Types[digit].Label;
+    p.*menu.Kind.Label = menu.Types[digit].Label;
   } else if (key == 'S') {
     SaveMenu(p);
   } else if (key == ExtendedKey) {

@@ -20,10 +20,8 @@ struct ClosingLine {
 
 // One such menu: the set it shows, its texts and its rows.
 struct NoteSetMenu {
-  void (*Build)(State&);               // leaves the set's cells in ViewNotes too
-  NoteName State::*Note;               // the tonic or root
-  PString<24> State::*Label;           // the type's label
-  std::span<const NoteSetType> Cycle;  // every type of the kind, in the arrow keys' order
+  void (*Build)(State&);  // leaves the set's cells in ViewNotes too
+  const NoteSetKind& Kind;
   std::span<const NoteSetType> Types;  // the ones listed, under the digits from "1"
   std::string_view Heading;            // on row 7, before the note and the label
   bool HeadingEndsInNormal;            // the rest of row 7 cleared in NormalColours, else in

@@ -16,9 +16,7 @@ constexpr std::array<ClosingLine, 2> ClosingLines = {{
 
 constexpr NoteSetMenu Menu = {
     .Build = BuildScale,
-    .Note = &State::KeyTonic,
-    .Label = &State::ScaleName,
-    .Cycle = ScaleTypes,
+    .Kind = KeyKind,
     .Types = ScaleTypes,
     .Heading = "KEY MENU    Key: ",
     .HeadingEndsInNormal = false,

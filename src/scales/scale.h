@@ -43,8 +43,13 @@ inline constexpr std::array<NoteSetType, 5> ScaleTypes = {{
 }};
 static_assert(TypesFit(ScaleTypes, ScaleCells));
 
+inline constexpr NoteSetKind KeyKind = {&State::KeyTonic, &State::ScaleName, ScaleTypes, ScaleCells,
+                                        "Key:       "};
+
 // The index of a label in ScaleTypes (whole text, case-sensitive), or -1.
-int ScaleTypeIndex(std::string_view label);
+inline int ScaleTypeIndex(std::string_view label) {
+  return TypeIndex(ScaleTypes, label);
+}
 
 // TonicPosition, ScaleNotes, IntervalMask, ViewTitle and ViewNotes from
 // KeyTonic and ScaleName. A tonic that is not a name of the current spelling

@@ -26,31 +26,25 @@ using FileName = PString<14>;
 inline constexpr char MaskMarker = 4;  // interval present
 inline constexpr char MaskEmpty = '.';
 
+// Items numbered from 1, as the strings and frets are; any other number is a
+// program fault.
+template <class Item, int Count>
+struct NumberedFrom1 {
+  Item& operator[](int n) { return items[Index(n)]; }
+  const Item& operator[](int n) const { return items[Index(n)]; }
+  std::array<Item, Count> items;
+
+ private:
+  static std::size_t Index(int n) {
+    if (n < 1 || n > Count) std::abort();
+    return static_cast<std::size_t>(n - 1);
+  }
+};
+
 // Six open-string names, string 1 (rightmost) to string 6 (leftmost).
-struct TuningNames {
-  NoteName& operator[](int s) { return names[Index(s)]; }
-  const NoteName& operator[](int s) const { return names[Index(s)]; }
-  std::array<NoteName, 6> names;
-
- private:
-  static std::size_t Index(int s) {
-    if (s < 1 || s > 6) std::abort();
-    return static_cast<std::size_t>(s - 1);
-  }
-};
-
+using TuningNames = NumberedFrom1<NoteName, 6>;
 // The neck rows of frets 1 to 12.
-struct FretRows {
-  NeckRow& operator[](int f) { return rows[Index(f)]; }
-  const NeckRow& operator[](int f) const { return rows[Index(f)]; }
-  std::array<NeckRow, 12> rows;
-
- private:
-  static std::size_t Index(int f) {
-    if (f < 1 || f > 12) std::abort();
-    return static_cast<std::size_t>(f - 1);
-  }
-};
+using FretRows = NumberedFrom1<NeckRow, 12>;
 
 struct State {
   // Note tables and spelling.
