@@ -1,6 +1,7 @@
 // The whole program in-process: keys come from a script, the screen is read
 // back from the console's video memory, files live in a scratch directory. The
-// tests, the benchmarks and the fuzzers all drive the program through it.
+// tests, the benchmarks and the key and settings fuzzers drive the program
+// through it.
 #pragma once
 
 #include <cstddef>
