@@ -384,13 +384,12 @@ class PrintedLines final : public platform::TextSink {
 };
 
 // The set of the request's tonic or root and type, spelled as the chart is.
-void ComposeNoteSet(State& s, const NoteSetKind& kind, void (*build)(State&),
-                    const PrintRequest& r) {
+void ComposeNoteSet(State& s, const NoteSetKind& kind, const PrintRequest& r) {
   NoteName& note = s.*kind.Note;
   note = r.Tonic;
   NormaliseNoteName(s, note);
   s.*kind.Label = kind.Types[static_cast<std::size_t>(r.Type)].Label;
-  build(s);
+  kind.Build(s);
   BuildNeck(s, s.ViewNotes);
 }
 
@@ -435,10 +434,8 @@ void ComposeChart(State& s, const PrintRequest& r) {
     case PrintView::Chromatic:
       break;
     case PrintView::Key:
-      ComposeNoteSet(s, KeyKind, BuildScale, r);
-      break;
     case PrintView::Chord:
-      ComposeNoteSet(s, ChordKind, BuildChord, r);
+      ComposeNoteSet(s, *NoteSetOf(r.View), r);
       break;
     case PrintView::Notes:
       SetFreeNotes(s, r.Notes);

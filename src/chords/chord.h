@@ -30,9 +30,6 @@ inline constexpr std::array<NoteSetType, 12> ChordTypes = {{
 }};
 static_assert(TypesFit(ChordTypes, ChordCells));
 
-inline constexpr NoteSetKind ChordKind = {&State::ChordRoot, &State::ChordName, ChordTypes,
-                                          ChordCells, "Chord:     "};
-
 // The index of a label in ChordTypes (whole text, case-sensitive), or -1.
 inline int ChordTypeIndex(std::string_view label) {
   return TypeIndex(ChordTypes, label);
@@ -43,5 +40,14 @@ inline int ChordTypeIndex(std::string_view label) {
 // or an unknown label, gives a chord of no notes: ten blanks and an unmarked
 // mask.
 void BuildChord(State& s);
+
+inline constexpr NoteSetKind ChordKind = {
+    .Build = BuildChord,
+    .Note = &State::ChordRoot,
+    .Label = &State::ChordName,
+    .Types = ChordTypes,
+    .Cells = ChordCells,
+    .TitleLabel = "Chord:     ",
+};
 
 }  // namespace korvu

@@ -25,7 +25,6 @@ constexpr std::array<ClosingLine, 2> Menu2Closing = {{
 constexpr NoteSetMenu ChordMenu(std::span<const NoteSetType> types, std::string_view heading,
                                 std::span<const ClosingLine> closing) {
   return {
-      .Build = BuildChord,
       .Kind = ChordKind,
       .Types = types,
       .Heading = heading,

@@ -22,10 +22,11 @@ struct NoteSetType {
       ShortForms;  // lower case, for the command line; unused ones empty
 };
 
-// A kind of set as the state holds it: its tonic or root and its type's
-// label, the table the label is looked up in, and the cells and the title
-// every set of the kind has.
+// A kind of set as the state holds it: its builder, its tonic or root and its
+// type's label, the table the label is looked up in, and the cells and the
+// title every set of the kind has.
 struct NoteSetKind {
+  void (*Build)(State&);  // the kind's own builder, on BuildNoteSet
   NoteName State::*Note;
   PString<24> State::*Label;
   std::span<const NoteSetType> Types;  // in the order the arrow keys cycle through

@@ -120,7 +120,7 @@ void ActOnKey(Program& p, const NoteSetMenu& menu) {
 }  // namespace
 
 void NoteSetMenuPass(Program& p, const NoteSetMenu& menu) {
-  menu.Build(p);
+  menu.Kind.Build(p);
   ShowNoteList(p, p.ViewNotes);
   DrawMenu(p, menu);
   p.MenuKey = ReadMenuKey(p, AcceptedKeys(menu));

@@ -20,7 +20,6 @@ struct ClosingLine {
 
 // One such menu: the set it shows, its texts and its rows.
 struct NoteSetMenu {
-  void (*Build)(State&);  // leaves the set's cells in ViewNotes too
   const NoteSetKind& Kind;
   std::span<const NoteSetType> Types;  // the ones listed, under the digits from "1"
   std::string_view Heading;            // on row 7, before the note and the label

@@ -15,7 +15,6 @@ constexpr std::array<ClosingLine, 2> ClosingLines = {{
 }};
 
 constexpr NoteSetMenu Menu = {
-    .Build = BuildScale,
     .Kind = KeyKind,
     .Types = ScaleTypes,
     .Heading = "KEY MENU    Key: ",

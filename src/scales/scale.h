@@ -43,9 +43,6 @@ inline constexpr std::array<NoteSetType, 5> ScaleTypes = {{
 }};
 static_assert(TypesFit(ScaleTypes, ScaleCells));
 
-inline constexpr NoteSetKind KeyKind = {&State::KeyTonic, &State::ScaleName, ScaleTypes, ScaleCells,
-                                        "Key:       "};
-
 // The index of a label in ScaleTypes (whole text, case-sensitive), or -1.
 inline int ScaleTypeIndex(std::string_view label) {
   return TypeIndex(ScaleTypes, label);
@@ -56,5 +53,14 @@ inline int ScaleTypeIndex(std::string_view label) {
 // (TonicPosition 0), or an unknown label, gives a key of no notes: fourteen
 // blanks and an unmarked mask.
 void BuildScale(State& s);
+
+inline constexpr NoteSetKind KeyKind = {
+    .Build = BuildScale,
+    .Note = &State::KeyTonic,
+    .Label = &State::ScaleName,
+    .Types = ScaleTypes,
+    .Cells = ScaleCells,
+    .TitleLabel = "Key:       ",
+};
 
 }  // namespace korvu
