@@ -247,7 +247,8 @@ bool SameFile(WorkDir& dir, std::string_view first, std::string_view second) {
   const PathName b = ToPathName(second);
   struct stat one {};
   struct stat other {};
-  if (::fstatat(dir.Fd(), a.data(), &one, 0) == 0 && ::fstatat(dir.Fd(), b.data(), &other, 0) == 0) {
+  if (::fstatat(dir.Fd(), a.data(), &one, 0) == 0 &&
+      ::fstatat(dir.Fd(), b.data(), &other, 0) == 0) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
   }
   Landing here;
@@ -324,13 +325,14 @@ void ReplacementFile::CreateTemporary() {
   // Only root may give a file away, and a user only a group of their own; what
   // the system refuses leaves the new file the user's. The owner goes first, as
   // a change of owner clears the set-id bits of the mode.
-  [[maybe_unused]] const bool owned =
-      ::fchown(fd_, oldOwner_, oldGroup_) == 0 || ::fchown(fd_, static_cast<uid_t>(-1), oldGroup_) == 0;
+  [[maybe_unused]] const bool owned = ::fchown(fd_, oldOwner_, oldGroup_) == 0 ||
+                                      ::fchown(fd_, static_cast<uid_t>(-1), oldGroup_) == 0;
   if (::fchmod(fd_, static_cast<mode_t>(oldMode_)) != 0) Fail("cannot create");
 }
 
 void ReplacementFile::OpenInPlace() {
-  fd_ = ::openat(dir_.Fd(), target_.data(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  fd_ = ::openat(dir_.Fd(), target_.data(),
+                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) FailWithErrno("cannot replace", name_.data());
   const int error = CheckRegular(fd_);
   if (error != 0) {
