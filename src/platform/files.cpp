@@ -92,7 +92,12 @@ bool LandingOf(int dirFd, std::string_view name, Landing& landing) {
   const char* const entry = slash == nullptr ? path.data() : slash + 1;
   if (*entry == '\0') return false;  // a name that ends in a slash is a directory's
   std::copy_n(entry, std::strlen(entry) + 1, landing.entry.begin());
-  if (slash != nullptr) slash[slash == path.data() ? 1 : 0] = '\0';
+  // The directory is what stands before the last slash, the root itself for "/NAME".
+  if (slash == path.data()) {
+    slash[1] = '\0';
+  } else if (slash != nullptr) {
+    *slash = '\0';
+  }
   struct stat status {};
   if (::fstatat(dirFd, slash == nullptr ? "." : path.data(), &status, 0) != 0 ||
       !S_ISDIR(status.st_mode)) {
