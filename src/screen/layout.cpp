@@ -1,5 +1,7 @@
 #include "screen/layout.h"
 
+#include <algorithm>
+
 #include "screen/colours.h"
 
 namespace korvu {
@@ -81,8 +83,22 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
   DrawMenuItem(p, row, marked, text);
 }
 
+namespace {
+
+// Once, a blank row below the prompt, or on the menu area's last row.
+void ShowNotice(Program& p, int choiceRow) {
+  if (p.Notice.empty()) return;
+  p.Con.GotoXY(MenuColumn, std::min(choiceRow + 2, MenuEndRow - 1));
+  p.Con.Write(p.Notice);
+  p.Notice = {};
+  p.Con.GotoXY(MenuColumn, choiceRow);
+}
+
+}  // namespace
+
 void DrawChoiceRow(Program& p, int row) {
   ClearMenuLines(p, MenuColumn, row, MenuEndRow);
+  ShowNotice(p, row);
   ShowChoicePrompt(p);
   p.Con.ClrEol();
   p.Con.Write(platform::Backspace);

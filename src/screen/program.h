@@ -3,6 +3,8 @@
 // pure computations take the State alone.
 #pragma once
 
+#include <string_view>
+
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text_sink.h"
@@ -24,6 +26,9 @@ struct Program : State {
   platform::DiskFile ReportFile;
   // Set by InitColourScheme from the adapter.
   ColourScheme Colours;
+  // One line on what the last action did, shown below the next menu drawn and
+  // gone with its next pass.
+  std::string_view Notice;
 };
 
 }  // namespace korvu
