@@ -1,7 +1,5 @@
 #include "screen/layout.h"
 
-#include <algorithm>
-
 #include "screen/colours.h"
 
 namespace korvu {
@@ -85,22 +83,27 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
 
 namespace {
 
-// Once, a blank row below the prompt, or on the menu area's last row.
-void ShowNotice(Program& p, int choiceRow) {
+// Clear of the prompt's entry block, on the same row: every menu has room
+// there, and a prompt that takes the row over clears it.
+constexpr int NoticeColumn = MenuColumn + 13;
+
+// Once: the cursor goes back to where it was.
+void ShowNotice(Program& p, int row) {
   if (p.Notice.empty()) return;
-  p.Con.GotoXY(MenuColumn, std::min(choiceRow + 2, MenuEndRow - 1));
+  const int column = p.Con.WhereX();
+  p.Con.GotoXY(NoticeColumn, row);
   p.Con.Write(p.Notice);
   p.Notice = {};
-  p.Con.GotoXY(MenuColumn, choiceRow);
+  p.Con.GotoXY(column, row);
 }
 
 }  // namespace
 
 void DrawChoiceRow(Program& p, int row) {
   ClearMenuLines(p, MenuColumn, row, MenuEndRow);
-  ShowNotice(p, row);
   ShowChoicePrompt(p);
   p.Con.ClrEol();
+  ShowNotice(p, row);
   p.Con.Write(platform::Backspace);
   UseNormalColours(p);
 }

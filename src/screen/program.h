@@ -26,8 +26,8 @@ struct Program : State {
   platform::DiskFile ReportFile;
   // Set by InitColourScheme from the adapter.
   ColourScheme Colours;
-  // One line on what the last action did, shown below the next menu drawn and
-  // gone with its next pass.
+  // A word on what the last action did, shown beside the next menu's CHOICE
+  // prompt and gone with that menu's next pass.
   std::string_view Notice;
 };
 
