@@ -118,7 +118,7 @@ std::optional<PcKey> KeyDecoder::Start(std::uint8_t byte) {
     Hold(byte, State::Escape);
     return std::nullopt;
   }
-  // The 8-bit CSI, unless it is the last byte of a UTF-8 character.
+  // The 8-bit CSI, unless it continues a UTF-8 character (s acute is 0xc5 0x9b).
   if (byte == EightBitCsi && !IsHigh(previous_)) {
     Hold(byte, State::Csi);
     return std::nullopt;

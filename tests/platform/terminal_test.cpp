@@ -121,7 +121,7 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
   const std::string highInside = Bytes({0x1b, '[', '1', 0xe9, '7'});
   const std::string mouseHigh = Bytes({0x1b, '[', 'M', 0x20, 0xe9, 0xff, '8'});
   const std::string eightBitCsi = Bytes({0x9b, '1', ';', '5', 'A', 0x9b, '2', '~', '9'});
-  const std::string csiEndsCharacter = Bytes({0xc5, 0x9b, 'a'});  // an s acute, then a
+  const std::string csiEndsCharacter = Bytes({0xc5, 0x9b, 'a'});  // s acute, then a
   const std::string fullString = "\x1b]" + std::string(KeyDecoder::ControlStringMax, 'x') + "\a1";
   const std::string overlong = "\x1b]" + std::string(KeyDecoder::ControlStringMax + 1, 'x') + "2";
   const DecodeCase cases[] = {
