@@ -90,12 +90,17 @@ std::string UsageTypes(const std::array<VocabularyType, N>& types) {
   return out;
 }
 
-// roff escapes for a word of the lists: a leading dot or quote, the minus and
-// the backslash.
+// roff escapes for a word of the lists: a leading dot or quote, the minus, the
+// backslash and the one letter beyond ASCII, the o with a stroke.
 std::string Roff(std::string_view text) {
+  constexpr std::string_view SlashedO = "\xc3\xb8";
   std::string out;
-  for (const char c : text) {
-    if (c == '-') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (text.substr(i, SlashedO.size()) == SlashedO) {
+      out += "\\(/o";
+      ++i;
+    } else if (c == '-') {
       out += "\\-";
     } else if (c == '\\') {
       out += "\\e";
