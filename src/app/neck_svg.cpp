@@ -85,7 +85,7 @@ std::string TuningText(const State& s) {
 
 // The free notes' title runs their names together; here they stand apart.
 std::string ViewText(const State& s) {
-  if (s.ViewTitle.Pos("Notes:") == 1) return "Notes: " + Spaced(s.ViewNotes);
+  if (s.ViewKind == ChartView::Notes) return "Notes: " + Spaced(s.ViewNotes);
   return Collapsed(s.ViewTitle);
 }
 

@@ -102,6 +102,7 @@ void SetChromaticView(State& s) {
   s.MarkedRow = s.ChromaticRow;
   BuildFretRows(s);
   BuildOpenRow(s, s.CurrentTable);
+  s.ViewKind = ChartView::Chromatic;
   s.ViewTitle = "Chromatic Scale";
   s.ViewTitle.Append(s.UseFlats ? " (Flats)" : " (Sharps)");
   s.ViewNotes = s.CurrentTable;

@@ -47,6 +47,7 @@ inline constexpr NoteSetKind ChordKind = {
     .Label = &State::ChordName,
     .Types = ChordTypes,
     .Cells = ChordCells,
+    .View = ChartView::Chord,
     .TitleLabel = "Chord:     ",
 };
 

@@ -51,6 +51,9 @@ PString<12> IntervalMarks(const State& s) {
   return marks;
 }
 
+// The indent follows the title's own text, not the kind of view: a label from a
+// settings file the program did not write that names "Chromatic" is indented
+// too, as every report written so far has it.
 PString<40> TitleLine(const State& s) {
   if (s.ViewTitle.Pos("Chromatic") == 0) return s.ViewTitle;
   PString<40> title(TitleIndent);
@@ -70,7 +73,8 @@ void WriteBody(const State& s, const Framing& f) {
   ReportLine tuning("Tuning:    ");
   for (int string = 6; string >= 1; --string) tuning.Append(s.Tuning[string]);
   PutLine(f, tuning);
-  if (s.ViewTitle.Pos("Notes:") == 0) PutLine(f, "Notes:     ", s.ViewNotes);
+  // The title of free notes lists them already.
+  if (s.ViewKind != ChartView::Notes) PutLine(f, "Notes:     ", s.ViewNotes);
   if (MarksAnInterval(s)) PutLine(f, "Intervals: ", IntervalMarks(s));
   PutLine(f, TitleLine(s));
   PutLine(f, Rule);

@@ -71,6 +71,7 @@ void ToggleFreeNote(Program& p) {
 }  // namespace
 
 void SetFreeNotesView(State& s) {
+  s.ViewKind = ChartView::Notes;
   s.ViewTitle = "Notes:     ";
   s.ViewTitle.Append(s.FreeNotes.View());
   s.ViewNotes = s.FreeNotes.View();

@@ -60,6 +60,7 @@ inline constexpr NoteSetKind KeyKind = {
     .Label = &State::ScaleName,
     .Types = ScaleTypes,
     .Cells = ScaleCells,
+    .View = ChartView::Key,
     .TitleLabel = "Key:       ",
 };
 

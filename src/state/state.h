@@ -26,6 +26,9 @@ using FileName = PString<14>;
 inline constexpr char MaskMarker = 4;  // interval present
 inline constexpr char MaskEmpty = '.';
 
+// The kind of chart on show, set by whatever builds the view.
+enum class ChartView { Chromatic, Key, Chord, Notes };
+
 // Items numbered from 1, as the strings and frets are; any other number is a
 // program fault.
 template <class Item, int Count>
@@ -74,6 +77,7 @@ struct State {
   NoteName ToggleNote;
 
   // What is on show.
+  ChartView ViewKind = ChartView::Chromatic;
   PString<40> ViewTitle;
   NoteList ViewNotes;
 
