@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fretboard/notes.h"
+#include "fretboard/report_layout.h"
 
 namespace korvu {
 
@@ -31,7 +32,7 @@ void SetDefaults(State& s) {
   s.IndentText = "        ";
   s.CursorChar = FullBlock;
   s.SettingsFileName = "KORVU.DAT";
-  s.ReportFileName = "DEFAULT.NAM";
+  s.ReportFileName = DefaultReportName;
   s.KeyTonic = "C ";
   s.ScaleName = "Major";
   s.ScaleNotes = "";

@@ -9,11 +9,10 @@
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/version.h"
 #include "platform/video_bios.h"
 
 namespace {
-
-constexpr std::string_view Version = "korvu 1.1\n";
 
 constexpr std::string_view Help =
     "Usage: korvu\n"
@@ -115,7 +114,9 @@ int AnswerCommandLine(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && arg == "--version") {
-    Print(stdout, Version);
+    Print(stdout, "korvu ");
+    Print(stdout, platform::Version);
+    Print(stdout, "\n");
     return 0;
   }
   std::fprintf(

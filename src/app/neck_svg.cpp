@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fretboard/neck.h"
+
 namespace korvu {
 
 namespace {
@@ -39,8 +41,6 @@ struct NoteStyle {
 constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
 constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
 
-constexpr std::string_view NoNote = ". ";
-
 std::string Escaped(std::string_view text) {
   std::string out;
   for (const char c : text) {
@@ -77,10 +77,8 @@ std::string Spaced(std::string_view list) {
   return Collapsed(names);
 }
 
-std::string TuningText(const State& s) {
-  std::string names;
-  for (int string = 6; string >= 1; --string) names += s.Tuning[string].View();
-  return "Tuning: " + Spaced(names);
+std::string TuningLine(const State& s) {
+  return "Tuning: " + Spaced(TuningText(s));
 }
 
 // The free notes' title runs their names together; here they stand apart.
@@ -110,11 +108,6 @@ std::string Text(int x, int y, std::string_view text) {
   return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\">" + Escaped(text) + "</text>\n";
 }
 
-// Cell of the column (0: string 6) of a neck row.
-std::string_view CellOf(const NeckRow& row, int column) {
-  return row.Copy(1 + 4 * column, 2);
-}
-
 std::string_view Trimmed(std::string_view name) {
   return name.substr(0, name.find_last_not_of(' ') + 1);
 }
@@ -139,7 +132,7 @@ std::string Note(int x, int y, std::string_view name, const NeckMarks& marks) {
 std::string NotesOfRow(const NeckRow& row, int y, const NeckMarks& marks) {
   std::string out;
   for (int column = 0; column < 6; ++column) {
-    const std::string_view cell = CellOf(row, column);
+    const std::string_view cell = CellOf(row, 6 - column);
     if (cell.size() == 2 && cell != NoNote) out += Note(StringX(column), y, cell, marks);
   }
   return out;
@@ -147,7 +140,7 @@ std::string NotesOfRow(const NeckRow& row, int y, const NeckMarks& marks) {
 
 std::string Heading(const State& s) {
   const std::string view = ViewText(s);
-  const std::string tuning = TuningText(s);
+  const std::string tuning = TuningLine(s);
   return "<title>" + Escaped(view) + ", " + Escaped(tuning) + "</title>\n" + "<rect width=\"" +
          Num(Width) + "\" height=\"" + Num(Height) + "\" fill=\"#ffffff\"/>\n" + "<text x=\"" +
          Num(Width / 2) + "\" y=\"" + Num(TitleY) +

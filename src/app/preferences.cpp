@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "fretboard/report_layout.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -11,7 +12,6 @@ namespace korvu {
 namespace {
 
 constexpr int PromptRow = 17;  // the main menu's CHOICE row
-constexpr int MaxIndent = 24;
 
 bool IsPrintable(std::uint8_t code) {
   return code >= 32 && code <= 126;

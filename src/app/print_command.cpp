@@ -10,6 +10,7 @@
 #include "fretboard/note_entry.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
+#include "platform/letter_case.h"
 #include "scales/notes_menu.h"
 #include "scales/scale.h"
 
@@ -19,19 +20,12 @@ namespace {
 
 using Words = std::vector<std::string_view>;
 
-constexpr int MaxIndent = 24;
 constexpr int MaxFreeNotes = 12;
 constexpr std::string_view Blanks = " \t";
 
-char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string Lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = platform::LowerCase(c);
   return out;
 }
 
@@ -68,7 +62,7 @@ Words SplitAtBlanks(std::string_view text) {
 // flat spelling; false when the word is no note name.
 bool ParseNoteName(std::string_view word, NoteName& name) {
   if (word.empty() || word.size() > 2) return false;
-  const char letter = Upper(word[0]);
+  const char letter = platform::UpperCase(word[0]);
   if (letter < 'A' || letter > 'G') return false;
   const char typed = word.size() == 2 ? word[1] : ' ';
   const char accidental = typed == 'B' ? 'b' : typed;

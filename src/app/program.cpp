@@ -94,7 +94,7 @@ void SetStartUpValues(State& s, platform::WorkDir& dir) {
   SetDefaults(s);
   SetStandardTuning(s);
   ReadSettings(dir, s);
-  if (!s.UseFlats) s.CurrentTable = s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
 }
 
 void SetChromaticView(State& s) {

@@ -1,6 +1,7 @@
 #include "fretboard/neck_display.h"
 
 #include "fretboard/neck.h"
+#include "fretboard/notes.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -78,7 +79,7 @@ void DrawStatusPanel(Program& p, std::string_view list) {
   UseNormalColours(p);
   p.Con.Write("Tuning:    ");
   UseHighlightColours(p);
-  for (int string = 6; string >= 1; --string) p.Con.Write(p.Tuning[string]);
+  p.Con.Write(TuningText(p));
   p.Con.ClrEol();
 
   p.Con.GotoXY(MenuColumn, 4);
@@ -89,7 +90,7 @@ void DrawStatusPanel(Program& p, std::string_view list) {
   p.Con.ClrEol();
 
   p.Con.GotoXY(MenuColumn, 5);
-  if (p.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
+  if (MarksAnInterval(p)) {
     UseNormalColours(p);
     p.Con.Write("Intervals: ");
     UseHighlightColours(p);

@@ -3,6 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "fretboard/neck.h"
+#include "fretboard/notes.h"
+#include "platform/version.h"
+
 namespace korvu {
 
 namespace {
@@ -41,10 +45,6 @@ void PutLine(const Framing& f, std::string_view label, std::string_view value) {
   PutLine(f, line);
 }
 
-bool MarksAnInterval(const State& s) {
-  return s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0;
-}
-
 PString<12> IntervalMarks(const State& s) {
   PString<12> marks;
   for (int k = 1; k <= 12; ++k) marks.Append(s.IntervalMask[k] == MaskMarker ? 'o' : '.');
@@ -68,11 +68,9 @@ const NeckRow& RowOfFret(const State& s, int fret) {
 
 void WriteBody(const State& s, const Framing& f) {
   PutLine(f, Rule);
-  PutLine(f, "KORVU 1.1");
+  PutLine(f, "KORVU ", platform::Version);
   PutLine(f, Rule);
-  ReportLine tuning("Tuning:    ");
-  for (int string = 6; string >= 1; --string) tuning.Append(s.Tuning[string]);
-  PutLine(f, tuning);
+  PutLine(f, "Tuning:    ", TuningText(s));
   // The title of free notes lists them already.
   if (s.ViewKind != ChartView::Notes) PutLine(f, "Notes:     ", s.ViewNotes);
   if (MarksAnInterval(s)) PutLine(f, "Intervals: ", IntervalMarks(s));

@@ -15,7 +15,6 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
 constexpr std::string_view CurrentDirectory = "./";

@@ -1,5 +1,6 @@
 #include "screen/layout.h"
 
+#include "platform/version.h"
 #include "screen/colours.h"
 
 namespace korvu {
@@ -28,7 +29,9 @@ void DrawTitleHeader(Program& p) {
   SelectMainRegion(p);
   p.Con.GotoXY(MenuColumn, 1);
   UseNormalColours(p);
-  p.Con.Write("KORVU 1.1 ");
+  p.Con.Write("KORVU ");
+  p.Con.Write(platform::Version);
+  p.Con.Write(' ');
   p.Con.Write(TitleGlyph);
   UseNormalColours(p);
   p.Con.ClrEol();
@@ -87,10 +90,6 @@ void DrawChoiceRow(Program& p, int row) {
   p.Con.ClrEol();
   p.Con.Write(platform::Backspace);
   UseNormalColours(p);
-}
-
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 char ReadMenuKey(Program& p, std::string_view accepted) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/letter_case.h"
 #include "platform/pc_console.h"
 #include "screen/program.h"
 
@@ -45,7 +46,7 @@ void DrawChoiceRow(Program& p, int row);
 
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
 char ReadMenuKey(Program& p, std::string_view accepted);
-char UpperCase(char c);
+using platform::UpperCase;
 
 // The keys of a menu's table, in its order: the keys the menu reads.
 template <typename Entry, std::size_t N>

@@ -13,7 +13,7 @@ State Chromatic(bool useFlats) {
   SetDefaults(s);
   SetStandardTuning(s);
   s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
   BuildChromaticRow(s);
   s.MarkedRow = s.ChromaticRow;
   BuildFretRows(s);

@@ -16,7 +16,7 @@ inline State SpelledState(bool useFlats) {
   State s;
   SetDefaults(s);
   s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
   BuildChromaticRow(s);
   return s;
 }
