@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,36 +49,10 @@ inline std::string MenuText(const Rig& rig, int row) {
   return text;
 }
 
-// Every cell, its colours and the cursor.
-inline bool SameScreen(const Rig& a, const Rig& b) {
-  for (int row = 1; row <= platform::ScreenHeight; ++row) {
-    for (int column = 1; column <= platform::ScreenWidth; ++column) {
-      const platform::Cell& x = a.At(column, row);
-      const platform::Cell& y = b.At(column, row);
-      if (x.Code != y.Code || x.Fg != y.Fg || x.Bg != y.Bg) return false;
-    }
-  }
-  return a.console.CursorColumn() == b.console.CursorColumn() &&
-         a.console.CursorRow() == b.console.CursorRow();
-}
-
 inline std::string Repeat(std::string_view keys, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += keys;
   return out;
-}
-
-// Start-up, then a change to the state such as only a settings file written
-// elsewhere could make, then the main menu on the keys.
-inline void RunWith(Rig& rig, const std::function<void(State&)>& change, std::string_view keys) {
-  StartUp(rig.program);
-  change(rig.program);
-  rig.program.CurrentTable = rig.program.UseFlats ? rig.program.FlatTable : rig.program.SharpTable;
-  rig.terminal.Feed(keys);
-  try {
-    for (;;) MainMenuPass(rig.program);
-  } catch (const KeysExhausted&) {
-  }
 }
 
 }  // namespace korvu::test
