@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "app/settings.h"
 #include "platform/runtime_error.h"
 #include "support/bytes_source.h"

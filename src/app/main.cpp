@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/print_command.h"
-#include "app/program.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"

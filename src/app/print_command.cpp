@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "app/neck_svg.h"
-#include "app/program.h"
 #include "chords/chord.h"
 #include "fretboard/neck.h"
 #include "fretboard/note_entry.h"

@@ -48,16 +48,15 @@ void ChordMenu1(Program& p) {
   for (;;) {
     NoteSetMenuPass(p, Menu1);
     if (p.MenuKey == 'R') return;
-    if (p.MenuKey == 'M') {
-      while (!ChordMenu2(p)) {
-      }
-    }
+    if (p.MenuKey == 'M') ChordMenu2(p);
   }
 }
 
-bool ChordMenu2(Program& p) {
-  NoteSetMenuPass(p, Menu2);
-  return p.MenuKey == 'R';
+void ChordMenu2(Program& p) {
+  for (;;) {
+    NoteSetMenuPass(p, Menu2);
+    if (p.MenuKey == 'R') return;
+  }
 }
 
 }  // namespace korvu

@@ -7,7 +7,7 @@ namespace korvu {
 
 // Passes until "R", then back to the main menu.
 void ChordMenu1(Program& p);
-// One pass; true when its key was "R", which leads back to ChordMenu1.
-bool ChordMenu2(Program& p);
+// Passes until "R", then back to ChordMenu1.
+void ChordMenu2(Program& p);
 
 }  // namespace korvu

@@ -21,7 +21,7 @@ using platform::ExtendedKey;
 // region's edge, where the cursor would wrap and the clearing after it wipe
 // the neck frame on the next row; it is shown cut before the last column.
 void WriteLabelWithinRow(Program& p, std::string_view label) {
-  const int room = platform::MainRegion.Right - p.Con.WhereX();
+  const int room = MainRegion.Right - p.Con.WhereX();
   p.Con.Write(label.substr(0, static_cast<size_t>(std::max(0, room))));
 }
 

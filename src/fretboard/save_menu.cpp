@@ -105,11 +105,11 @@ bool SaveToDisk(Program& p) {
 
 // Handing the job over may take the spooler a while.
 bool SaveToPrinter(Program& p) {
-  WritePrinterReport(p, p.PrinterFile);
+  WritePrinterReport(p, p.Printer);
   ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
   p.Con.Write("Printing...");
   p.Con.Show();
-  p.PrinterFile.EndReport();
+  p.Printer.EndReport();
   return true;
 }
 

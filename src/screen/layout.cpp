@@ -9,20 +9,20 @@ namespace {
 
 constexpr char TitleGlyph = 14;  // a pair of musical notes
 
-void Select(Program& p, const platform::ScreenRegion& region) {
+void Select(Program& p, const ScreenRegion& region) {
   p.Con.Window(region.Left, 1, region.Right, platform::ScreenHeight);
 }
 
 }  // namespace
 
 void SelectFretNumberRegion(Program& p) {
-  Select(p, platform::FretNumberRegion);
+  Select(p, FretNumberRegion);
 }
 void SelectNeckRegion(Program& p) {
-  Select(p, platform::NeckRegion);
+  Select(p, NeckRegion);
 }
 void SelectMainRegion(Program& p) {
-  Select(p, platform::MainRegion);
+  Select(p, MainRegion);
 }
 
 void DrawTitleHeader(Program& p) {

@@ -12,7 +12,18 @@
 
 namespace korvu {
 
-using platform::MenuColumn;
+// The three text regions, each as high as the screen; the fret-number strip
+// and the neck share a column.
+struct ScreenRegion {
+  int Left;
+  int Right;
+};
+inline constexpr ScreenRegion FretNumberRegion = {1, 5};
+inline constexpr ScreenRegion NeckRegion = {5, 29};
+inline constexpr ScreenRegion MainRegion = {1, 76};
+
+// Where every menu, prompt and status panel row of the main region starts.
+inline constexpr int MenuColumn = 32;
 inline constexpr int MenuEndRow = 24;        // the menu area ends on the row above
 inline constexpr char UpDownMarker = 18;     // the row the Up and Down keys change
 inline constexpr char LeftRightMarker = 29;  // the rows the Left and Right keys step through

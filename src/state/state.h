@@ -67,12 +67,8 @@ struct State {
   // The key, the chord and the free notes.
   NoteName KeyTonic;
   PString<24> ScaleName;
-  PString<14> ScaleNotes;
-  int TonicPosition = 0;
   PString<24> ChordName;
   NoteName ChordRoot;
-  NoteList ChordNotes;
-  int RootPosition = 0;
   PString<24> FreeNotes;
   NoteName ToggleNote;
 
@@ -92,7 +88,15 @@ struct State {
   bool KeepNameFlag = false;
   char MainMenuKey = ' ';
   char MenuKey = ' ';
-  char ScanCode = ' ';
+
+  // Kept for the record: each build and the arrow keys leave them, and nothing
+  // in the program reads them back. The chart itself is read from ViewNotes,
+  // and the key a menu acts on from MenuKey.
+  PString<14> ScaleNotes;  // the key's cells, as BuildScale left them
+  int TonicPosition = 0;   // of KeyTonic in ChromaticRow; 0 for none
+  NoteList ChordNotes;     // the chord's cells, as BuildChord left them
+  int RootPosition = 0;    // of ChordRoot in ChromaticRow; 0 for none
+  char ScanCode = ' ';     // the scan code of the last arrow key a menu read
 
   // Box lines, made at start-up.
   PString<22> FretLine;

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "app/settings_repair.h"
 #include "fretboard/neck.h"
 #include "platform/runtime_error.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "platform/terminal.h"
 #include "support/pitch_model.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_golden.h"

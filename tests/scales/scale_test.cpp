@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "support/pitch_model.h"
 

@@ -1,6 +1,6 @@
 #include "support/rig.h"
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "platform/pc_console.h"
 #include "platform/terminal.h"
+#include "screen/layout.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -44,7 +45,7 @@ inline void ExpectCells(const Rig& rig, std::span<const ExpectedCell> cells) {
 
 // The menu's columns of a row, trailing blanks removed.
 inline std::string MenuText(const Rig& rig, int row) {
-  std::string text = rig.Text(row, platform::MenuColumn, platform::MainRegion.Right);
+  std::string text = rig.Text(row, MenuColumn, MainRegion.Right);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

@@ -1,4 +1,4 @@
-#include "app/program.h"
+#include "app/main_menu.h"
 
 #include <array>
 #include <string_view>
@@ -85,7 +85,7 @@ void StartUp(Program& p) {
   SelectMainRegion(p);
   p.Con.SetDirectVideo(true);
   SetStartUpValues(p, p.Dir);
-  p.PrinterFile.Prepare();
+  p.Printer.Prepare();
   DrawTitleHeader(p);
   DrawNeckFrame(p);
 }
@@ -122,7 +122,7 @@ void MainMenuPass(Program& p) {
 
 void ExitSequence(Program& p) {
   if (p.ReportFileOpen) p.ReportFile.Close();
-  p.PrinterFile.Close();
+  p.Printer.Close();
   WriteSettings(p);
   p.Con.RestoreTextMode();
   p.Con.TextBackground(0);

@@ -1,4 +1,4 @@
-// The program body: start-up, the main menu and the exit sequence.
+// The program's run: start-up, the main menu pass after pass, and the exit sequence.
 #pragma once
 
 #include "app/defaults.h"
