@@ -7,6 +7,9 @@
 
 namespace korvu {
 
+// The row of the main menu's CHOICE prompt, where its hidden keys prompt too.
+inline constexpr int MainMenuChoiceRow = 17;
+
 // The state start-up leaves before anything is drawn: the defaults, the
 // standard tuning, the settings file of the directory, the table of its spelling.
 void SetStartUpValues(State& s, platform::WorkDir& dir);

@@ -96,7 +96,7 @@ std::string_view RefusalOfExisting(platform::EntryKind kind) {
   }
 }
 
-bool SaveToDisk(Program& p) {
+bool SaveToDisk(Program& p, char /*key*/) {
   if (!p.ReportFileOpen && !ChooseReportFile(p)) return false;
   WriteDiskReport(p, p.ReportFile);
   p.ReportFile.EndReport();
@@ -104,7 +104,7 @@ bool SaveToDisk(Program& p) {
 }
 
 // Handing the job over may take the spooler a while.
-bool SaveToPrinter(Program& p) {
+bool SaveToPrinter(Program& p, char /*key*/) {
   WritePrinterReport(p, p.Printer);
   ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
   p.Con.Write("Printing...");
@@ -113,30 +113,19 @@ bool SaveToPrinter(Program& p) {
   return true;
 }
 
-struct SaveMenuItem {
-  int Row;
-  char Key;
-  std::string_view Label;
-  std::string_view Text;
-  bool (*Action)(Program&);  // false: the menu is shown again; none: back at once
-};
-constexpr std::array<SaveMenuItem, 3> SaveMenuItems = {{
-    {9, 'P', "P  ", "Output to Printer", SaveToPrinter},
-    {10, 'D', "D  ", "Output to Disk File", SaveToDisk},
-    {11, 'R', "R  ", "Return to Previous Menu", nullptr},
+// A save that did not happen shows the menu again.
+constexpr std::array<MenuItem, 3> SaveMenuItems = {{
+    {"P", "P  ", "Output to Printer", SaveToPrinter},
+    {"D", "D  ", "Output to Disk File", SaveToDisk},
+    {"R", "R  ", "Return to Previous Menu", GoBack},
 }};
 
 void DrawSaveMenu(Program& p) {
-  p.Con.GotoXY(MenuColumn, 7);
-  p.Con.Write("SAVE FRETBOARD MENU");
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, 8);
-  for (const SaveMenuItem& item : SaveMenuItems) DrawMenuItem(p, item.Row, item.Label, item.Text);
-  DrawMenuSeparator(p, 12);
-  DrawChoiceRow(p, 13);
+  DrawMenuHeading(p, "SAVE FRETBOARD MENU", {}, UseNormalColours);
+  DrawMenuEnd(p, DrawMenuItems(p, FirstMenuRow, SaveMenuItems));
 }
 
-constexpr auto SaveMenuKeys = KeysOf(SaveMenuItems);
+constexpr MenuKeys SaveMenuKeys = KeysOf(SaveMenuItems);
 
 }  // namespace
 
@@ -167,10 +156,7 @@ bool ChooseReportFile(Program& p) {
 void SaveMenu(Program& p) {
   for (;;) {
     DrawSaveMenu(p);
-    const char key = ReadMenuKey(p, SaveMenuKeys);
-    for (const SaveMenuItem& item : SaveMenuItems) {
-      if (item.Key == key && (item.Action == nullptr || item.Action(p))) return;
-    }
+    if (ActOnMenuKey(p, SaveMenuItems, ReadMenuKey(p, SaveMenuKeys))) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "screen/layout.h"
 
+#include <algorithm>
+
 #include "platform/version.h"
 #include "screen/colours.h"
 
@@ -11,6 +13,17 @@ constexpr char TitleGlyph = 14;  // a pair of musical notes
 
 void Select(Program& p, const ScreenRegion& region) {
   p.Con.Window(region.Left, 1, region.Right, platform::ScreenHeight);
+}
+
+void DrawRow(Program& p, int row, std::string_view label, std::string_view text,
+             void (*tail)(Program& p)) {
+  p.Con.GotoXY(MenuColumn, row);
+  UseHighlightColours(p);
+  p.Con.Write(label);
+  UseNormalColours(p);
+  p.Con.Write(text);
+  tail(p);
+  p.Con.ClrEol();
 }
 
 }  // namespace
@@ -59,6 +72,32 @@ void ShowChoicePrompt(Program& p) {
   UseNormalColours(p);
 }
 
+bool GoBack(Program& /*p*/, char /*key*/) {
+  return true;
+}
+
+bool ActOnMenuKey(Program& p, std::span<const MenuItem> items, char key) {
+  for (const MenuItem& item : items) {
+    if (item.Keys.find(key) != std::string_view::npos) return item.Action(p, key);
+  }
+  return false;
+}
+
+void DrawMenuHeading(Program& p, std::string_view heading, std::string_view subject,
+                     void (*tail)(Program& p)) {
+  p.Con.GotoXY(MenuColumn, MenuHeadingRow);
+  UseNormalColours(p);
+  p.Con.Write(heading);
+  if (!subject.empty()) {
+    UseHighlightColours(p);
+    const int room = MainRegion.Right - p.Con.WhereX();
+    p.Con.Write(subject.substr(0, static_cast<std::size_t>(std::max(0, room))));
+  }
+  tail(p);
+  p.Con.ClrEol();
+  DrawMenuSeparator(p, MenuSeparatorRow);
+}
+
 void DrawMenuSeparator(Program& p, int row) {
   p.Con.GotoXY(MenuColumn, row);
   UseNormalColours(p);
@@ -67,13 +106,13 @@ void DrawMenuSeparator(Program& p, int row) {
   p.Con.ClrEol();
 }
 
-void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view text) {
-  p.Con.GotoXY(MenuColumn, row);
-  p.Con.Write(label);
-  UseNormalColours(p);
-  p.Con.Write(text);
-  UseHighlightColours(p);
-  p.Con.ClrEol();
+void DrawMenuItem(Program& p, int row, const MenuItem& item) {
+  DrawRow(p, row, item.Label, item.Text, item.Tail);
+}
+
+int DrawMenuItems(Program& p, int row, std::span<const MenuItem> items) {
+  for (const MenuItem& item : items) DrawMenuItem(p, row++, item);
+  return row;
 }
 
 void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
@@ -81,7 +120,7 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
   PString<7> marked;
   marked.Append(marker);
   marked.Append(label);
-  DrawMenuItem(p, row, marked, text);
+  DrawRow(p, row, marked, text, UseHighlightColours);
 }
 
 void DrawChoiceRow(Program& p, int row) {
@@ -90,6 +129,11 @@ void DrawChoiceRow(Program& p, int row) {
   p.Con.ClrEol();
   p.Con.Write(platform::Backspace);
   UseNormalColours(p);
+}
+
+void DrawMenuEnd(Program& p, int row) {
+  DrawMenuSeparator(p, row);
+  DrawChoiceRow(p, row + 1);
 }
 
 char ReadMenuKey(Program& p, std::string_view accepted) {
