@@ -1,6 +1,7 @@
 #include "screen/layout.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/version.h"
 #include "screen/colours.h"
@@ -10,6 +11,9 @@ namespace korvu {
 namespace {
 
 constexpr char TitleGlyph = 14;  // a pair of musical notes
+constexpr int TitleRow = 1;
+// Above and below the status panel.
+constexpr std::array<int, 2> TitleRuleRows = {2, 6};
 
 void Select(Program& p, const ScreenRegion& region) {
   p.Con.Window(region.Left, 1, region.Right, platform::ScreenHeight);
@@ -40,7 +44,7 @@ void SelectMainRegion(Program& p) {
 
 void DrawTitleHeader(Program& p) {
   SelectMainRegion(p);
-  p.Con.GotoXY(MenuColumn, 1);
+  p.Con.GotoXY(MenuColumn, TitleRow);
   UseNormalColours(p);
   p.Con.Write("KORVU ");
   p.Con.Write(platform::Version);
@@ -48,7 +52,7 @@ void DrawTitleHeader(Program& p) {
   p.Con.Write(TitleGlyph);
   UseNormalColours(p);
   p.Con.ClrEol();
-  for (int row : {2, 6}) {
+  for (const int row : TitleRuleRows) {
     p.Con.GotoXY(MenuColumn, row);
     p.Con.Write(p.TitleRule);
     p.Con.ClrEol();
