@@ -83,8 +83,8 @@ void RequireRowsAndLabels(const korvu::State& s) {
   Require(s.OpenRow.Length() == 22);
   Require(s.IntervalMask.Length() == 12);
   for (const char c : s.IndentText.View()) Require(c == ' ');
-  Require(korvu::ScaleTypeIndex(s.ScaleName) >= 0);
-  Require(korvu::ChordTypeIndex(s.ChordName) >= 0);
+  Require(korvu::TypeIndex(korvu::ScaleTypes, s.ScaleName) >= 0);
+  Require(korvu::TypeIndex(korvu::ChordTypes, s.ChordName) >= 0);
 }
 
 bool OnScreen(const Frame& frame) {

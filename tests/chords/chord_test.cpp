@@ -153,10 +153,10 @@ TEST(BuildChord, TheLongestLabelFitsTheTitleWhole) {
 }
 
 TEST(ChordTypes, LabelsAreFoundByTheirWholeText) {
-  EXPECT_EQ(ChordTypeIndex("Major"), 0);
-  EXPECT_EQ(ChordTypeIndex("Dom 7th Flat 5th"), 11);
-  EXPECT_EQ(ChordTypeIndex("Major Chord"), -1);
-  EXPECT_EQ(ChordTypeIndex("Dom 7th"), -1);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Major"), 0);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Dom 7th Flat 5th"), 11);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Major Chord"), -1);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Dom 7th"), -1);
 }
 
 }  // namespace
