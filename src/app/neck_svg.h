@@ -12,8 +12,8 @@
 namespace korvu {
 
 struct NeckMarks {
-  std::string_view Tonic;                     // drawn in the second colour; empty for none
-  std::string_view Cells;                     // the notes in cell order: ScaleNotes or ChordNotes
+  std::string_view Tonic;  // drawn in the second colour; empty for none
+  std::string_view Cells;  // the set's notes in cell order, as ViewNotes holds them
   std::span<const std::string_view> Degrees;  // the cells' labels instead of the names
 };
 

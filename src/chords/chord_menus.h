@@ -5,9 +5,9 @@
 
 namespace korvu {
 
-// Passes until "R", then back to the main menu.
 void ChordMenu1(Program& p);
-// Passes until "R", then back to ChordMenu1.
+// The chord types after the first menu's nine, reached from it with "M"; its
+// "R" goes back there.
 void ChordMenu2(Program& p);
 
 }  // namespace korvu
