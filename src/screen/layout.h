@@ -89,7 +89,8 @@ int DrawMenuItems(Program& p, int row, std::span<const MenuItem> items);
 // An arrow marker, then a six-character key label.
 void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
                         std::string_view text);
-// Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE prompt's block.
+// Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE
+// prompt's block, with the Notice to its right if there is one.
 void DrawChoiceRow(Program& p, int row);
 // The closing separator on `row` and the CHOICE prompt on the row after it.
 void DrawMenuEnd(Program& p, int row);
