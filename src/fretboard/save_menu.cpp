@@ -19,6 +19,12 @@ constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
 constexpr std::string_view PrintedInFile = "Printed to the file PRN";
 
+// The dialogue and the printing notice take the menu's rows over: the name on
+// the first, a question or a refusal below it, a refusal's reason below that.
+constexpr int NameRow = FirstMenuRow;
+constexpr int QuestionRow = NameRow + 1;
+constexpr int ReasonRow = QuestionRow + 1;
+
 // An entry block of one cell with the cursor on it.
 void ShowEntryBlock(Program& p) {
   UseAccentColours(p);
@@ -27,7 +33,7 @@ void ShowEntryBlock(Program& p) {
 }
 
 void ReadReportFileName(Program& p) {
-  ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
+  ClearMenuLines(p, MenuColumn, NameRow, MenuEndRow);
   p.Con.Write("File Name: ");
   ShowEntryBlock(p);
   platform::InputLine line;
@@ -41,7 +47,7 @@ void ReadReportFileName(Program& p) {
 }
 
 bool MayOverwrite(Program& p) {
-  p.Con.GotoXY(MenuColumn, 10);
+  p.Con.GotoXY(MenuColumn, QuestionRow);
   p.Con.ClrEol();
   UseNormalColours(p);
   p.Con.Write("Overwrite ");
@@ -61,12 +67,12 @@ bool NamesTheSettingsFile(Program& p) {
 // Why the file cannot take the report, below the dialogue's first row; the
 // next key, whichever it is, goes back to the save menu.
 void RefuseFile(Program& p, std::string_view name, std::string_view reason) {
-  ClearMenuLines(p, MenuColumn, 10, MenuEndRow);
-  p.Con.GotoXY(MenuColumn, 10);
+  ClearMenuLines(p, MenuColumn, QuestionRow, MenuEndRow);
+  p.Con.GotoXY(MenuColumn, QuestionRow);
   p.Con.Write("Cannot create ");
   p.Con.Write(name);
   p.Con.Write(':');
-  p.Con.GotoXY(MenuColumn, 11);
+  p.Con.GotoXY(MenuColumn, ReasonRow);
   p.Con.Write(reason);
   p.Con.Write(' ');
   ShowEntryBlock(p);
@@ -107,7 +113,7 @@ bool SaveToDisk(Program& p, char /*key*/) {
 // and not to the spooler is told below the menu that comes next.
 bool SaveToPrinter(Program& p, char /*key*/) {
   WritePrinterReport(p, p.Printer);
-  ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
+  ClearMenuLines(p, MenuColumn, NameRow, MenuEndRow);
   p.Con.Write("Printing...");
   p.Con.Show();
   p.Printer.EndReport();
