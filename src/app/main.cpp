@@ -4,16 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/version.h"
 #include "platform/video_bios.h"
 #include "print/print_command.h"
 
 namespace {
 
-constexpr std::string_view Version = "korvu 1.1\n";
+// The build's project version is a string literal, so the answer is one too.
+constexpr std::string_view Version = "korvu " KORVU_VERSION "\n";
 
 constexpr std::string_view Help =
     "Usage: korvu\n"
