@@ -230,24 +230,20 @@ struct PrintOption {
 };
 
 constexpr std::array<PrintOption, 14> PrintOptions = {{
-    {{"--tuning", "NAMES",
-      "4 to 8 note names in one argument, the lowest string first, or a tuning's name"},
+    {{"--tuning", "NAMES", "4 to 8 names in one word, the lowest string first, or a name"},
      ParseTuning},
     {{"--left-hand", "", "the left-handed tuning"}, TakeLeftHand},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
-    {{"--spell", "key", "each note named by its degree from the tonic or root: Ab Bb Cb"},
-     ParseSpell},
+    {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G"}, ParseSpell},
     {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"}, TakeSvg},
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"}, TakeDegrees},
-    {{"--frets", "N", "the last fret shown, up to 24 (18 in the text, 12 in the picture)"},
-     ParseFrets},
+    {{"--frets", "N", "the last fret shown, to 24 (text 18, picture 12 by default)"}, ParseFrets},
     {{"--from", "F", "only frets F to T, numbered as on the neck"}, ParseFrom},
     {{"--to", "T", "(without --from, frets 1 to T)"}, ParseTo},
-    {{"--capo", "N", "a capo at fret N (1 to 12): the open row is the notes at the capo"},
-     ParseCapo},
-    {{"--root", "NOTE", "with notes: the root the degrees and --spell key count from"}, ParseRoot},
+    {{"--capo", "N", "a capo at fret N (1 to 12): the open row sounds at the capo"}, ParseCapo},
+    {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
     {{"--help", "", "this help (also -h)"}, nullptr},
 }};
 

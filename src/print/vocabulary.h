@@ -68,7 +68,7 @@ inline constexpr std::array<VocabularyType, 21> ScaleVocabulary = {{
     {"Diminished Half-Whole", "", {"half-whole"}, {"1", "b2", "b3", "3", "#4", "5", "6", "b7"}},
     {"Phrygian Dominant", "", {}, {"1", "b2", "3", "4", "5", "b6", "b7"}},
     {"Lydian Dominant", "", {}, {"1", "2", "3", "#4", "5", "6", "b7"}},
-    {"Altered", "", {"super-locrian"}, {"1", "b2", "b3", "b4", "b5", "b6", "b7"}},
+    {"Altered", "", {"altered", "super-locrian"}, {"1", "b2", "b3", "b4", "b5", "b6", "b7"}},
     {"Harmonic Major", "", {}, {"1", "2", "3", "4", "5", "b6", "7"}},
     {"Bebop Dominant", "", {"bebop"}, {"1", "2", "3", "4", "5", "6", "b7", "7"}},
 }};

@@ -82,9 +82,9 @@ std::string UsageTypes(const std::array<VocabularyType, N>& types) {
   std::string out;
   for (const VocabularyType& type : types) {
     std::string line =
-        "  " + Padded(TypeWord(type), 18) + DegreeText(type) + "  " + std::string(type.Name);
+        "  " + Padded(TypeWord(type), 17) + std::string(type.Name) + ": " + DegreeText(type);
     const std::vector<std::string_view> forms = OtherForms(type);
-    if (!forms.empty()) line += "; " + Joined(forms, ", ");
+    if (!forms.empty()) line += "; also " + Joined(forms, ", ");
     out += line + "\n";
   }
   return out;
@@ -183,15 +183,15 @@ std::string PrintUsage() {
   std::string out(UsageHead);
   out += "\nOPTIONS:\n";
   for (const PrintOptionText& o : PrintOptionTexts()) {
-    out += "  " + Padded(OptionHead(o), 18) + std::string(o.Text) + "\n";
+    out += "  " + Padded(OptionHead(o), 17) + std::string(o.Text) + "\n";
   }
-  out += "\nScale types: the word, the degrees, the name; further short forms\n";
+  out += "\nScale types: the word, the name, the degrees and further short forms\n";
   out += UsageTypes(ScaleVocabulary);
-  out += "\nChord types: the word, the degrees, the name; further short forms\n";
+  out += "\nChord types: the word, the name, the degrees and further short forms\n";
   out += UsageTypes(ChordVocabulary);
   out += "\nTunings for --tuning, the lowest string first:\n";
   for (const NamedTuning& tuning : NamedTunings) {
-    out += "  " + Padded(std::string(tuning.Name), 18) + TuningText(tuning) + "\n";
+    out += "  " + Padded(std::string(tuning.Name), 17) + TuningText(tuning) + "\n";
   }
   return out + std::string(UsageTail);
 }
