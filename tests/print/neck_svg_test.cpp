@@ -11,6 +11,7 @@
 
 #include "fretboard/notes.h"
 #include "print_support.h"
+#include "support/golden.h"
 
 namespace korvu::test {
 namespace {
@@ -125,6 +126,21 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
       EXPECT_LT(it->second, std::next(it)->second) << Describe(c.args) << ": frets downward";
     }
   }
+}
+
+// The pictures of the menus' charts keep their bytes: tests/golden holds them
+// as the program drew them before it drew any other neck.
+TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
+  struct Case {
+    Args args;
+    std::string_view golden;
+  };
+  const Case cases[] = {
+      {{"key", "ab", "minor", "--svg", "--degrees"}, "ab-minor-degrees.svg"},
+      {{"--sharps", "--left-hand", "--svg"}, "chromatic-sharps-left-hand.svg"},
+      {{"notes", "c", "e", "g", "bb", "--svg", "--tuning", "D A D G B E"}, "notes-drop-d.svg"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunPrint(c.args).Out, Golden(c.golden)) << c.golden;
 }
 
 TEST(NeckSvg, AStandalonePictureWithItsTitle) {
