@@ -12,7 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/print_command.h"
+#include "app/program.h"
+#include "print/print_command.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -64,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScratchDir& dir = DirWith(data[0] % SettingsFiles.size());
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   platform::WorkDir workDir(dir.Fd());
-  const korvu::PrintOutcome outcome = korvu::RunPrintCommand(Arguments(text), workDir);
+  const korvu::PrintOutcome outcome = korvu::RunPrintCommand(
+      Arguments(text), [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); });
   if (outcome.Status == 2) {
     Require(outcome.Out.empty());
     Require(outcome.Err.rfind("korvu print: ", 0) == 0);

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/print_command.h"
 #include "app/program.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/video_bios.h"
+#include "print/print_command.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ int PrintChart(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 2, argv + argc);
   platform::WorkDir dir;
   try {
-    const korvu::PrintOutcome outcome = korvu::RunPrintCommand(args, dir);
+    const korvu::PrintOutcome outcome =
+        korvu::RunPrintCommand(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
     Print(stdout, outcome.Out);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

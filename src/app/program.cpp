@@ -97,16 +97,6 @@ void SetStartUpValues(State& s, platform::WorkDir& dir) {
   if (!s.UseFlats) s.CurrentTable = s.SharpTable;
 }
 
-void SetChromaticView(State& s) {
-  BuildChromaticRow(s);
-  s.MarkedRow = s.ChromaticRow;
-  BuildFretRows(s);
-  BuildOpenRow(s, s.CurrentTable);
-  s.ViewTitle = "Chromatic Scale";
-  s.ViewTitle.Append(s.UseFlats ? " (Flats)" : " (Sharps)");
-  s.ViewNotes = s.CurrentTable;
-}
-
 void MainMenuPass(Program& p) {
   SetChromaticView(p);
   DrawNeck(p, p.CurrentTable);

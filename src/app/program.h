@@ -10,9 +10,6 @@ namespace korvu {
 // The state start-up leaves before anything is drawn: the defaults, the
 // standard tuning, the settings file of the directory, the table of its spelling.
 void SetStartUpValues(State& s, platform::WorkDir& dir);
-// What the main menu shows: the chromatic scale in the current spelling, with
-// ChromaticRow rebuilt and the interval mask cleared.
-void SetChromaticView(State& s);
 
 void StartUp(Program& p);
 void MainMenuPass(Program& p);

@@ -76,4 +76,14 @@ void BuildNeck(State& s, std::string_view list) {
   BuildFretRows(s);
 }
 
+void SetChromaticView(State& s) {
+  BuildChromaticRow(s);
+  s.MarkedRow = s.ChromaticRow;
+  BuildFretRows(s);
+  BuildOpenRow(s, s.CurrentTable);
+  s.ViewTitle = "Chromatic Scale";
+  s.ViewTitle.Append(s.UseFlats ? " (Flats)" : " (Sharps)");
+  s.ViewNotes = s.CurrentTable;
+}
+
 }  // namespace korvu

@@ -18,5 +18,8 @@ void BuildFretRows(State& s);
 void BuildOpenRow(State& s, std::string_view list);
 // The chart of a list: MarkNotes, BuildOpenRow and BuildFretRows.
 void BuildNeck(State& s, std::string_view list);
+// What the main menu shows: the chromatic scale in the current spelling, with
+// ChromaticRow rebuilt and the interval mask cleared.
+void SetChromaticView(State& s);
 
 }  // namespace korvu

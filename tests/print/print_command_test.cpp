@@ -1,4 +1,4 @@
-#include "app/print_command.h"
+#include "print/print_command.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/print_command.h"
+#include "app/program.h"
+#include "print/print_command.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -14,7 +15,7 @@ namespace korvu::test {
 inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   platform::WorkDir workDir(dir.Fd());
-  return RunPrintCommand(views, workDir);
+  return RunPrintCommand(views, [&workDir](State& s) { SetStartUpValues(s, workDir); });
 }
 
 inline PrintOutcome RunPrint(const std::vector<std::string>& args) {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
 #include "state/state.h"
 
 namespace korvu {
@@ -54,8 +54,11 @@ struct PrintOutcome {
   std::string Err;  // for standard error
 };
 
-// The whole command over the settings file of the directory, which is read
-// and never written; a failed read throws platform::RunTimeError.
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, platform::WorkDir& dir);
+// The whole command: the words first, then the chart over the values `startUp`
+// leaves, which is where the program reads its settings file (read, never
+// written; a failed read throws platform::RunTimeError). A wrong command line
+// never reaches `startUp`.
+PrintOutcome RunPrintCommand(std::span<const std::string_view> args,
+                             const std::function<void(State&)>& startUp);
 
 }  // namespace korvu

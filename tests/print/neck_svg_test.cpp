@@ -1,4 +1,4 @@
-#include "app/neck_svg.h"
+#include "print/neck_svg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
-#include "app/print_command.h"
+#include "print/print_command.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/neck_svg.h"
-#include "app/program.h"
 #include "chords/chord.h"
 #include "fretboard/neck.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
+#include "print/neck_svg.h"
 #include "scales/notes_menu.h"
 #include "scales/scale.h"
 
@@ -75,8 +74,10 @@ bool ParseNoteName(std::string_view word, NoteName& name) {
   if (accidental != ' ' && accidental != '#' && accidental != 'b') return false;
   name = std::string_view(&letter, 1);
   name.Append(accidental);
-  State flats;  // the defaults spell with flats
-  SetDefaults(flats);
+  State flats;
+  flats.SharpTable = SharpTableText;
+  flats.FlatTable = FlatTableText;
+  flats.UseFlats = true;
   NormaliseNoteName(flats, name);
   return true;
 }
@@ -454,11 +455,12 @@ std::string PrintedChart(const State& s, const PrintRequest& r) {
   return text;
 }
 
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, platform::WorkDir& dir) {
+PrintOutcome RunPrintCommand(std::span<const std::string_view> args,
+                             const std::function<void(State&)>& startUp) {
   const ParsedPrint parsed = ParsePrintCommand(args);
   if (!parsed.Ok) return {2, {}, parsed.Error + "\n"};
   State s;
-  SetStartUpValues(s, dir);
+  startUp(s);
   ComposeChart(s, parsed.Request);
   return {0, PrintedChart(s, parsed.Request), {}};
 }
