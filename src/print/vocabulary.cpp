@@ -1,0 +1,209 @@
+#include "print/vocabulary.h"
+
+#include <algorithm>
+
+#include "chords/chord.h"
+#include "scales/scale.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr std::string_view Letters = "CDEFGAB";
+constexpr std::array<int, 7> NaturalPitch = {0, 2, 4, 5, 7, 9, 11};
+
+constexpr bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr char Upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+constexpr int Modulo(int n, int m) {
+  return ((n % m) + m) % m;
+}
+
+// Between -6 and 5: how far a pitch lies from a letter's natural pitch.
+constexpr int Alteration(int pitch, int natural) {
+  return Modulo(pitch - natural + 6, 12) - 6;
+}
+
+// A spelled-out name's key: lower case, with '-' and '_' as blanks.
+std::string NameKey(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == '-' || c == '_' ? ' ' : Lower(c);
+  return out;
+}
+
+// A short form's key: runs of two or more letters in lower case, a lone letter
+// as it is, '-' and '_' as blanks.
+std::string FormKey(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool run = IsLetter(c) && ((i > 0 && IsLetter(text[i - 1])) ||
+                                     (i + 1 < text.size() && IsLetter(text[i + 1])));
+    out += c == '-' || c == '_' ? ' ' : run ? Lower(c) : c;
+  }
+  return out;
+}
+
+bool Names(const VocabularyType& type, std::string_view menuText, std::string_view typed) {
+  const std::string name = NameKey(typed);
+  if (name == NameKey(type.Name) || (!menuText.empty() && name == NameKey(menuText))) return true;
+  const std::string form = FormKey(typed);
+  return std::any_of(type.ShortForms.begin(), type.ShortForms.end(),
+                     [&](std::string_view f) { return !f.empty() && FormKey(f) == form; });
+}
+
+template <std::size_t N>
+int FindType(const std::array<VocabularyType, N>& types, std::span<const NoteSetType> menu,
+             std::string_view typed) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const int m = types[i].MenuType;
+    const std::string_view menuText = m < 0 ? "" : menu[static_cast<std::size_t>(m)].MenuText;
+    if (Names(types[i], menuText, typed)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A menu type's entry holds the menus' label and the same notes, so that a
+// chart of it is the chart the menus compute.
+template <std::size_t N>
+constexpr bool MatchesMenus(const std::array<VocabularyType, N>& types,
+                            std::span<const NoteSetType> menu) {
+  std::size_t mapped = 0;
+  for (const VocabularyType& type : types) {
+    if (type.MenuType == NoMenuType) continue;
+    const NoteSetType& entry = menu[static_cast<std::size_t>(type.MenuType)];
+    if (entry.Label != type.Name) return false;
+    std::array<bool, 12> pitches{};
+    int count = 0;
+    // By reference: g++ 12 takes a copy of an unused (empty) entry for no
+    // constant expression.
+    for (const std::string_view& degree : type.Degrees) {
+      if (degree.empty()) continue;
+      const std::optional<Degree> d = ParseDegree(degree);
+      if (!d) return false;
+      pitches[static_cast<std::size_t>(Modulo(d->Semitones, 12))] = true;
+      ++count;
+    }
+    if (count != entry.CellCount) return false;
+    for (int i = 0; i < entry.CellCount; ++i) {
+      if (!pitches[static_cast<std::size_t>(entry.Semitones[static_cast<std::size_t>(i)])]) {
+        return false;
+      }
+    }
+    ++mapped;
+  }
+  return mapped == menu.size();
+}
+static_assert(MatchesMenus(ScaleVocabulary, ScaleTypes));
+static_assert(MatchesMenus(ChordVocabulary, ChordTypes));
+
+}  // namespace
+
+std::optional<TypedNote> ParseTypedNote(std::string_view name) {
+  struct Accidental {
+    std::string_view Text;
+    int Alter;
+  };
+  constexpr std::array<Accidental, 7> Accidentals = {
+      {{"", 0}, {"b", -1}, {"B", -1}, {"bb", -2}, {"#", 1}, {"x", 2}, {"##", 2}}};
+  if (name.empty() || Letters.find(Upper(name[0])) == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = name.substr(1);
+  for (const Accidental& a : Accidentals) {
+    if (rest == a.Text) return TypedNote{Upper(name[0]), a.Alter};
+  }
+  return std::nullopt;
+}
+
+int PitchOf(TypedNote note) {
+  return Modulo(NaturalPitch[Letters.find(note.Letter)] + note.Alter, 12);
+}
+
+std::string NameOf(TypedNote note) {
+  constexpr std::array<std::string_view, 5> Accidentals = {"bb", "b", "", "#", "x"};
+  return std::string(1, note.Letter) +
+         std::string(Accidentals[static_cast<std::size_t>(note.Alter + 2)]);
+}
+
+std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree) {
+  const auto letter = static_cast<std::size_t>(
+      Modulo(static_cast<int>(Letters.find(tonic.Letter)) + degree.Steps, 7));
+  const int alter = Alteration(PitchOf(tonic) + degree.Semitones, NaturalPitch[letter]);
+  if (alter < -2 || alter > 2) return std::nullopt;
+  return TypedNote{Letters[letter], alter};
+}
+
+std::string SpellDegree(std::string_view tonic, std::string_view degree) {
+  const std::optional<TypedNote> t = ParseTypedNote(tonic);
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!t || !d) return {};
+  const std::optional<TypedNote> note = SpellDegree(*t, *d);
+  return note ? NameOf(*note) : std::string();
+}
+
+std::string DegreeOf(TypedNote tonic, TypedNote note) {
+  constexpr std::array<std::string_view, 5> Accidentals = {"bb", "b", "", "#", "x"};
+  const int steps =
+      Modulo(static_cast<int>(Letters.find(note.Letter) - Letters.find(tonic.Letter)), 7);
+  const int alter =
+      Alteration(PitchOf(note) - PitchOf(tonic), NaturalPitch[static_cast<std::size_t>(steps)]);
+  if (alter < -2 || alter > 2) return {};
+  return std::string(Accidentals[static_cast<std::size_t>(alter + 2)]) + std::to_string(steps + 1);
+}
+
+std::string TypeWord(const VocabularyType& type) {
+  if (!type.ShortForms[0].empty()) return std::string(type.ShortForms[0]);
+  std::string word;
+  for (const char c : type.Name) word += c == ' ' ? '-' : Lower(c);
+  return word;
+}
+
+int FindScaleType(std::string_view words) {
+  return FindType(ScaleVocabulary, ScaleTypes, words);
+}
+
+int FindChordType(std::string_view words) {
+  return FindType(ChordVocabulary, ChordTypes, words);
+}
+
+std::optional<ChordSymbol> ParseChordSymbol(std::string_view symbol) {
+  if (symbol.empty() || Letters.find(Upper(symbol[0])) == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const bool accidental = symbol.size() > 1 && (symbol[1] == '#' || symbol[1] == 'b');
+  // "Bb" is B flat major and "Cb5" a power chord on C flat: the longer root first.
+  for (std::size_t root = accidental ? 2 : 1; root >= 1; --root) {
+    const std::string_view rest = symbol.substr(root);
+    const int type = rest.empty() ? 0 : FindChordType(rest);
+    if (type >= 0) return ChordSymbol{symbol.substr(0, root), type};
+  }
+  return std::nullopt;
+}
+
+const NamedTuning* FindTuning(std::string_view name) {
+  const std::string key = NameKey(name);
+  for (const NamedTuning& tuning : NamedTunings) {
+    if (NameKey(tuning.Name) == key) return &tuning;
+  }
+  return nullptr;
+}
+
+std::span<const std::string_view> StringsOf(const NamedTuning& tuning) {
+  const auto end = std::find(tuning.Strings.begin(), tuning.Strings.end(), std::string_view());
+  return {tuning.Strings.begin(), end};
+}
+
+std::span<const std::string_view> DegreesOf(const VocabularyType& type) {
+  const auto end = std::find(type.Degrees.begin(), type.Degrees.end(), std::string_view());
+  return {type.Degrees.begin(), end};
+}
+
+}  // namespace korvu

@@ -1,0 +1,229 @@
+// The words of korvu print and the theory under them.
+//
+// Scales and chords: one entry a type, in the order --help and the man page
+// list them. Each has
+//   Name        spelled out, taken in any case, with '-', '_' and ' ' alike
+//               ("Minor Pentatonic", "minor-pentatonic"); for a type the menus
+//               have, the menus' label itself;
+//   Symbol      chords only: what follows the root in a chord symbol ("" for
+//               major, "m", "7", "maj7", "m7b5", "dim", "aug", "sus4", "add9",
+//               "13" ...); the chart's symbol is root + Symbol;
+//   ShortForms  further words for the type. Case counts where it is meaning: a
+//               letter standing alone between non-letters (the m of m7, the M
+//               of M7, the b of 7b5) keeps its case, so m is minor and M major;
+//               a run of two or more letters (maj, min, sus, dim, add) is taken
+//               in any case. The first one, or the name in lower case with '-'
+//               for the blanks when there is none, is the type's command-line
+//               word (TypeWord), the one --help and the completion offer;
+//   Degrees     the degree names the type is built of, from "1", as a musician
+//               writes the formula: accidentals b, bb, # or x before a number 1
+//               to 13 ("b3", "#5", "bb7", "9", "#11", "13"). Semitones and
+//               letter steps are computed from them (ParseDegree);
+//   MenuType    the index of the same type in ScaleTypes or ChordTypes, or
+//               NoMenuType: the menus keep their five scale and twelve chord
+//               types, and a chart of a menu type is the one the menus compute.
+// A spelled-out name also matches the menus' text of a menu type ("Natural
+// Minor", "Major Chord").
+//
+// Notes are a letter A to G in either case and an accidental b, bb, # or x (a
+// single flat may also be typed B, as in "AB"). Pitches count from C = 0.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvu {
+
+inline constexpr int NoMenuType = -1;
+inline constexpr int MaxDegrees = 8;  // the bebop and diminished scales
+
+struct VocabularyType {
+  std::string_view Name;
+  std::string_view Symbol;
+  std::array<std::string_view, 5> ShortForms;  // unused ones empty
+  std::array<std::string_view, MaxDegrees> Degrees;
+  int MenuType = NoMenuType;
+};
+
+// clang-format off
+inline constexpr std::array<VocabularyType, 21> ScaleVocabulary = {{
+    {"Major", "", {"major", "maj", "M", "ionian"}, {"1", "2", "3", "4", "5", "6", "7"}, 0},
+    {"Minor (Natural)", "", {"minor", "min", "m", "natural", "aeolian"}, {"1", "2", "b3", "4", "5", "b6", "b7"}, 1},
+    {"Minor (Harmonic)", "", {"harmonic"}, {"1", "2", "b3", "4", "5", "b6", "7"}, 2},
+    {"Minor (Melodic)", "", {"melodic"}, {"1", "2", "b3", "4", "5", "6", "7"}, 3},
+    {"Blues", "", {"blues", "minor-blues"}, {"1", "b3", "4", "b5", "5", "b7"}, 4},
+    {"Major Pentatonic", "", {}, {"1", "2", "3", "5", "6"}},
+    {"Minor Pentatonic", "", {}, {"1", "b3", "4", "5", "b7"}},
+    {"Major Blues", "", {}, {"1", "2", "b3", "3", "5", "6"}},
+    {"Dorian", "", {}, {"1", "2", "b3", "4", "5", "6", "b7"}},
+    {"Phrygian", "", {}, {"1", "b2", "b3", "4", "5", "b6", "b7"}},
+    {"Lydian", "", {}, {"1", "2", "3", "#4", "5", "6", "7"}},
+    {"Mixolydian", "", {}, {"1", "2", "3", "4", "5", "6", "b7"}},
+    {"Locrian", "", {}, {"1", "b2", "b3", "4", "b5", "b6", "b7"}},
+    {"Whole Tone", "", {}, {"1", "2", "3", "#4", "#5", "b7"}},
+    {"Diminished Whole-Half", "", {"diminished", "whole-half"}, {"1", "2", "b3", "4", "b5", "b6", "bb7", "7"}},
+    {"Diminished Half-Whole", "", {"half-whole"}, {"1", "b2", "b3", "3", "#4", "5", "6", "b7"}},
+    {"Phrygian Dominant", "", {}, {"1", "b2", "3", "4", "5", "b6", "b7"}},
+    {"Lydian Dominant", "", {}, {"1", "2", "3", "#4", "5", "6", "b7"}},
+    {"Altered", "", {"super-locrian"}, {"1", "b2", "b3", "b4", "b5", "b6", "b7"}},
+    {"Harmonic Major", "", {}, {"1", "2", "3", "4", "5", "b6", "7"}},
+    {"Bebop Dominant", "", {"bebop"}, {"1", "2", "3", "4", "5", "6", "b7", "7"}},
+}};
+
+inline constexpr std::array<VocabularyType, 36> ChordVocabulary = {{
+    {"Major", "", {"major", "maj", "M"}, {"1", "3", "5"}, 0},
+    {"Minor", "m", {"minor", "min", "m"}, {"1", "b3", "5"}, 1},
+    {"Dominant 7th", "7", {"7", "dom7"}, {"1", "3", "5", "b7"}, 2},
+    {"Minor 7th", "m7", {"m7", "min7"}, {"1", "b3", "5", "b7"}, 3},
+    {"Added 6th", "6", {"6", "add6", "M6", "maj6"}, {"1", "3", "5", "6"}, 4},
+    {"Major 7th", "maj7", {"maj7", "M7"}, {"1", "3", "5", "7"}, 5},
+    {"Minor 6th", "m6", {"m6", "min6"}, {"1", "b3", "5", "6"}, 6},
+    {"Diminished 7th", "dim7", {"dim7", "o7"}, {"1", "b3", "b5", "bb7"}, 7},
+    {"Augmented", "aug", {"aug", "+"}, {"1", "3", "#5"}, 8},
+    {"Augmented 7th", "aug7", {"aug7", "7#5", "+7"}, {"1", "3", "#5", "b7"}, 9},
+    {"Dominant 9th", "9", {"9", "dom9"}, {"1", "3", "5", "b7", "9"}, 10},
+    {"Dom 7th Flat 5th", "7b5", {"7b5"}, {"1", "3", "b5", "b7"}, 11},
+    {"Diminished", "dim", {"dim", "o"}, {"1", "b3", "b5"}},
+    {"Half-Diminished 7th", "m7b5", {"m7b5", "min7b5", "\xc3\xb8", "\xc3\xb8" "7"}, {"1", "b3", "b5", "b7"}},
+    {"Suspended 2nd", "sus2", {"sus2"}, {"1", "2", "5"}},
+    {"Suspended 4th", "sus4", {"sus4", "sus"}, {"1", "4", "5"}},
+    {"Dominant 7th Suspended 4th", "7sus4", {"7sus4", "7sus"}, {"1", "4", "5", "b7"}},
+    {"Added 9th", "add9", {"add9", "add2"}, {"1", "3", "5", "9"}},
+    {"Minor Added 9th", "m(add9)", {"m(add9)", "madd9"}, {"1", "b3", "5", "9"}},
+    {"Power Chord", "5", {"5", "power"}, {"1", "5"}},
+    {"Sixth Added 9th", "6/9", {"6/9", "69", "6add9"}, {"1", "3", "5", "6", "9"}},
+    {"Major 9th", "maj9", {"maj9", "M9"}, {"1", "3", "5", "7", "9"}},
+    {"Minor 9th", "m9", {"m9", "min9"}, {"1", "b3", "5", "b7", "9"}},
+    {"Dominant 11th", "11", {"11", "dom11"}, {"1", "3", "5", "b7", "9", "11"}},
+    {"Minor 11th", "m11", {"m11", "min11"}, {"1", "b3", "5", "b7", "9", "11"}},
+    {"Dominant 13th", "13", {"13", "dom13"}, {"1", "3", "5", "b7", "9", "13"}},
+    {"Major 13th", "maj13", {"maj13", "M13"}, {"1", "3", "5", "7", "9", "13"}},
+    {"Minor 13th", "m13", {"m13", "min13"}, {"1", "b3", "5", "b7", "9", "11", "13"}},
+    {"Minor Major 7th", "mMaj7", {"mMaj7", "mM7", "m(maj7)"}, {"1", "b3", "5", "7"}},
+    {"Dominant 7th Flat 9th", "7b9", {"7b9"}, {"1", "3", "5", "b7", "b9"}},
+    {"Dominant 7th Sharp 9th", "7#9", {"7#9"}, {"1", "3", "5", "b7", "#9"}},
+    {"Dominant 7th Sharp 11th", "7#11", {"7#11"}, {"1", "3", "5", "b7", "#11"}},
+    {"Dominant 9th Suspended 4th", "9sus4", {"9sus4", "9sus"}, {"1", "4", "5", "b7", "9"}},
+    {"Augmented Major 7th", "maj7#5", {"maj7#5", "+M7"}, {"1", "3", "#5", "7"}},
+    {"Major 7th Sharp 11th", "maj7#11", {"maj7#11", "M7#11"}, {"1", "3", "5", "7", "#11"}},
+    {"Diminished Major 7th", "dimMaj7", {"dimMaj7", "oM7"}, {"1", "b3", "b5", "7"}},
+}};
+// clang-format on
+
+// A tuning by name: its strings' names, the lowest string first.
+struct NamedTuning {
+  std::string_view Name;
+  std::array<std::string_view, 8> Strings;  // unused ones empty
+};
+
+// clang-format off
+inline constexpr std::array<NamedTuning, 20> NamedTunings = {{
+    {"standard", {"E", "A", "D", "G", "B", "E"}},
+    {"drop-d", {"D", "A", "D", "G", "B", "E"}},
+    {"double-drop-d", {"D", "A", "D", "G", "B", "D"}},
+    {"open-d", {"D", "A", "D", "F#", "A", "D"}},
+    {"open-e", {"E", "B", "E", "G#", "B", "E"}},
+    {"open-g", {"D", "G", "D", "G", "B", "D"}},
+    {"open-a", {"E", "A", "E", "A", "C#", "E"}},
+    {"open-c", {"C", "G", "C", "G", "C", "E"}},
+    {"dadgad", {"D", "A", "D", "G", "A", "D"}},
+    {"half-step-down", {"Eb", "Ab", "Db", "Gb", "Bb", "Eb"}},
+    {"full-step-down", {"D", "G", "C", "F", "A", "D"}},
+    {"bass", {"E", "A", "D", "G"}},
+    {"bass5", {"B", "E", "A", "D", "G"}},
+    {"bass6", {"B", "E", "A", "D", "G", "C"}},
+    {"ukulele", {"G", "C", "E", "A"}},
+    {"baritone-ukulele", {"D", "G", "B", "E"}},
+    {"mandolin", {"G", "D", "A", "E"}},
+    {"tenor-banjo", {"C", "G", "D", "A"}},
+    {"7-string", {"B", "E", "A", "D", "G", "B", "E"}},
+    {"8-string", {"F#", "B", "E", "A", "D", "G", "B", "E"}},
+}};
+// clang-format on
+
+inline constexpr int MinStrings = 4;
+inline constexpr int MaxStrings = 8;
+
+// The semitones above the tonic and the letters above its letter: "b3" is 3
+// and 2, "9" is 14 and 8, "#11" is 18 and 10.
+struct Degree {
+  int Semitones = 0;
+  int Steps = 0;
+};
+
+// One accidental (b, bb, # or x) or none, then a number 1 to 13.
+constexpr std::optional<Degree> ParseDegree(std::string_view name) {
+  constexpr std::array<int, 7> Major = {0, 2, 4, 5, 7, 9, 11};
+  int alter = 0;
+  if (name.starts_with("bb")) {
+    alter = -2;
+  } else if (name.starts_with('b')) {
+    alter = -1;
+  } else if (name.starts_with('#')) {
+    alter = 1;
+  } else if (name.starts_with('x')) {
+    alter = 2;
+  }
+  name.remove_prefix(static_cast<std::size_t>(alter < 0 ? -alter : alter == 0 ? 0 : 1));
+  if (name.empty() || name.size() > 2 || name[0] < '1' || name[0] > '9') return std::nullopt;
+  int number = name[0] - '0';
+  if (name.size() == 2) {
+    if (name[1] < '0' || name[1] > '9') return std::nullopt;
+    number = number * 10 + (name[1] - '0');
+  }
+  if (number > 13) return std::nullopt;
+  const int steps = number - 1;
+  return Degree{12 * (steps / 7) + Major[static_cast<std::size_t>(steps % 7)] + alter, steps};
+}
+
+// A note as it was typed: a letter and how many semitones its accidentals
+// move it (-2 to 2).
+struct TypedNote {
+  char Letter = 'C';  // 'A' to 'G'
+  int Alter = 0;
+};
+
+std::optional<TypedNote> ParseTypedNote(std::string_view name);
+// 0 to 11, C = 0.
+int PitchOf(TypedNote note);
+// "C", "Ab", "F#", "Bbb", "Fx".
+std::string NameOf(TypedNote note);
+
+// The note a degree names from a tonic, with the letter the degree gives and
+// the accidentals that takes; none when it would take more than two.
+std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree);
+// The same for the words: SpellDegree("Ab", "b3") is "Cb". Empty when either
+// is no note or degree, or the spelling would take more than two accidentals.
+std::string SpellDegree(std::string_view tonic, std::string_view degree);
+
+// The degree a note is of a tonic by its letter and pitch ("Eb" of "C" is
+// "b3", "D#" of "C" is "#2"); empty when it would take more than two accidentals.
+std::string DegreeOf(TypedNote tonic, TypedNote note);
+
+// The command-line word of a type (see ShortForms above).
+std::string TypeWord(const VocabularyType& type);
+
+// The index of the type the words name, by name, the menus' text or short
+// form; -1 for none.
+int FindScaleType(std::string_view words);
+int FindChordType(std::string_view words);
+
+// A chord symbol, root and type in one word: "F#m7b5", "Bbmaj7", "C#dim7",
+// "Gsus4", "Am", "C". The root is a letter and at most one accidental, as typed.
+struct ChordSymbol {
+  std::string_view Root;
+  int Type = 0;  // in ChordVocabulary
+};
+std::optional<ChordSymbol> ParseChordSymbol(std::string_view symbol);
+
+// The named tuning, whatever the case; null for none.
+const NamedTuning* FindTuning(std::string_view name);
+// Its strings, the lowest first.
+std::span<const std::string_view> StringsOf(const NamedTuning& tuning);
+// Its degrees.
+std::span<const std::string_view> DegreesOf(const VocabularyType& type);
+
+}  // namespace korvu

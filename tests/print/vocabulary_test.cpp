@@ -1,0 +1,218 @@
+#include "print/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace korvu::test {
+namespace {
+
+// The rule a musician counts by, apart from the program's: a degree's number
+// is a step of the major scale (two octaves of it), each flat lowers it and
+// each sharp raises it by a semitone.
+int SemitonesByHand(std::string_view degree) {
+  constexpr int MajorSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
+  int alter = 0;
+  while (!degree.empty() && (degree[0] == 'b' || degree[0] == '#' || degree[0] == 'x')) {
+    alter += degree[0] == 'b' ? -1 : degree[0] == '#' ? 1 : 2;
+    degree.remove_prefix(1);
+  }
+  return MajorSteps[std::stoi(std::string(degree)) - 1] + alter;
+}
+
+template <std::size_t N>
+void ExpectSoundTypes(const std::array<VocabularyType, N>& types, int (*find)(std::string_view),
+                      const char* what) {
+  std::set<std::string> words;
+  for (std::size_t i = 0; i < N; ++i) {
+    const VocabularyType& type = types[i];
+    const auto degrees = DegreesOf(type);
+    ASSERT_FALSE(degrees.empty()) << type.Name;
+    EXPECT_EQ(degrees[0], "1") << type.Name;
+    std::set<int> pitches;
+    for (const std::string_view degree : degrees) {
+      const std::optional<Degree> d = ParseDegree(degree);
+      ASSERT_TRUE(d) << type.Name << " " << degree;
+      EXPECT_EQ(d->Semitones, SemitonesByHand(degree)) << type.Name << " " << degree;
+      EXPECT_EQ(d->Steps,
+                std::stoi(std::string(degree.substr(degree.find_first_of("0123456789")))) - 1)
+          << type.Name << " " << degree;
+      EXPECT_TRUE(pitches.insert(d->Semitones % 12).second)
+          << type.Name << ": two degrees of one pitch";
+    }
+    // Every word of a type finds that type, and no word two types.
+    EXPECT_EQ(find(type.Name), static_cast<int>(i)) << type.Name;
+    EXPECT_EQ(find(TypeWord(type)), static_cast<int>(i)) << type.Name;
+    EXPECT_TRUE(words.insert(TypeWord(type)).second) << what << ": " << TypeWord(type);
+    for (const std::string_view form : type.ShortForms) {
+      if (form.empty()) continue;
+      EXPECT_EQ(find(form), static_cast<int>(i)) << type.Name << " " << form;
+    }
+  }
+}
+
+TEST(Vocabulary, EveryTypeIsSoundAndFoundByEachOfItsWords) {
+  EXPECT_GE(ScaleVocabulary.size(), 20U);
+  EXPECT_GE(ChordVocabulary.size(), 30U);
+  ExpectSoundTypes(ScaleVocabulary, FindScaleType, "scales");
+  ExpectSoundTypes(ChordVocabulary, FindChordType, "chords");
+}
+
+TEST(Vocabulary, CaseCountsWhereItIsMeaning) {
+  struct Case {
+    std::string_view Typed;
+    std::string_view Chord;  // empty: none
+  };
+  const Case cases[] = {
+      {"m7", "Minor 7th"},
+      {"M7", "Major 7th"},
+      {"MAJ7", "Major 7th"},
+      {"Maj7", "Major 7th"},
+      {"M6", "Added 6th"},
+      {"m6", "Minor 6th"},
+      {"m", "Minor"},
+      {"M", "Major"},
+      {"minor", "Minor"},
+      {"MINOR", "Minor"},
+      {"dominant 7th", "Dominant 7th"},
+      {"DOMINANT-7TH", "Dominant 7th"},
+      {"Major Chord", "Major"},
+      {"mMaj7", "Minor Major 7th"},
+      {"mmaj7", "Minor Major 7th"},
+      {"SUS4", "Suspended 4th"},
+      {"m7b5", "Half-Diminished 7th"},
+      {"\xc3\xb8", "Half-Diminished 7th"},
+      {"m7B5", ""},
+      {"mm", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    const int type = FindChordType(c.Typed);
+    if (c.Chord.empty()) {
+      EXPECT_EQ(type, -1) << c.Typed;
+    } else {
+      ASSERT_GE(type, 0) << c.Typed;
+      EXPECT_EQ(ChordVocabulary[static_cast<std::size_t>(type)].Name, c.Chord) << c.Typed;
+    }
+  }
+  EXPECT_EQ(FindScaleType("Minor-Pentatonic"), FindScaleType("minor pentatonic"));
+  EXPECT_EQ(FindScaleType("ionian"), FindScaleType("major"));
+  EXPECT_EQ(FindScaleType("aeolian"), FindScaleType("Natural Minor"));
+  EXPECT_EQ(FindScaleType("Dorian"), FindScaleType("DORIAN"));
+}
+
+// The note a degree names by the letter rule, worked out here: the letter
+// `steps` letters above the tonic's, then as many accidentals as the pitch asks.
+std::string SpelledByHand(std::string_view tonic, std::string_view degree) {
+  constexpr std::string_view Letters = "CDEFGAB";
+  constexpr int Natural[] = {0, 2, 4, 5, 7, 9, 11};
+  const auto letter = Letters.find(tonic[0]);
+  int pitch = Natural[letter];
+  for (const char c : tonic.substr(1)) pitch += c == 'b' ? -1 : c == '#' ? 1 : 2;
+  const std::size_t steps = degree.find_first_of("0123456789");
+  const std::size_t to = (letter + std::stoul(std::string(degree.substr(steps))) - 1) % 7;
+  int alter = ((pitch + SemitonesByHand(degree) - Natural[to]) % 12 + 12) % 12;
+  if (alter > 6) alter -= 12;
+  const char* accidentals[] = {"bb", "b", "", "#", "x"};
+  if (alter < -2 || alter > 2) return "";
+  return std::string(1, Letters[to]) + accidentals[alter + 2];
+}
+
+TEST(Vocabulary, DegreesSpellNotesByTheirLetter) {
+  struct Case {
+    std::string_view Tonic, Degree, Note;
+  };
+  const Case cases[] = {
+      {"Ab", "b3", "Cb"}, {"Ab", "b6", "Fb"}, {"C#", "7", "B#"},   {"G#", "7", "Fx"},
+      {"C", "#5", "G#"},  {"A", "#5", "E#"},  {"F#", "bb7", "Eb"}, {"Eb", "b5", "Bbb"},
+      {"C", "9", "D"},    {"C", "#11", "F#"}, {"C", "b13", "Ab"},  {"Fb", "bb7", ""},
+      {"H", "3", ""},     {"C", "14", ""},    {"C", "b", ""},      {"C", "3b", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpellDegree(c.Tonic, c.Degree), c.Note) << c.Tonic << " " << c.Degree;
+  }
+  // Every degree of every type on awkward tonics.
+  for (const std::string_view tonic : {"C", "C#", "Gb", "G#", "Cb", "Fb", "Ab", "E", "B#"}) {
+    for (const auto* types : {&ScaleVocabulary[0], &ChordVocabulary[0]}) {
+      const std::size_t count =
+          types == &ScaleVocabulary[0] ? ScaleVocabulary.size() : ChordVocabulary.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        for (const std::string_view degree : DegreesOf(types[i])) {
+          EXPECT_EQ(SpellDegree(tonic, degree), SpelledByHand(tonic, degree))
+              << tonic << " " << types[i].Name << " " << degree;
+        }
+      }
+    }
+  }
+}
+
+TEST(Vocabulary, ANoteIsTheDegreeItsLetterMakesIt) {
+  const TypedNote c{'C', 0};
+  EXPECT_EQ(DegreeOf(c, {'E', -1}), "b3");
+  EXPECT_EQ(DegreeOf(c, {'D', 1}), "#2");
+  EXPECT_EQ(DegreeOf(c, {'G', 1}), "#5");
+  EXPECT_EQ(DegreeOf(c, {'C', 0}), "1");
+  EXPECT_EQ(DegreeOf({'F', 1}, {'E', -1}), "bb7");
+  EXPECT_EQ(DegreeOf(c, {'B', -2}), "bb7");
+  EXPECT_EQ(DegreeOf({'F', -1}, {'E', -2}), "b7");
+  EXPECT_EQ(DegreeOf({'G', -1}, {'C', 2}), "");
+}
+
+TEST(Vocabulary, ChordSymbols) {
+  struct Case {
+    std::string_view Symbol, Root, Chord;  // an empty root: no symbol
+  };
+  const Case cases[] = {
+      {"F#m7b5", "F#", "Half-Diminished 7th"},
+      {"Bbmaj7", "Bb", "Major 7th"},
+      {"C#dim7", "C#", "Diminished 7th"},
+      {"Gsus4", "G", "Suspended 4th"},
+      {"Am", "A", "Minor"},
+      {"C", "C", "Major"},
+      {"Bb", "Bb", "Major"},
+      {"Cb5", "Cb", "Power Chord"},
+      {"CM7", "C", "Major 7th"},
+      {"Cm7", "C", "Minor 7th"},
+      {"eb7b9", "eb", "Dominant 7th Flat 9th"},
+      {"D6/9", "D", "Sixth Added 9th"},
+      {"Em(add9)", "E", "Minor Added 9th"},
+      {"G13", "G", "Dominant 13th"},
+      {"Hm", "", ""},
+      {"Cq", "", ""},
+      {"", "", ""},
+      {"#m", "", ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ChordSymbol> symbol = ParseChordSymbol(c.Symbol);
+    if (c.Root.empty()) {
+      EXPECT_FALSE(symbol) << c.Symbol;
+      continue;
+    }
+    ASSERT_TRUE(symbol) << c.Symbol;
+    EXPECT_EQ(symbol->Root, c.Root) << c.Symbol;
+    EXPECT_EQ(ChordVocabulary[static_cast<std::size_t>(symbol->Type)].Name, c.Chord) << c.Symbol;
+  }
+}
+
+TEST(Vocabulary, NamedTuningsHaveFourToEightNamedStrings) {
+  std::set<std::string_view> names;
+  for (const NamedTuning& tuning : NamedTunings) {
+    EXPECT_TRUE(names.insert(tuning.Name).second) << tuning.Name;
+    const auto strings = StringsOf(tuning);
+    EXPECT_GE(static_cast<int>(strings.size()), MinStrings) << tuning.Name;
+    EXPECT_LE(static_cast<int>(strings.size()), MaxStrings) << tuning.Name;
+    for (const std::string_view name : strings) {
+      EXPECT_TRUE(ParseTypedNote(name)) << tuning.Name << " " << name;
+    }
+    EXPECT_EQ(FindTuning(tuning.Name), &tuning);
+  }
+  ASSERT_NE(FindTuning("Drop-D"), nullptr);
+  EXPECT_EQ(FindTuning("drop-d")->Name, "drop-d");
+  EXPECT_EQ(FindTuning("bass")->Strings[0], "E");
+  EXPECT_EQ(FindTuning("nonesuch"), nullptr);
+}
+
+}  // namespace
+}  // namespace korvu::test
