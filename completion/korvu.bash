@@ -17,15 +17,20 @@ _korvu_chord_types=(
 )
 
 # COMPREPLY: those of the candidates that begin with the typed word, in either case,
-# quoted for the command line.
+# quoted for the command line as bash quotes a file name: escaped in a bare word,
+# as they are after an opening quote, which bash closes on a single match. No
+# candidate holds a character that a double quote leaves special.
 _korvu_reply() {
   local typed=$1 candidate
   shift
   typed=${typed//\\/}
-  typed=${typed#[\"\']}
+  local quote=${typed:0:1}
+  [[ $quote == [\"\'] ]] && typed=${typed:1} || quote=""
   COMPREPLY=()
   for candidate in "$@"; do
-    [[ ${candidate,,} == "${typed,,}"* ]] && COMPREPLY+=("$(printf '%q' "$candidate")")
+    [[ ${candidate,,} == "${typed,,}"* ]] || continue
+    [ -n "$quote" ] || candidate=$(printf '%q' "$candidate")
+    COMPREPLY+=("$candidate")
   done
 }
 

@@ -1,13 +1,14 @@
 # make package: a Debian binary package of what `make install` installs, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvu)
-set(CPACK_PACKAGE_CONTACT "The KORVU developers")
+set(CPACK_PACKAGE_CONTACT "KORVU developers <korvu@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven chart of the guitar neck")
+# Each line of the long description is shown one blank in: 79 columns at most.
 set(CPACK_PACKAGE_DESCRIPTION "\
-KORVU draws a six-string guitar neck, the open strings and frets 1 to 12, in any
-tuning, on an 80 x 25 terminal, and marks every note of a scale, a chord or a free
-set of notes, spelled with sharps or flats. Charts are saved as plain-text reports
-or printed from the command line as text or SVG.")
+KORVU draws a six-string guitar neck, the open strings and frets 1 to 12, in
+any tuning, on an 80 x 25 terminal, and marks every note of a scale, a chord or
+a free set of notes, spelled with sharps or flats. Charts are saved as
+plain-text reports or printed from the command line as text or SVG.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # korvu_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

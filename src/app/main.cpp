@@ -87,6 +87,15 @@ int ReportRunTimeError(const platform::RunTimeError& error) {
   return error.Code;
 }
 
+// Standard output is flushed before the status is given: a failed write of it
+// (a full device, a closed descriptor, a reader gone) is a run-time error, never
+// a success.
+void FinishStandardOutput() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    platform::FailWithErrno("cannot write", "standard output");
+  }
+}
+
 // A failed read of the settings file, or a failed write of standard output,
 // ends the command as a run-time error does.
 int PrintChart(int argc, char** argv) {
@@ -97,32 +106,49 @@ int PrintChart(int argc, char** argv) {
         korvu::RunPrintCommand(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
     Print(stdout, outcome.Out);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-      platform::FailWithErrno("cannot write", "standard output");
-    }
+    FinishStandardOutput();
     return outcome.Status;
   } catch (const platform::RunTimeError& error) {
     return ReportRunTimeError(error);
   }
 }
 
+struct Answer {
+  std::string_view Option;
+  std::string_view Text;
+};
+
+constexpr std::array Answers = {Answer{"--help", Help}, Answer{"--version", Version}};
+
+const Answer* AnswerTo(std::string_view arg) {
+  for (const Answer& answer : Answers) {
+    if (answer.Option == arg) return &answer;
+  }
+  return nullptr;
+}
+
+int Tell(const Answer& answer) {
+  try {
+    Print(stdout, answer.Text);
+    FinishStandardOutput();
+    return 0;
+  } catch (const platform::RunTimeError& error) {
+    return ReportRunTimeError(error);
+  }
+}
+
 // Nothing to do but answer or print a chart: the interactive program takes no
-// arguments.
+// arguments, and an answer takes none after its option.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
   if (arg == "print") return PrintChart(argc, argv);
-  if (argc == 2 && arg == "--help") {
-    Print(stdout, Help);
-    return 0;
-  }
-  if (argc == 2 && arg == "--version") {
-    Print(stdout, Version);
-    return 0;
-  }
+  const Answer* answer = AnswerTo(arg);
+  if (answer != nullptr && argc == 2) return Tell(*answer);
+  const char* wrong = answer != nullptr ? argv[2] : argv[1];
   std::fprintf(
       stderr,
       "korvu: unexpected argument '%s' (the program takes none but print; see korvu --help)\n",
-      argv[1]);
+      wrong);
   return 2;
 }
 

@@ -117,7 +117,7 @@ void CursesTerminal::EnterProgramMode() {
   OpenScreen(Description());
   SetProgramInput();
   if (colourWanted_ && has_colors()) start_color();
-  display_ = ColourDisplayOf(colourWanted_ && has_colors(), COLORS);
+  display_ = ColourDisplayOf(colourWanted_ && has_colors(), COLORS, termname());
   pairs_.fill(0);
   nextPair_ = 1;
   shownValid_ = false;

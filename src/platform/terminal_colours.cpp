@@ -16,9 +16,13 @@ constexpr std::array<short, 8> ContrastOn = {CursesWhite, CursesWhite, CursesBla
                                              CursesWhite, CursesWhite, CursesBlack, CursesBlack};
 }  // namespace
 
-ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours) {
+ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours,
+                              std::string_view terminalType) {
   if (!colourWanted || terminalColours < 8) return ColourDisplay::Monochrome;
-  return terminalColours >= 16 ? ColourDisplay::Colours16 : ColourDisplay::Colours8;
+  if (terminalColours >= 16) return ColourDisplay::Colours16;
+  // Every type of the Linux console (linux, linux-c, linux2.6, ...) names it first.
+  return terminalType.starts_with("linux") ? ColourDisplay::Colours8BoldBright
+                                           : ColourDisplay::Colours8;
 }
 
 CellColours CellColoursOf(std::uint8_t fg, std::uint8_t bg, ColourDisplay display) {
@@ -33,7 +37,8 @@ CellColours CellColoursOf(std::uint8_t fg, std::uint8_t bg, ColourDisplay displa
   // Bold in the background's own colour is invisible where the terminal does
   // not brighten bold (yellow 14 on brown 6): it takes the colour that reads
   // best there instead.
-  if (base == back) return {ContrastOn[static_cast<std::size_t>(back)], back, true, false};
+  if (base == back && display == ColourDisplay::Colours8)
+    return {ContrastOn[static_cast<std::size_t>(back)], back, true, false};
   return {base, back, true, false};
 }
 

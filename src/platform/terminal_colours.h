@@ -2,17 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace platform {
 
 enum class ColourDisplay {
-  Monochrome,  // the terminal's own colours, brightness as bold, light backgrounds reversed
-  Colours8,    // bright foregrounds as the base colour in bold, or in a contrasting colour
-               // in bold where the base colour is the background's
-  Colours16,   // bright foregrounds as curses colours 8-15
+  Monochrome,          // the terminal's own colours, brightness as bold, light backgrounds reversed
+  Colours8,            // bright foregrounds as the base colour in bold, or in a contrasting colour
+                       // in bold where the base colour is the background's
+  Colours8BoldBright,  // the Linux console, which always shows bold as bright: bright
+                       // foregrounds as the base colour in bold, on any background
+  Colours16,           // bright foregrounds as curses colours 8-15
 };
 
-ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours);
+// terminalType is the terminal's type as curses knows it (TERM).
+ColourDisplay ColourDisplayOf(bool colourWanted, int terminalColours,
+                              std::string_view terminalType);
 
 struct CellColours {
   short Fg;  // curses colour numbers; -1 is the terminal's own colour

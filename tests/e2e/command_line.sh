@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# --version and --help answer on standard output; any other argument is
-# refused on standard error with status 2, before the terminal is touched.
+# --version and --help answer on standard output, and a failed write of the
+# answer is a run-time error; any other argument is refused on standard error
+# with status 2, naming the argument, before the terminal is touched.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -17,14 +18,54 @@ for text in "Usage: korvu" "SHARPS/FLATS" "KORVU.DAT" "DEFAULT.NAM" "PRN" "Exit 
   grep -qF -- "$text" <<<"$E2E_STDOUT" || e2e_fail "--help does not mention $text"
 done
 
-for args in "--bogus" "-h" "extra" "--version --help"; do
+# arguments | the argument named as unexpected
+refused=(
+  "--bogus|--bogus"
+  "-h|-h"
+  "extra|extra"
+  "--version --help|--help"
+  "--help extra|extra"
+  "--version -v|-v"
+)
+for c in "${refused[@]}"; do
+  args=${c%%|*}
   # shellcheck disable=SC2086  # each case is split into its words on purpose
   e2e_run $args
   e2e_expect_eq "status for '$args'" 2 "$E2E_STATUS"
   e2e_expect_eq "standard output for '$args'" "" "$E2E_STDOUT"
   e2e_expect_eq "lines on standard error for '$args'" 1 "$(wc -l <<<"$E2E_STDERR")"
-  grep -q "^korvu: " <<<"$E2E_STDERR" || e2e_fail "message for '$args': $E2E_STDERR"
+  grep -q "^korvu: unexpected argument '${c#*|}' " <<<"$E2E_STDERR" ||
+    e2e_fail "message for '$args': $E2E_STDERR"
 done
+
+# An answer that cannot be written is a run-time error with the system's error
+# number, never status 0. Descriptor 4 is a pipe nobody reads, written with
+# SIGPIPE ignored as a shell or a supervisor may leave it.
+fifo="$E2E_ROOT/no-reader"
+mkfifo "$fifo"
+exec 3<>"$fifo" 4>"$fifo"
+exec 3<&-
+# option | where standard output goes | status | reason
+failed_writes=(
+  "--help|>/dev/full|28|No space left on device"
+  "--version|>/dev/full|28|No space left on device"
+  "--version|>&-|9|Bad file descriptor"
+  "--help|>&-|9|Bad file descriptor"
+  "--version|>&4|32|Broken pipe"
+  "--help|>&4|32|Broken pipe"
+)
+for c in "${failed_writes[@]}"; do
+  IFS='|' read -r option to status reason <<<"$c"
+  got=0
+  (
+    trap '' PIPE
+    eval "\"\$E2E_BIN\" $option $to"
+  ) 2>"$E2E_ROOT/stderr" || got=$?
+  e2e_expect_eq "status of $option $to" "$status" "$got"
+  e2e_expect_eq "message of $option $to" \
+    "korvu: run-time error $status: cannot write standard output: $reason" "$(cat "$E2E_ROOT/stderr")"
+done
+exec 4>&-
 
 # Refused before the terminal is touched: the pane never leaves the shell's screen.
 e2e_start --bogus

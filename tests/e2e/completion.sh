@@ -48,6 +48,11 @@ cases=(
   "korvu print --tuning x key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print --indent 4 chord |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu --help |"
+  # After an opening quote the words go in as they are: the quote keeps their blanks.
+  'korvu print chord C "Dom|dom7 Dominant 7th Dominant 9th Dom 7th Flat 5th'
+  'korvu print chord C "dominant\ 7|Dominant 7th'
+  "korvu print key Ab 'minor\\ (h|Minor (Harmonic)"
+  'korvu print notes C "e|Eb E'
 )
 for c in "${cases[@]}"; do
   line=${c%%|*}
@@ -110,6 +115,13 @@ e2e_key C-u
 e2e_type 'korvu print key Ab Minor\ \(H'
 e2e_key Tab
 e2e_wait_for 'korvu print key Ab Minor\ \(Harmonic\)'
+e2e_key C-u
+e2e_type 'korvu print chord C "Dominant 7'
+e2e_key Tab
+e2e_wait_for 'korvu print chord C "Dominant 7th"'
+e2e_shell_line " --svg > dominant.svg"
+e2e_expect_eq "status of the line completed in quotes" 0 "$(e2e_wait_exit)"
+grep -q "<svg" "$E2E_DIR/dominant.svg" || e2e_fail "the line completed in quotes wrote no picture"
 e2e_key C-u
 e2e_type "korvu print chord C m"
 e2e_key Tab Tab

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The colours a terminal type has decide the screen's colours: with 8, the
-# bright foregrounds are the base colours in bold; with none (a terminal that
+# bright foregrounds are the base colours in bold (on their own base colour
+# black or white instead, except on the Linux console); with none (a terminal that
 # still places its cursor), the monochrome screen of bold and reverse video.
 # Arguments: the binary, the terminal type, the number of colours it has (8 or
 # none).
@@ -16,6 +17,10 @@ e2e_start
 e2e_wait_for "CHOICE?"
 e2e_expect_row 7 "MAIN MENU     Chromatic Scale (Flats)" 32
 e2e_expect_row 3 "  1 │F   Bb  Eb  Ab  C   F │   Tuning:    E A D G B E"
+case $E2E_TERM in
+  linux*) open_strings=33 ;;
+  *) open_strings=30 ;;
+esac
 colour_sgr=$'\e\\[([0-9;]*;)?(3[0-7]|4[0-7]|38|48)[;m]'
 bright_sgr=$'\e\\[([0-9;]*;)?(9[0-7]|10[0-7])[;m]'
 
@@ -32,6 +37,11 @@ expect_scheme() {
         *$'\e[1m'F*) ;;
         *) e2e_fail "row 3's notes are not bold: $(printf '%q' "$row3")" ;;
       esac
+      # The open strings: bright yellow on brown, so bold yellow where bold is
+      # always bright (the Linux console), else black in bold, which shows.
+      row1="$(sed -n 1p <<<"$screen")"
+      [[ $row1 == *$'\e[1m\e['"$open_strings"'mE   A   D'* ]] ||
+        e2e_fail "row 1's open strings are not in colour $open_strings: $(printf '%q' "$row1")"
       ;;
     none)
       grep -qE "$colour_sgr" <<<"$screen" && e2e_fail "a colour was set on $E2E_TERM"

@@ -173,11 +173,31 @@ TEST(KeyDecoder, LearnsOnlyEscapeSequences) {
 }
 
 TEST(TerminalColours, ChooseTheDisplayFromTheWishAndTheTerminal) {
-  EXPECT_EQ(ColourDisplayOf(true, 256), ColourDisplay::Colours16);
-  EXPECT_EQ(ColourDisplayOf(true, 16), ColourDisplay::Colours16);
-  EXPECT_EQ(ColourDisplayOf(true, 8), ColourDisplay::Colours8);
-  EXPECT_EQ(ColourDisplayOf(true, 2), ColourDisplay::Monochrome);
-  EXPECT_EQ(ColourDisplayOf(false, 256), ColourDisplay::Monochrome);
+  using enum ColourDisplay;
+  const struct {
+    bool Wanted;
+    int Colours;
+    std::string_view Type;
+    ColourDisplay Expected;
+  } cases[] = {
+      {true, 256, "xterm-256color", Colours16},
+      {true, 16, "rxvt", Colours16},
+      {true, 8, "xterm", Colours8},
+      {true, 8, "screen", Colours8},
+      {true, 2, "xterm", Monochrome},
+      {false, 256, "xterm-256color", Monochrome},
+      // The Linux console shows bold as bright under every one of its types.
+      {true, 8, "linux", Colours8BoldBright},
+      {true, 8, "linux-c-nc", Colours8BoldBright},
+      {true, 8, "linux2.6", Colours8BoldBright},
+      {true, 16, "linux-16color", Colours16},
+      {true, -1, "linux-m", Monochrome},
+      {false, 8, "linux", Monochrome},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ColourDisplayOf(c.Wanted, c.Colours, c.Type), c.Expected)
+        << c.Type << " with " << c.Colours << " colours, wanted " << c.Wanted;
+  }
 }
 
 struct ColourCase {
@@ -221,6 +241,13 @@ TEST(TerminalColours, MapThePcPaletteToCurses) {
       {15, 7, Colours8, {0, 7, true, false}},
       {14, 6, Colours16, {11, 3, false, false}},
       {6, 6, Colours8, {3, 3, false, false}},
+      // On the Linux console bold is bright: the base colour in bold everywhere.
+      {14, 6, Colours8BoldBright, {3, 3, true, false}},
+      {15, 7, Colours8BoldBright, {7, 7, true, false}},
+      {9, 1, Colours8BoldBright, {4, 4, true, false}},
+      {14, 1, Colours8BoldBright, {3, 4, true, false}},
+      {6, 6, Colours8BoldBright, {3, 3, false, false}},
+      {2, 3, Colours8BoldBright, {2, 6, false, false}},
       // Monochrome: the terminal's own colours.
       {7, 0, Monochrome, {-1, -1, false, false}},
       {15, 0, Monochrome, {-1, -1, true, false}},
