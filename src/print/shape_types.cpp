@@ -1,23 +1,22 @@
 #include "print/shape_types.h"
 
-#include "chords/chord.h"
+#include "print/vocabulary.h"
 
 namespace korvu {
 
 std::size_t ShapeTypeCount() {
-  return ChordTypes.size();
+  return ChordVocabulary.size();
 }
 
 std::string_view ShapeTypeName(std::size_t type) {
-  return ChordTypes[type].ShortForms[0];
+  return ChordVocabulary[type].Symbol.empty() ? "major" : ChordVocabulary[type].Symbol;
 }
 
 std::vector<ChordTone> ShapeTypeTones(std::size_t type) {
-  const NoteSetType& t = ChordTypes[type];
   std::vector<ChordTone> tones;
-  for (int i = 0; i < t.CellCount; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    tones.push_back({t.Semitones[at], t.Degrees[at]});
+  for (const std::string_view degree : DegreesOf(ChordVocabulary[type])) {
+    // The vocabulary's degrees are checked when it is built: each parses.
+    tones.push_back({ParseDegree(degree).value_or(Degree{}).Semitones, degree});
   }
   return tones;
 }
