@@ -9,7 +9,10 @@
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/video_bios.h"
+#include "print/chords_command.h"
+#include "print/name_command.h"
 #include "print/print_command.h"
+#include "print/shapes_command.h"
 
 namespace {
 
@@ -96,14 +99,37 @@ void FinishStandardOutput() {
   }
 }
 
+using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
+                                              const std::function<void(korvu::State&)>&);
+
+// The commands that write a chart, a list or a picture without a terminal.
+struct Command {
+  std::string_view Word;
+  CommandRunner Run;
+};
+
+constexpr std::array Commands = {
+    Command{"print", korvu::RunPrintCommand},
+    Command{"shapes", korvu::RunShapesCommand},
+    Command{"name", korvu::RunNameCommand},
+    Command{"chords", korvu::RunChordsCommand},
+};
+
+const Command* CommandOf(std::string_view word) {
+  for (const Command& command : Commands) {
+    if (command.Word == word) return &command;
+  }
+  return nullptr;
+}
+
 // A failed read of the settings file, or a failed write of standard output,
 // ends the command as a run-time error does.
-int PrintChart(int argc, char** argv) {
+int RunCommand(const Command& command, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 2, argv + argc);
   platform::WorkDir dir;
   try {
     const korvu::PrintOutcome outcome =
-        korvu::RunPrintCommand(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
+        command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
     Print(stdout, outcome.Out);
     FinishStandardOutput();
@@ -141,7 +167,7 @@ int Tell(const Answer& answer) {
 // arguments, and an answer takes none after its option.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
-  if (arg == "print") return PrintChart(argc, argv);
+  if (const Command* command = CommandOf(arg)) return RunCommand(*command, argc, argv);
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
   const char* wrong = answer != nullptr ? argv[2] : argv[1];
