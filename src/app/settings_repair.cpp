@@ -26,13 +26,22 @@ bool SpellName(NoteName& name, const State& s) {
   return true;
 }
 
+// An editor that strips trailing blanks leaves a natural note at a line's end
+// as its letter alone.
+template <int N>
+void RestoreTrailingBlank(PString<N>& line) {
+  if (line.Length() % 2 == 1 && line.Length() < N) line.Append(' ');
+}
+
 void MendName(NoteName& name, const NoteName& startValue, const State& s) {
+  RestoreTrailingBlank(name);
   if (!SpellName(name, s)) name = startValue;
 }
 
 // Only whole cells count; a name kept twice would be deleted only once by the
 // Notes menu's toggle.
 void MendFreeNotes(State& s) {
+  RestoreTrailingBlank(s.FreeNotes);
   NoteList kept;
   for (int i = 1; i < s.FreeNotes.Length(); i += 2) {
     NoteName cell(s.FreeNotes.Copy(i, 2));

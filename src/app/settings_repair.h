@@ -7,10 +7,11 @@
 
 namespace korvu {
 
-// A tuning entry, tonic or root that is no note name falls back to its start-up
-// value, and one of the other spelling is respelled; the free notes keep their
-// note names, each once; the indentation keeps its leading spaces; the labels
-// lose their control characters.
+// A one-letter note at the end of its line gets back the blank an editor may
+// have stripped. A tuning entry, tonic or root that is no note name falls back
+// to its start-up value, and one of the other spelling is respelled; the free
+// notes keep their note names, each once; the indentation keeps its leading
+// spaces; the labels lose their control characters.
 void RepairSettings(State& s);
 
 }  // namespace korvu

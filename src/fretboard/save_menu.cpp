@@ -18,7 +18,6 @@ namespace {
 constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
-constexpr std::string_view CurrentDirectory = "./";
 
 // An entry block of one cell with the cursor on it.
 void ShowEntryBlock(Program& p) {
@@ -53,20 +52,10 @@ bool MayOverwrite(Program& p) {
   return ReadMenuKey(p, "YN") == 'Y';
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCase(a[i]) != UpperCase(b[i])) return false;
-  }
-  return true;
-}
-
-// The settings file is replaced at exit: a report under its name would be lost.
+// The settings file is replaced at exit: a report under any of its names, or
+// where it will be made, would be lost.
 bool NamesTheSettingsFile(Program& p) {
-  std::string_view name = p.ReportFileName.View();
-  while (name.starts_with(CurrentDirectory)) name.remove_prefix(CurrentDirectory.size());
-  return SameLetters(name, p.SettingsFileName.View()) ||
-         platform::SameFile(p.Dir, p.ReportFileName, p.SettingsFileName);
+  return platform::SameFile(p.Dir, p.ReportFileName, p.SettingsFileName);
 }
 
 // Why the name cannot be the report file, below the name as typed; the next
@@ -85,13 +74,18 @@ void RefuseReportFile(Program& p, std::string_view reason) {
   if (p.Con.ReadKey() == 0) p.Con.ReadKey();  // the scan code of an extended key
 }
 
-// Refused, with its reason, when it is there but is no file to write a report in.
-std::string_view RefusalOfExisting(platform::EntryKind kind) {
+// Refused, with its reason, when it is there but is no file to write a report
+// in: before the question whether to overwrite it, as no answer would help.
+std::string_view RefusalOfExisting(Program& p, platform::EntryKind kind) {
   switch (kind) {
     case platform::EntryKind::Directory:
       return platform::SystemReason(EISDIR);
     case platform::EntryKind::Other:
       return NotAFile;
+    case platform::EntryKind::RegularFile: {
+      const int error = platform::WriteAccessOf(p.Dir, p.ReportFileName);
+      return error == 0 ? std::string_view() : platform::SystemReason(error);
+    }
     default:
       return {};
   }
@@ -149,7 +143,7 @@ bool ChooseReportFile(Program& p) {
       return false;
     }
     const platform::EntryKind kind = platform::KindOf(p.Dir, p.ReportFileName);
-    const std::string_view refusal = RefusalOfExisting(kind);
+    const std::string_view refusal = RefusalOfExisting(p, kind);
     if (!refusal.empty()) {
       RefuseReportFile(p, refusal);
       return false;

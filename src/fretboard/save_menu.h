@@ -11,8 +11,10 @@ namespace korvu {
 void SaveMenu(Program& p);
 // Asks for the report file's name until it is new or may be overwritten,
 // then creates the file; the run's later disk reports are appended to it.
-// A name that cannot be created, that is there but is no regular file, or that
-// is the settings file's is refused with its reason: false, no file open.
+// A name that cannot be created, that is there but is no regular file or one
+// the user may not write (refused before the question), or that leads to the
+// settings file, there or not yet, is refused with its reason: false, no file
+// open.
 bool ChooseReportFile(Program& p);
 
 }  // namespace korvu

@@ -34,6 +34,7 @@ class BufferedSink : public Base {
     used_ = 0;
   }
   void DropPending() { used_ = 0; }
+  std::string_view Pending() const { return {buffer_.data(), used_}; }
 
  private:
   // One block of bytes, never empty, to the device.

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,25 +47,100 @@ bool StepThroughLink(LongPath& path, const LongPath& target, std::size_t length)
   return true;
 }
 
-// The name with every link followed: the file a replacement must take the place of.
-LongPath FinalTarget(int dirFd, const PathName& name) {
-  LongPath path{};
-  std::copy(name.begin(), name.end(), path.begin());
+// The name's last part followed link by link, as creating a file through it
+// would: 0, or the error number. What is not a link, or not there yet, is the
+// file itself.
+int FollowLinks(int dirFd, LongPath& path) {
   for (int links = 0;; ++links) {
     LongPath target{};
     const ssize_t length = ::readlinkat(dirFd, path.data(), target.data(), target.size());
-    if (length < 0) {
-      // Not a link (EINVAL), or nothing there yet: the name itself is the file.
-      if (errno == EINVAL || errno == ENOENT) return path;
-      FailWithErrno("cannot create", name.data());
-    }
-    if (links == MostLinks) FailWithCode(ELOOP, "cannot create", name.data());
+    if (length < 0) return errno == EINVAL || errno == ENOENT ? 0 : errno;
+    if (links == MostLinks) return ELOOP;
     if (static_cast<std::size_t>(length) >= target.size() ||
         !StepThroughLink(path, target, static_cast<std::size_t>(length))) {
-      FailWithCode(ENAMETOOLONG, "cannot create", name.data());
+      return ENAMETOOLONG;
     }
   }
 }
+
+LongPath LongPathOf(const PathName& name) {
+  LongPath path{};
+  std::copy(name.begin(), name.end(), path.begin());
+  return path;
+}
+
+// The name with every link followed: the file a replacement must take the place of.
+LongPath FinalTarget(int dirFd, const PathName& name) {
+  LongPath path = LongPathOf(name);
+  const int error = FollowLinks(dirFd, path);
+  if (error != 0) FailWithCode(error, "cannot create", name.data());
+  return path;
+}
+
+// Where creating a file through a name puts it: an entry of a directory.
+struct Landing {
+  dev_t device = 0;
+  ino_t directory = 0;
+  LongPath entry{};
+};
+
+// False when no file could be made through the name at all.
+bool LandingOf(int dirFd, std::string_view name, Landing& landing) {
+  LongPath path = LongPathOf(ToPathName(name));
+  if (FollowLinks(dirFd, path) != 0) return false;
+  char* const slash = std::strrchr(path.data(), '/');
+  const char* const entry = slash == nullptr ? path.data() : slash + 1;
+  if (*entry == '\0') return false;  // a name that ends in a slash is a directory's
+  std::copy_n(entry, std::strlen(entry) + 1, landing.entry.begin());
+  // The directory is what stands before the last slash, the root itself for "/NAME".
+  if (slash == path.data()) {
+    slash[1] = '\0';
+  } else if (slash != nullptr) {
+    *slash = '\0';
+  }
+  struct stat status {};
+  if (::fstatat(dirFd, slash == nullptr ? "." : path.data(), &status, 0) != 0 ||
+      !S_ISDIR(status.st_mode)) {
+    return false;
+  }
+  landing.device = status.st_dev;
+  landing.directory = status.st_ino;
+  return true;
+}
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+// The signals that end the program wait while a file is rewritten in place, so
+// that a break finds it old or new, never half of each. A crash, and a write
+// over the size limit, still act at once.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t held;
+    sigfillset(&held);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXFSZ}) {
+      sigdelset(&held, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &held, &saved_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_{};
+};
 
 }  // namespace
 
@@ -176,9 +252,20 @@ bool SameFile(WorkDir& dir, std::string_view first, std::string_view second) {
   const PathName b = ToPathName(second);
   struct stat one {};
   struct stat other {};
-  return ::fstatat(dir.Fd(), a.data(), &one, 0) == 0 &&
-         ::fstatat(dir.Fd(), b.data(), &other, 0) == 0 && one.st_dev == other.st_dev &&
-         one.st_ino == other.st_ino;
+  if (::fstatat(dir.Fd(), a.data(), &one, 0) == 0 &&
+      ::fstatat(dir.Fd(), b.data(), &other, 0) == 0) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+  }
+  Landing here;
+  Landing there;
+  return LandingOf(dir.Fd(), first, here) && LandingOf(dir.Fd(), second, there) &&
+         here.device == there.device && here.directory == there.directory &&
+         std::strcmp(here.entry.data(), there.entry.data()) == 0;
+}
+
+int WriteAccessOf(WorkDir& dir, std::string_view name) {
+  const PathName path = ToPathName(name);
+  return ::faccessat(dir.Fd(), path.data(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -187,7 +274,8 @@ ReplacementFile::~ReplacementFile() {
 
 // What a truncate of the old file would have refused is refused here too.
 void ReplacementFile::CheckOldFile() {
-  keepMode_ = false;
+  oldExists_ = false;
+  inPlace_ = false;
   struct stat status {};
   if (::fstatat(dir_.Fd(), target_.data(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return;
@@ -200,14 +288,24 @@ void ReplacementFile::CheckOldFile() {
   if (::faccessat(dir_.Fd(), target_.data(), R_OK | W_OK, AT_EACCESS) != 0) {
     FailWithErrno("cannot replace", name_.data());
   }
-  keepMode_ = true;
+  oldExists_ = true;
+  // A rename would leave the other names with the old text.
+  inPlace_ = status.st_nlink > 1;
   oldMode_ = status.st_mode & 07777U;
+  oldOwner_ = status.st_uid;
+  oldGroup_ = status.st_gid;
 }
 
 void ReplacementFile::Create(std::string_view name) {
   name_ = ToPathName(name);
   target_ = FinalTarget(dir_.Fd(), name_);
   CheckOldFile();
+  if (!inPlace_) CreateTemporary();
+  if (inPlace_) OpenInPlace();
+  DropPending();
+}
+
+void ReplacementFile::CreateTemporary() {
   // The process number keeps two programs that end together apart.
   const int length = std::snprintf(temporary_.data(), temporary_.size(), "%s.%ld.tmp",
                                    target_.data(), static_cast<long>(::getpid()));
@@ -217,25 +315,56 @@ void ReplacementFile::Create(std::string_view name) {
   }
   fd_ = ::openat(dir_.Fd(), temporary_.data(),
                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd_ < 0) FailWithErrno("cannot create", name_.data());
+  if (fd_ < 0) {
+    // A directory the user may not write takes no new file, yet the old one
+    // may still be written.
+    if (oldExists_ && (errno == EACCES || errno == EPERM)) {
+      inPlace_ = true;
+      return;
+    }
+    FailWithErrno("cannot create", name_.data());
+  }
   created_ = true;
   RemoveOnSignal(dir_.Fd(), temporary_.data());
-  if (keepMode_ && ::fchmod(fd_, static_cast<mode_t>(oldMode_)) != 0) {
-    Fail("cannot create");
+  if (!oldExists_) return;
+  // Only root may give a file away, and a user only a group of their own; what
+  // the system refuses leaves the new file the user's. The owner goes first, as
+  // a change of owner clears the set-id bits of the mode.
+  [[maybe_unused]] const bool owned = ::fchown(fd_, oldOwner_, oldGroup_) == 0 ||
+                                      ::fchown(fd_, static_cast<uid_t>(-1), oldGroup_) == 0;
+  if (::fchmod(fd_, static_cast<mode_t>(oldMode_)) != 0) Fail("cannot create");
+}
+
+void ReplacementFile::OpenInPlace() {
+  fd_ = ::openat(dir_.Fd(), target_.data(),
+                 O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd_ < 0) FailWithErrno("cannot replace", name_.data());
+  const int error = CheckRegular(fd_);
+  if (error != 0) {
+    errno = error;
+    Fail("cannot replace");
   }
-  DropPending();
 }
 
 void ReplacementFile::HandOn(std::string_view block) {
+  if (inPlace_) {
+    // In place, nothing is written before the whole text is known: it must fit one block.
+    errno = EFBIG;
+    Fail("cannot write");
+  }
   if (!WriteAll(fd_, block)) Fail("cannot write");
 }
 
 void ReplacementFile::EndReport() {
-  HandOnPending();
+  if (!inPlace_) HandOnPending();
 }
 
 void ReplacementFile::Close() {
   if (fd_ < 0) return;
+  if (inPlace_) {
+    RewriteInPlace();
+    return;
+  }
   HandOnPending();
   if (::fsync(fd_) != 0) Fail("cannot flush to disk");
   const int fd = fd_;
@@ -246,6 +375,35 @@ void ReplacementFile::Close() {
   }
   created_ = false;
   KeepOnSignal();
+}
+
+// What lies past the old end is written first, and cut off again when that
+// fails: a full disk or the size limit then leaves the old text whole. The
+// rest overwrites bytes the file already holds, which asks the disk for no new
+// room, and a shorter text cuts the old end last.
+void ReplacementFile::RewriteInPlace() {
+  const std::string_view text = Pending();
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) Fail("cannot replace");
+  const std::size_t kept = std::min(static_cast<std::size_t>(status.st_size), text.size());
+  {
+    const SignalsHeld held;
+    if (!WriteAllAt(fd_, text.substr(kept), static_cast<off_t>(kept))) {
+      const int error = errno;
+      [[maybe_unused]] const int cut = ::ftruncate(fd_, status.st_size);
+      errno = error;
+      Fail("cannot write");
+    }
+    if (!WriteAllAt(fd_, text.substr(0, kept), 0) ||
+        ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0) {
+      Fail("cannot write");
+    }
+  }
+  DropPending();
+  if (::fsync(fd_) != 0) Fail("cannot flush to disk");
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail("cannot close");
 }
 
 void ReplacementFile::Fail(const char* what) {

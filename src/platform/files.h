@@ -79,8 +79,15 @@ class InputFile final : public ByteSource {
 enum class EntryKind { Missing, RegularFile, Directory, Other };
 EntryKind KindOf(WorkDir& dir, std::string_view name);
 
-// Both names stand for one file that exists.
+// Both names stand for one file, or would once it is made: the same file when
+// both are there, the same entry of the same directory when a write through
+// either would create it (links followed, "." and ".." and doubled slashes as
+// the system takes them).
 bool SameFile(WorkDir& dir, std::string_view first, std::string_view second);
+
+// 0 when the user may write the file that stands under the name, otherwise the
+// error number a write would meet; reading it is not asked for.
+int WriteAccessOf(WorkDir& dir, std::string_view name);
 
 // A path after links are followed: longer than a name, as a link's target may be.
 using LongPath = std::array<char, 4096>;
@@ -90,8 +97,15 @@ using LongPath = std::array<char, 4096>;
 // When any step fails, the old file stays as it was and the temporary file is
 // removed before the failure is reported; a signal that ends the program in
 // between removes it too. A link is kept and its target replaced; the new file
-// gets the old one's mode. An old file that is not a regular file, or that the
-// user could not both read and write, is never replaced: creating fails.
+// gets the old one's mode, and its owner and group as far as the system lets
+// the user give them. An old file that is not a regular file, or that the user
+// could not both read and write, is never replaced: creating fails.
+//
+// An old file with a second hard link, or one in a directory that takes no
+// temporary file, is rewritten in place instead, so that every name of it and
+// its owner stay: the text, held whole in memory (it must fit one block), is
+// written only at Close, and in an order that leaves the old text whole when
+// the disk or the size limit refuses it (see RewriteInPlace).
 class ReplacementFile final : public BufferedSink<TextSink> {
  public:
   explicit ReplacementFile(WorkDir& dir) : dir_(dir) {}
@@ -108,6 +122,9 @@ class ReplacementFile final : public BufferedSink<TextSink> {
   [[noreturn]] void Fail(const char* what);
   void Discard();
   void CheckOldFile();
+  void CreateTemporary();
+  void OpenInPlace();
+  void RewriteInPlace();
 
   WorkDir& dir_;
   int fd_ = -1;
@@ -115,8 +132,11 @@ class ReplacementFile final : public BufferedSink<TextSink> {
   PathName name_{};  // as the program calls it, for its messages
   LongPath target_{};
   LongPath temporary_{};
-  bool keepMode_ = false;
+  bool oldExists_ = false;
+  bool inPlace_ = false;
   unsigned oldMode_ = 0;
+  unsigned oldOwner_ = 0;
+  unsigned oldGroup_ = 0;
 };
 
 }  // namespace platform

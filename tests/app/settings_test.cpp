@@ -277,10 +277,18 @@ TEST(SettingsFile, DamagedValuesAreMended) {
        {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
       {"free notes keep their note names, each once",
        {"E B G D A E ", false, "C ", "", "C ", "", "C C#xxD C DbE\nF", ""},
-       {"E B G D A E ", false, "C ", "", "C ", "", "C C#D ", ""}},
-      {"a free note of one character is no name",
-       {"E B G D A E ", true, "C ", "", "C ", "", "A B", ""},
-       {"E B G D A E ", true, "C ", "", "C ", "", "A ", ""}},
+       {"E B G D A E ", false, "C ", "", "C ", "", "C C#D F ", ""}},
+      {"a free note of one character inside the line is no name",
+       {"E B G D A E ", true, "C ", "", "C ", "", "AB C", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
+      // An editor that strips trailing blanks leaves the last natural note of a
+      // line as its letter alone.
+      {"one-letter names at the ends of their lines",
+       {"E B G D A D", false, "D", "Major", "A", "Major", "A B", ""},
+       {"E B G D A D ", false, "D ", "Major", "A ", "Major", "A B ", ""}},
+      {"a one-letter tuning line",
+       {"E", true, "F", "", "b", "", "x", ""},
+       {"E B G D A E ", true, "F ", "", "C ", "", "", ""}},
       {"an indentation keeps its printable characters as read",
        {"E B G D A E ", true, "C ", "", "C ", "", "", "  > x   "},
        {"E B G D A E ", true, "C ", "", "C ", "", "", "  > x   "}},
@@ -378,19 +386,30 @@ TEST(SettingsFile, AFailedRenameLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
 }
 
+// A file with a second name is rewritten in place, and still kept whole: the
+// old text is touched only once the new one has room.
 TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
-  ExitRig r;
-  r.rig.dir.Write("KORVU.DAT", OldFile);
-  int error = 0;
-  {
-    const sighandler_t saved = signal(SIGXFSZ, SIG_IGN);
-    const Limit fileSize(RLIMIT_FSIZE, 10);
-    error = ErrorOfWrite(r);
-    signal(SIGXFSZ, saved);
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "a file with a second name" : "a file of one name");
+    ExitRig r;
+    r.rig.dir.Write("KORVU.DAT", OldFile);
+    const std::string dir = r.rig.dir.Path();
+    if (secondName) {
+      ASSERT_EQ(::link((dir + "/KORVU.DAT").c_str(), (dir + "/other.dat").c_str()), 0);
+    }
+    int error = 0;
+    {
+      const sighandler_t saved = signal(SIGXFSZ, SIG_IGN);
+      const Limit fileSize(RLIMIT_FSIZE, OldFile.size() + 10);
+      error = ErrorOfWrite(r);
+      signal(SIGXFSZ, saved);
+    }
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), OldFile);
+    const std::set<std::string> left = secondName ? std::set<std::string>{"KORVU.DAT", "other.dat"}
+                                                  : std::set<std::string>{"KORVU.DAT"};
+    EXPECT_EQ(Entries(r.rig.dir), left);
   }
-  EXPECT_EQ(error, EFBIG);
-  EXPECT_EQ(r.rig.dir.Read("KORVU.DAT"), OldFile);
-  EXPECT_EQ(Entries(r.rig.dir), std::set<std::string>{"KORVU.DAT"});
 }
 
 TEST(SettingsFile, AFailedCreateLeavesTheOldFile) {
@@ -435,7 +454,8 @@ TEST(SettingsFile, AFailureAtExitIsARunTimeError) {
 
 // What stands under the settings file's name, and what one run with "5" (the
 // other spelling) and "X" leaves there. A file that the program did not put
-// there in the first place is never replaced by the program's own.
+// there in the first place is never replaced by the program's own, and the
+// settings keep their file's owner, group and names.
 struct SettingsEntry {
   const char* what;
   void (*make)(const std::string& dir);
@@ -475,6 +495,26 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
          std::filesystem::create_symlink("middle", dir + "/KORVU.DAT");
        },
        false, 0, false, "real", DefaultsWithSharps, 0644, "middle"},
+      {"a file of an ordinary user, the run by whoever runs the suite",
+       [](const std::string& dir) {
+         const AsOrdinaryUser user(dir);
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
+      {"a file with a second name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0640);
+         ASSERT_EQ(::link((dir + "/KORVU.DAT").c_str(), (dir + "/other.dat").c_str()), 0);
+       },
+       false, 0, false, "other.dat", DefaultsWithSharps, 0640, nullptr},
+      {"a writable file in a read-only directory, reached by a link",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/ro");
+         WriteWithMode(dir + "/ro/KORVU.DAT", DefaultsFile, 0666);
+         ::chmod((dir + "/ro").c_str(), 0555);
+         std::filesystem::create_symlink("ro/KORVU.DAT", dir + "/KORVU.DAT");
+       },
+       true, 0, false, "ro/KORVU.DAT", DefaultsWithSharps, 0666, "ro/KORVU.DAT"},
       {"a FIFO, read without waiting for a writer",
        [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/KORVU.DAT").c_str(), 0600), 0); },
        false, EINVAL, true, nullptr, "", 0, nullptr},
@@ -497,6 +537,10 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
     SCOPED_TRACE(c.what);
     Rig rig;
     c.make(rig.dir.Path());
+    struct stat made {};
+    if (c.file != nullptr) {
+      ASSERT_EQ(::lstat((rig.dir.Path() + "/" + c.file).c_str(), &made), 0);
+    }
     int code = 0;
     {
       const std::optional<AsOrdinaryUser> user =
@@ -523,6 +567,9 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
       ASSERT_EQ(::lstat((dir + "/" + c.file).c_str(), &status), 0);
       EXPECT_TRUE(S_ISREG(status.st_mode));
       EXPECT_EQ(status.st_mode & 07777, c.mode);
+      EXPECT_EQ(status.st_uid, made.st_uid);
+      EXPECT_EQ(status.st_gid, made.st_gid);
+      EXPECT_EQ(status.st_nlink, made.st_nlink);
       ::chmod((dir + "/" + c.file).c_str(), 0600);
       EXPECT_EQ(rig.dir.Read(c.file), c.content);
     }

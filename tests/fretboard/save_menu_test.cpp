@@ -269,6 +269,22 @@ TEST(ReportFile, NamesThatCannotBeUsedAreRefusedAndTheRunGoesOn) {
        "korvu.dat\r", "KORVU.DAT", "It holds the settings", ""},
       {"the settings file before it exists", MakeNothing, "./Korvu.Dat\r", "./KORVU.DAT",
        "It holds the settings", ""},
+      {"the settings file by a doubled slash, before it exists", MakeNothing, ".//korvu.dat\r",
+       ".//KORVU.DAT", "It holds the settings", ""},
+      {"the settings file by way of a directory and back, before it exists",
+       [](const std::string& dir) { std::filesystem::create_directory(dir + "/A"); },
+       "a/../korvu.dat\r", "A/../KORVU.DAT", "It holds the settings", ""},
+      {"the settings file by a link to its directory, before it exists",
+       [](const std::string& dir) { std::filesystem::create_symlink(dir, dir + "/HERE"); },
+       "here/korvu.dat\r", "HERE/KORVU.DAT", "It holds the settings", ""},
+      {"a dangling link to the settings file",
+       [](const std::string& dir) { std::filesystem::create_symlink("KORVU.DAT", dir + "/LINK"); },
+       "link\r", "LINK", "It holds the settings", ""},
+      {"what a dangling link in the settings file's place points to",
+       [](const std::string& dir) {
+         std::filesystem::create_symlink("REAL.DAT", dir + "/KORVU.DAT");
+       },
+       "real.dat\r", "REAL.DAT", "It holds the settings", ""},
       {"another name of the settings file",
        [](const std::string& dir) {
          WriteFile(dir + "/KORVU.DAT", DefaultSettings);
@@ -288,30 +304,27 @@ TEST(ReportFile, NamesTheUserMayNotWriteAreRefusedAndTheRunGoesOn) {
          ::chmod((dir + "/RO").c_str(), 0555);
        },
        "ro/chart\r", "RO/CHART", "Permission denied", ""},
-      {"a read-only file, after the question",
-       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0444); }, "old.txt\rY", "OLD.TXT",
+      {"a read-only file, before any question",
+       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0444); }, "old.txt\r", "OLD.TXT",
        "Permission denied", "OLD.TXT"},
-      {"a file nobody may touch, after the question",
-       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0000); }, "old.txt\rY", "OLD.TXT",
+      {"a file nobody may touch, before any question",
+       [](const std::string& dir) { MakeFile(dir + "/OLD.TXT", 0000); }, "old.txt\r", "OLD.TXT",
        "Permission denied", "OLD.TXT"},
   };
   CheckOddNames(cases, std::size(cases), true);
 }
 
-// Whether a file is there is not a question of reading it.
+// Whether a file is there, and may be written, is not a question of reading it.
 TEST(ReportFile, AFileThatCannotBeReadIsStillAskedAbout) {
-  const mode_t modes[] = {0222, 0000};
-  for (const mode_t mode : modes) {
-    Rig rig;
-    MakeFile(rig.dir.Path() + "/OLD.TXT", mode);
-    {
-      const AsOrdinaryUser user(rig.dir.Path());
-      rig.Run("SDold.txt\r");
-    }
-    EXPECT_EQ(rig.Text(10, 32, 76), Padded("Overwrite OLD.TXT? (Y/N)")) << mode;
-    ::chmod((rig.dir.Path() + "/OLD.TXT").c_str(), 0644);
-    EXPECT_EQ(rig.dir.Read("OLD.TXT"), Kept) << mode;
+  Rig rig;
+  MakeFile(rig.dir.Path() + "/OLD.TXT", 0222);
+  {
+    const AsOrdinaryUser user(rig.dir.Path());
+    rig.Run("SDold.txt\r");
   }
+  EXPECT_EQ(rig.Text(10, 32, 76), Padded("Overwrite OLD.TXT? (Y/N)"));
+  ::chmod((rig.dir.Path() + "/OLD.TXT").c_str(), 0644);
+  EXPECT_EQ(rig.dir.Read("OLD.TXT"), Kept);
 }
 
 // A report file already open that can take no more still ends the run.
