@@ -88,7 +88,7 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
       {{"Db", "--limit=1"}, "x431xx Db F Ab 1 3 5 fingers x431xx"},
       {{"C#", "--limit=1"}, "x431xx C# E# G# 1 3 5 fingers x431xx"},
       {{"g", "9", "--limit=1"}, "300001 G A D G B F 1 9 5 1 3 b7 fingers 300001"},
-      {{"d", "9", "--limit=1"}, "x54530 D F# C D E 1 3 b7 1 9 fingers x32410 leaves out 5"},
+      {{"d", "9", "--limit=1"}, "xx0552 D C E F# 1 b7 9 3 fingers xx0341 leaves out 5"},
   };
   for (const Case& c : cases) {
     const PrintOutcome out = Command(RunShapesCommand, c.args);
