@@ -1,32 +1,49 @@
 #include "print/neck_svg.h"
 
 #include <array>
+#include <string_view>
 
 namespace korvu {
 
 namespace {
 
-// The picture in pixels: a fixed size, scaled by its viewBox.
+// The picture in pixels, scaled by its viewBox: as wide for any number of
+// strings, as tall as the frets shown.
 constexpr int Width = 480;
-constexpr int Height = 610;
 constexpr int StringGap = 44;
 constexpr int FretGap = 40;
-constexpr int NeckLeft = (Width - 5 * StringGap) / 2;  // string 6
-constexpr int NeckRight = NeckLeft + 5 * StringGap;    // string 1
 constexpr int TitleY = 26;
 constexpr int OpenNameY = 58;
 constexpr int OpenNoteY = 82;
 constexpr int NutY = 104;
-constexpr int LastFret = 12;
+constexpr int BottomMargin = 26;
 constexpr int NoteRadius = 14;
 constexpr int MarkerRadius = 5;
+// On a string, a dot keeps clear of a note circle by lying against the fret wire.
+constexpr int SmallMarkerRadius = 3;
 
 // The screen marks frets 5, 7 and 12; the twelfth, the octave, gets two dots.
-struct FretMarker {
+struct ScreenMarker {
   int Fret;
   int Between;  // strings counted from the left: the dot stands after this one
 };
-constexpr std::array<FretMarker, 4> FretMarkers = {{{5, 2}, {7, 2}, {12, 1}, {12, 3}}};
+constexpr std::array<ScreenMarker, 4> ScreenMarkers = {{{5, 2}, {7, 2}, {12, 1}, {12, 3}}};
+
+// Where a guitar has its dots: one, or two at the octaves.
+struct GuitarMarker {
+  int Fret;
+  bool Double;
+};
+constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
+                                                         {5, false},
+                                                         {7, false},
+                                                         {9, false},
+                                                         {12, true},
+                                                         {15, false},
+                                                         {17, false},
+                                                         {19, false},
+                                                         {21, false},
+                                                         {24, true}}};
 
 // Fill and outline differ, not only the hue, so the tonic stays apart in print.
 struct NoteStyle {
@@ -38,8 +55,6 @@ struct NoteStyle {
 };
 constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
 constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
-
-constexpr std::string_view NoNote = ". ";
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -57,46 +72,6 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
-// Runs of blanks as one, none at the ends: "Key:       C  Major" is "Key: C Major".
-std::string Collapsed(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
-// Note names one after another, as "Ab Bb C".
-std::string Spaced(std::string_view list) {
-  std::string names;
-  for (std::size_t at = 0; at + 1 < list.size(); at += 2) {
-    names += list.substr(at, 2);
-    names += ' ';
-  }
-  return Collapsed(names);
-}
-
-std::string TuningText(const State& s) {
-  std::string names;
-  for (int string = 6; string >= 1; --string) names += s.Tuning[string].View();
-  return "Tuning: " + Spaced(names);
-}
-
-// The free notes' title runs their names together; here they stand apart.
-std::string ViewText(const State& s) {
-  if (s.ViewTitle.Pos("Notes:") == 1) return "Notes: " + Spaced(s.ViewNotes);
-  return Collapsed(s.ViewTitle);
-}
-
-int StringX(int column) {
-  return NeckLeft + column * StringGap;
-}
-
-int FretMiddleY(int fret) {
-  return NutY + fret * FretGap - FretGap / 2;
-}
-
 std::string Num(int n) {
   return std::to_string(n);
 }
@@ -110,97 +85,144 @@ std::string Text(int x, int y, std::string_view text) {
   return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\">" + Escaped(text) + "</text>\n";
 }
 
-// Cell of the column (0: string 6) of a neck row.
-std::string_view CellOf(const NeckRow& row, int column) {
-  return row.Copy(1 + 4 * column, 2);
-}
+struct Geometry {
+  int Strings;
+  int FirstFret;
+  int LastFret;
+  int Left() const { return (Width - (Strings - 1) * StringGap) / 2; }
+  int Right() const { return Left() + (Strings - 1) * StringGap; }
+  int StringX(int column) const { return Left() + column * StringGap; }
+  int Height() const { return NutY + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
+  int FretY(int fret) const { return NutY + (fret - FirstFret + 1) * FretGap; }
+  int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
+};
 
-std::string_view Trimmed(std::string_view name) {
-  return name.substr(0, name.find_last_not_of(' ') + 1);
-}
-
-std::string_view LabelOf(std::string_view name, const NeckMarks& marks) {
-  if (marks.Degrees.empty()) return Trimmed(name);
-  for (std::size_t i = 0; i < marks.Degrees.size() && 2 * i + 2 <= marks.Cells.size(); ++i) {
-    if (marks.Cells.substr(2 * i, 2) == name) return marks.Degrees[i];
-  }
-  return Trimmed(name);
-}
-
-std::string Note(int x, int y, std::string_view name, const NeckMarks& marks) {
-  const NoteStyle& style = !marks.Tonic.empty() && name == marks.Tonic ? TonicNote : PlainNote;
+std::string Note(int x, int y, const ChartCell& cell) {
+  const NoteStyle& style = cell.Tonic ? TonicNote : PlainNote;
   return "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
          "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
          std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
          "\"/>\n<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-         std::string(style.Text) + "\">" + Escaped(LabelOf(name, marks)) + "</text>\n";
+         std::string(style.Text) + "\">" + Escaped(cell.Picture) + "</text>\n";
 }
 
-std::string NotesOfRow(const NeckRow& row, int y, const NeckMarks& marks) {
+std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
   std::string out;
-  for (int column = 0; column < 6; ++column) {
-    const std::string_view cell = CellOf(row, column);
-    if (cell.size() == 2 && cell != NoNote) out += Note(StringX(column), y, cell, marks);
+  for (int column = 0; column < g.Strings; ++column) {
+    const ChartCell& cell = row[static_cast<std::size_t>(column)];
+    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, cell);
   }
   return out;
 }
 
-std::string Heading(const State& s) {
-  const std::string view = ViewText(s);
-  const std::string tuning = TuningText(s);
-  return "<title>" + Escaped(view) + ", " + Escaped(tuning) + "</title>\n" + "<rect width=\"" +
-         Num(Width) + "\" height=\"" + Num(Height) + "\" fill=\"#ffffff\"/>\n" + "<text x=\"" +
-         Num(Width / 2) + "\" y=\"" + Num(TitleY) +
-         "\" font-size=\"13\" text-anchor=\"middle\"><tspan font-weight=\"bold\">" + Escaped(view) +
-         "</tspan><tspan dx=\"16\">" + Escaped(tuning) + "</tspan></text>\n";
+std::string Heading(const Chart& c, const Geometry& g) {
+  const std::string tuning =
+      c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
+  return "<title>" + Escaped(c.PictureTitle) + ", " + Escaped(tuning) + "</title>\n" +
+         "<rect width=\"" + Num(Width) + "\" height=\"" + Num(g.Height()) +
+         "\" fill=\"#ffffff\"/>\n" + "<text x=\"" + Num(Width / 2) + "\" y=\"" + Num(TitleY) +
+         "\" font-size=\"13\" text-anchor=\"middle\"><tspan font-weight=\"bold\">" +
+         Escaped(c.PictureTitle) + "</tspan><tspan dx=\"16\">" + Escaped(tuning) +
+         "</tspan></text>\n";
 }
 
-std::string OpenStringNames(const State& s) {
+std::string OpenStringNames(const Chart& c, const Geometry& g) {
   std::string out = "<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\">\n";
-  for (int column = 0; column < 6; ++column) {
-    out += Text(StringX(column), OpenNameY, Trimmed(s.Tuning[6 - column].View()));
+  for (int column = 0; column < g.Strings; ++column) {
+    out += Text(g.StringX(column), OpenNameY, c.StringNames[static_cast<std::size_t>(column)]);
   }
   return out + "</g>\n";
 }
 
-std::string Frets() {
-  std::string out = "<g fill=\"#c8c8c8\">\n";
-  for (const FretMarker& marker : FretMarkers) {
-    out += "<circle class=\"marker\" cx=\"" + Num(StringX(marker.Between) - StringGap / 2) +
-           "\" cy=\"" + Num(FretMiddleY(marker.Fret)) + "\" r=\"" + Num(MarkerRadius) + "\"/>\n";
+std::string Marker(int x, int y, int r) {
+  return "<circle class=\"marker\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" + Num(r) +
+         "\"/>\n";
+}
+
+// Single dots on the centre line of the neck, double ones a string's gap to
+// either side of it; where the centre line is a string, the dot sits against
+// the fret wire below the note circles. The dots stand at the neck's own
+// frets, the capo's counted in.
+std::string GuitarDots(const Chart& c, const Geometry& g) {
+  const int twice = g.StringX(0) + g.StringX(g.Strings - 1);  // twice the centre line
+  const bool onString = g.Strings % 2 == 1;
+  std::string out;
+  for (const GuitarMarker& marker : GuitarMarkers) {
+    const int fret = marker.Fret - c.Capo;
+    if (fret < g.FirstFret || fret > g.LastFret) continue;
+    if (marker.Double) {
+      const int offset = onString ? StringGap / 2 : StringGap;
+      out += Marker(twice / 2 - offset, g.MiddleY(fret), MarkerRadius);
+      out += Marker(twice / 2 + offset, g.MiddleY(fret), MarkerRadius);
+    } else if (onString) {
+      out += Marker(twice / 2, g.FretY(fret) - SmallMarkerRadius, SmallMarkerRadius);
+    } else {
+      out += Marker(twice / 2, g.MiddleY(fret), MarkerRadius);
+    }
   }
+  return out;
+}
+
+std::string Dots(const Chart& c, const Geometry& g) {
+  if (!c.ScreenNeck) return GuitarDots(c, g);
+  std::string out;
+  for (const ScreenMarker& marker : ScreenMarkers) {
+    out += Marker(g.StringX(marker.Between) - StringGap / 2, g.MiddleY(marker.Fret), MarkerRadius);
+  }
+  return out;
+}
+
+// The nut, or the capo bar across the strings at it; a window above fret 1
+// starts at a plain fret.
+std::string TopOfNeck(const Chart& c, const Geometry& g) {
+  if (c.FirstFret > 1) {
+    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), NutY, g.Right(), NutY) +
+           "</g>\n";
+  }
+  std::string out = "<g stroke=\"#000000\" stroke-width=\"6\">\n" +
+                    Line(g.Left() - 3, NutY, g.Right() + 3, NutY) + "</g>\n";
+  if (c.Capo != 0) {
+    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(NutY - 7) +
+           "\" width=\"" + Num(g.Right() - g.Left() + 24) +
+           "\" height=\"14\" rx=\"7\" fill=\"#3b3b3b\"/>\n";
+  }
+  return out;
+}
+
+std::string Frets(const Chart& c, const Geometry& g) {
+  std::string out = "<g fill=\"#c8c8c8\">\n" + Dots(c, g);
   out += "</g>\n<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n";
-  for (int fret = 1; fret <= LastFret; ++fret) {
-    out += Line(NeckLeft, NutY + fret * FretGap, NeckRight, NutY + fret * FretGap);
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += Line(g.Left(), g.FretY(fret), g.Right(), g.FretY(fret));
   }
-  out += "</g>\n<g stroke=\"#000000\" stroke-width=\"6\">\n" +
-         Line(NeckLeft - 3, NutY, NeckRight + 3, NutY);
-  out += "</g>\n<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
-  for (int column = 0; column < 6; ++column) {
-    out += Line(StringX(column), NutY, StringX(column), NutY + LastFret * FretGap);
+  out += "</g>\n" + TopOfNeck(c, g);
+  out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
+  for (int column = 0; column < g.Strings; ++column) {
+    out += Line(g.StringX(column), NutY, g.StringX(column), g.FretY(g.LastFret));
   }
   out += "</g>\n<g font-size=\"12\" text-anchor=\"end\" fill=\"#404040\">\n";
-  for (int fret = 1; fret <= LastFret; ++fret) {
-    out += Text(NeckLeft - 26, FretMiddleY(fret) + 4, Num(fret));
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret));
   }
   return out + "</g>\n";
 }
 
 }  // namespace
 
-std::string NeckSvg(const State& s, const NeckMarks& marks) {
+std::string NeckSvg(const Chart& c) {
+  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret};
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      Num(Width) + "\" height=\"" + Num(Height) + "\" viewBox=\"0 0 " + Num(Width) + " " +
-      Num(Height) + "\" font-family=\"sans-serif\">\n";
-  out += Heading(s);
-  out += OpenStringNames(s);
-  out += Frets();
+      Num(Width) + "\" height=\"" + Num(g.Height()) + "\" viewBox=\"0 0 " + Num(Width) + " " +
+      Num(g.Height()) + "\" font-family=\"sans-serif\">\n";
+  out += Heading(c, g);
+  out += OpenStringNames(c, g);
+  out += Frets(c, g);
   out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";
-  out += NotesOfRow(s.OpenRow, OpenNoteY, marks);
-  for (int fret = 1; fret <= LastFret; ++fret) {
-    out += NotesOfRow(s.FretRow[fret], FretMiddleY(fret), marks);
+  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], OpenNoteY);
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += NotesOfRow(g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
   }
   return out + "</g>\n</svg>\n";
 }

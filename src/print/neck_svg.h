@@ -1,24 +1,15 @@
-// The chart as an SVG 1.1 picture of the neck: the strings in the screen's
-// order, the nut, frets 1 to 12 with the screen's markers, and every marked
-// note as a filled circle holding its name or its degree.
+// A chart as an SVG 1.1 picture of the neck: the strings side by side, the
+// lowest on the left, the nut (or the capo, or the first fret of a window),
+// the frets shown with their numbers and markers, and every marked note as a
+// filled circle holding its name or its degree.
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
-#include "state/state.h"
+#include "print/chart.h"
 
 namespace korvu {
 
-struct NeckMarks {
-  std::string_view Tonic;                     // drawn in the second colour; empty for none
-  std::string_view Cells;                     // the notes in cell order: ScaleNotes or ChordNotes
-  std::span<const std::string_view> Degrees;  // the cells' labels instead of the names
-};
-
-// From what the last computation of the chart left: Tuning, ViewTitle, OpenRow
-// and the twelve FretRows.
-std::string NeckSvg(const State& s, const NeckMarks& marks);
+std::string NeckSvg(const Chart& chart);
 
 }  // namespace korvu

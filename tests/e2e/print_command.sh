@@ -2,8 +2,9 @@
 # korvu print writes one chart to standard output with no terminal at all:
 # the Key menu's disk report of A-flat natural minor line for line, the
 # README's picture, SVG pictures that xmllint accepts and rsvg-convert
-# renders, and for every wrong command line status 2, one message and nothing
-# on standard output. The settings file is read and never written.
+# renders, for any neck, tuning and spelling too, help on standard output,
+# and for every wrong command line status 2, one message and nothing on
+# standard output. The settings file is read and never written.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -79,21 +80,76 @@ for case in "${svg_cases[@]}"; do
     "$(grep -c '<circle class="note' "$E2E_ROOT/chart.svg")"
 done
 
+# Any neck, tuning and spelling: the picture and the text of the same frets,
+# one circle for every marked cell of the text, whatever the strings.
+all_marked_cells() {
+  awk 'seen && /^[ 0-9][0-9]/ { for (i = 2; i <= NF; i++) if ($i != ".") n++ }
+       seen && /^     [^-=]/ { for (i = 1; i <= NF; i++) if ($i != ".") n++ }
+       /^$/ && !seen { seen = 1 }
+       END { print n + 0 }' "$1"
+}
+neck_cases=(
+  "key a minor-pentatonic --from 5 --to 8"
+  "chord F#m7b5 --degrees --frets 12"
+  "chord g 7 --capo 3 --frets 12"
+  "key e minor-pentatonic --tuning bass --frets 24"
+  "key c major --tuning 7-string --frets 15"
+  "key d dorian --tuning 8-string --frets 12"
+  "chord c 13 --tuning ukulele --frets 12 --spell key"
+  "formula a 1 b3 4 5 b7 --frets 12 --degrees"
+  "notes c e g --root c --degrees --frets 12"
+  "key ab harmonic --spell key --frets 12"
+  "key g --tuning bass5 --from 3 --to 9"
+)
+for case in "${neck_cases[@]}"; do
+  # shellcheck disable=SC2206  # each case is split into its words on purpose
+  words=($case)
+  print_to "$E2E_ROOT/chart.svg" "${words[@]}" --svg
+  e2e_expect_eq "status of '$case --svg'" 0 "$E2E_STATUS"
+  xmllint --noout "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/xmllint" ||
+    e2e_fail "xmllint on '$case': $(cat "$E2E_ROOT/xmllint")"
+  rsvg-convert -o "$E2E_ROOT/chart.png" "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/rsvg" ||
+    e2e_fail "rsvg-convert on '$case': $(cat "$E2E_ROOT/rsvg")"
+  print_to "$E2E_ROOT/chart.txt" "${words[@]}"
+  e2e_expect_eq "status of '$case'" 0 "$E2E_STATUS"
+  e2e_expect_eq "circles of '$case'" "$(all_marked_cells "$E2E_ROOT/chart.txt")" \
+    "$(grep -c '<circle class="note' "$E2E_ROOT/chart.svg")"
+done
+
+# Help on standard output; a failed write of it is an error.
+print_to "$E2E_ROOT/help.txt" --help
+e2e_expect_eq "status of --help" 0 "$E2E_STATUS"
+grep -q '^Usage: korvu print' "$E2E_ROOT/help.txt" || e2e_fail "--help: $(head -3 "$E2E_ROOT/help.txt")"
+print_to "$E2E_ROOT/h.txt" key c -h
+cmp -s "$E2E_ROOT/help.txt" "$E2E_ROOT/h.txt" || e2e_fail "-h is not --help"
+E2E_STATUS=0
+(cd "$E2E_DIR" && "$E2E_BIN" print --help) >/dev/full 2>"$E2E_ROOT/stderr" || E2E_STATUS=$?
+[ "$E2E_STATUS" -ne 0 ] || e2e_fail "a failed write of --help ended with status 0"
+grep -q 'standard output' "$E2E_ROOT/stderr" || e2e_fail "no message for a failed write of --help"
+
 # Wrong command lines: status 2, one line naming the fault, nothing on stdout.
 bad_cases=(
   "scale c|unknown view 'scale'"
   "key|key needs a tonic"
   "key h|tonic 'h' is not a note name"
-  "key c dorian|unknown scale type 'dorian'"
-  "chord c sus4|unknown chord type 'sus4'"
+  "key c dorianx|unknown scale type 'dorianx'"
+  "chord c sus5|unknown chord type 'sus5'"
   "notes c d e f g a b c# d# f# g# a# b|at most twelve"
-  "--tuning E_A_D|--tuning takes six note names"
+  "--tuning E_A_D|--tuning takes 4 to 8 note names"
+  "--tuning E_A_D_G_B_E_A_D_G|--tuning takes 4 to 8 note names"
   "--tuning E_A_D_G_B_H|'H' is not a note name"
+  "--tuning lute|unknown tuning 'lute' (tunings: standard,"
   "--indent 25|from 0 to 24"
   "--svg --degrees|--degrees needs a key or a chord view"
-  "key c --degrees|it needs --svg"
   "notes c --svg --degrees|--degrees needs a key or a chord view"
-  "--frets 24|unknown option '--frets'"
+  "--frets 25|--frets takes the last fret shown from 1 to 24"
+  "--from 9 --to 4|--from 9 lies above the last fret shown, 4"
+  "--to 20 --frets 12|the window 1 to 20 is wider than the neck shown"
+  "--capo 0|--capo takes a fret from 1 to 12"
+  "--spell key|--spell key needs a key"
+  "key c --root c|--root gives the notes view a root"
+  "formula a 1 q|formula: 'q' is not a degree"
+  "--colour|unknown option '--colour'"
 )
 for entry in "${bad_cases[@]}"; do
   case="${entry%%|*}"

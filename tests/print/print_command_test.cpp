@@ -163,28 +163,36 @@ TEST(PrintCommand, BadCommandLines) {
   };
   const Case cases[] = {
       {{"scale", "c"},
-       "korvu print: unknown view 'scale' (views: key, chord, notes; none for the chromatic "
-       "scale)"},
+       "korvu print: unknown view 'scale' (views: key, chord, notes, formula; none for the "
+       "chromatic scale)"},
       {{"chromatic"}, "unknown view 'chromatic'"},
       {{"key"}, "key needs a tonic, a note name such as C, F# or Bb"},
       {{"chord"}, "chord needs a root"},
       {{"key", "H"}, "tonic 'H' is not a note name (a letter A to G, then # or b)"},
       {{"key", "c##"}, "tonic 'c##' is not a note name"},
       {{"chord", "x7"}, "root 'x7' is not a note name"},
-      {{"chord", "cb5"}, "root 'cb5' is not a note name"},
-      {{"key", "c", "dorian"},
-       "unknown scale type 'dorian' (types: major, minor, harmonic, melodic, blues, or a label"},
+      {{"chord", "cb55"}, "'cb55' is no chord: a root and a type"},
+      {{"chord", "Am", "7"}, "'Am 7' is no chord"},
+      {{"key", "c", "dorianx"},
+       "unknown scale type 'dorianx' (types: major, minor, harmonic, melodic, blues, "
+       "major-pentatonic, minor-pentatonic,"},
       {{"key", "c", "minor", "extra"}, "unknown scale type 'minor extra'"},
-      {{"chord", "c", "sus4"},
-       "unknown chord type 'sus4' (types: major, minor, 7, m7, 6, maj7, m6, dim7, aug, aug7, 9, "
-       "7b5, or a label"},
+      {{"chord", "c", "sus5"},
+       "unknown chord type 'sus5' (types: major, minor, 7, m7, 6, maj7, m6, dim7, aug, aug7, 9, "
+       "7b5, dim, m7b5,"},
+      {{"chord", "c", "M7B5"}, "unknown chord type 'M7B5'"},
       {{"notes"}, "notes needs at least one note name"},
       {{"notes", "c", "d", "e", "f", "g", "a", "b", "c#", "d#", "f#", "g#", "a#", "c"},
        "notes takes at most twelve note names, not 13"},
       {{"notes", "c#", "db"}, "notes: 'db' is a note given already"},
       {{"notes", "c", "h"}, "notes: 'h' is not a note name"},
-      {{"--tuning", "E A D G B"}, "--tuning takes six note names, string 6 first"},
-      {{"--tuning", "E A D G B E E"}, "not 'E A D G B E E'"},
+      {{"--tuning", "E A D"}, "--tuning takes 4 to 8 note names, the lowest string first"},
+      {{"--tuning", "E A D G B E E E E"}, "not 'E A D G B E E E E'"},
+      {{"--tuning", "banjo5"},
+       "unknown tuning 'banjo5' (tunings: standard, drop-d, double-drop-d, open-d, open-e, "
+       "open-g, open-a, open-c, dadgad, half-step-down, full-step-down, bass, bass5, bass6, "
+       "ukulele, baritone-ukulele, mandolin, tenor-banjo, 7-string, 8-string)"},
+      {{"--tuning", "E A D Gx"}, "--tuning: 'Gx' is not a note name"},
       {{"--tuning", "E A D G B X"}, "--tuning: 'X' is not a note name"},
       {{"--tuning"}, "--tuning needs a value"},
       {{"--tuning", "E A D G B E", "--left-hand"}, "--tuning and --left-hand both give the tuning"},
@@ -196,15 +204,39 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--sharps", "--sharps"}, "--sharps is given twice"},
       {{"--svg=yes"}, "--svg takes no value"},
       {{"--colour"},
-       "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --indent, "
-       "--svg, --degrees)"},
+       "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
+       "--indent, --svg, --degrees, --frets, --from, --to, --capo, --root, --help)"},
       {{"-s"}, "unknown option '-s'"},
       {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},
       {{"notes", "c", "\r"}, "notes: '\\x0d' is not a note name"},
-      {{"key", "c", "--degrees"}, "--degrees labels the picture: it needs --svg"},
+      {{"--degrees"}, "--degrees needs a key or a chord view"},
       {{"--svg", "--degrees"}, "--degrees needs a key or a chord view"},
       {{"notes", "c", "--svg", "--degrees"}, "--degrees needs a key or a chord view"},
       {{"key", "c", "--svg", "--indent", "2"}, "--indent is for the text output, not --svg"},
+      // The neck shown.
+      {{"--frets", "25"}, "--frets takes the last fret shown from 1 to 24, not '25'"},
+      {{"--frets", "0"}, "not '0'"},
+      {{"--from", "x"}, "--from takes a fret from 1 to 24, not 'x'"},
+      {{"--to", "-3"}, "--to takes a fret from 1 to 24, not '-3'"},
+      {{"--capo", "13"}, "--capo takes a fret from 1 to 12, not '13'"},
+      {{"--capo="}, "not ''"},
+      {{"--from", "8", "--to", "5"}, "--from 8 lies above the last fret shown, 5"},
+      {{"--from", "15", "--svg"}, "--from 15 lies above the last fret shown, 12"},
+      {{"--from", "5", "--to", "20", "--frets", "12"},
+       "the window 5 to 20 is wider than the neck shown, frets 1 to 12"},
+      // Spelling by the key, roots and formulas.
+      {{"--spell", "key"}, "--spell key needs a key, a chord or a formula, or notes with --root"},
+      {{"notes", "c", "e", "--spell", "key"}, "--spell key needs a key"},
+      {{"key", "c", "--spell", "sharps"}, "--spell takes key (each note by its degree), not"},
+      {{"key", "c", "--spell", "key", "--flats"},
+       "--spell key and --flats both give the spelling; choose one"},
+      {{"key", "c", "--root", "c"}, "--root gives the notes view a root"},
+      {{"notes", "c", "--root", "h"}, "--root: 'h' is not a note name"},
+      {{"formula", "a"}, "formula needs a root and degrees"},
+      {{"formula", "h", "1"}, "formula: root 'h' is not a note name"},
+      {{"formula", "a", "1", "b"}, "formula: 'b' is not a degree"},
+      {{"formula", "a", "1", "14"}, "formula: '14' is not a degree"},
+      {{"formula", "a", "1", "#4", "b5"}, "formula: 'b5' is the note of a degree given already"},
   };
   for (const Case& c : cases) {
     const PrintOutcome outcome = RunPrint(c.args);

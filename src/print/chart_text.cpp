@@ -1,0 +1,90 @@
+#include "print/chart_text.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvu {
+
+namespace {
+
+constexpr std::string_view Rule = "--------------------------------------";  // 38
+constexpr std::string_view Margin = "     ";
+constexpr int TrailingLines = 5;
+constexpr std::size_t CellWidth = 4;
+
+// Fret 12 sounds the open strings, and the report marks frets 5, 7 and 12 as
+// the screen does.
+constexpr std::array<std::string_view, 18> FretLabels = {
+    " 1   ", " 2   ", " 3   ", " 4   ", " 5*  ", " 6   ", " 7*  ", " 8   ", " 9   ",
+    "10   ", "11   ", "12*  ", "13   ", "14   ", "15   ", "16   ", "17   ", "18   ",
+};
+
+std::string FretLabel(int fret) {
+  if (fret <= static_cast<int>(FretLabels.size())) {
+    return std::string(FretLabels[static_cast<std::size_t>(fret - 1)]);
+  }
+  return std::to_string(fret) + "   ";
+}
+
+// The cells four columns wide, the last as wide as its name (two at least).
+std::string RowText(const std::vector<ChartCell>& row) {
+  std::string out(Margin);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    std::string cell = row[i].Text.empty() ? std::string(".") : row[i].Text;
+    const std::size_t width = i + 1 < row.size() ? CellWidth : 2;
+    if (cell.size() < width) cell.append(width - cell.size(), ' ');
+    out += cell;
+  }
+  return out;
+}
+
+std::string NeckLine(std::size_t strings, char c) {
+  return std::string(Margin) + std::string(CellWidth * (strings - 1) + 2, c);
+}
+
+class Lines {
+ public:
+  explicit Lines(int indent) : indent_(static_cast<std::size_t>(indent), ' ') {}
+  void Put(std::string_view text) {
+    if (!text.empty()) out_ += indent_;
+    out_ += text;
+    out_ += '\n';
+  }
+  std::string Done() { return std::move(out_); }
+
+ private:
+  std::string indent_;
+  std::string out_;
+};
+
+}  // namespace
+
+std::string ChartText(const Chart& c, int indent) {
+  Lines out(indent);
+  out.Put(Rule);
+  out.Put("KORVU 1.1");
+  out.Put(Rule);
+  out.Put("Tuning:    " + c.Tuning);
+  if (c.Capo != 0) out.Put("Capo:      " + std::to_string(c.Capo));
+  if (c.Notes) out.Put("Notes:     " + *c.Notes);
+  if (c.Intervals) out.Put("Intervals: " + *c.Intervals);
+  out.Put(c.Title);
+  out.Put(Rule);
+  out.Put("");
+  const std::size_t strings = c.Rows[0].size();
+  if (c.FirstFret == 1) {
+    out.Put(RowText(c.Rows[0]));
+    out.Put(NeckLine(strings, '='));
+  } else {
+    out.Put(NeckLine(strings, '-'));
+  }
+  for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {
+    out.Put(FretLabel(fret) +
+            RowText(c.Rows[static_cast<std::size_t>(fret)]).substr(Margin.size()));
+    out.Put(NeckLine(strings, '-'));
+  }
+  for (int i = 0; i < TrailingLines; ++i) out.Put("");
+  return out.Done();
+}
+
+}  // namespace korvu

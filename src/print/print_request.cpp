@@ -1,0 +1,524 @@
+#include "print/print_request.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace korvu {
+
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+constexpr int MaxFreeNotes = 12;
+constexpr std::string_view Blanks = " \t";
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// What was typed, for a message: a byte that a terminal could act on is shown
+// as \xNN instead.
+std::string Quoted(std::string_view text) {
+  constexpr std::string_view Hex = "0123456789abcdef";
+  std::string out = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= ' ' && byte <= '~') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += Hex[byte / 16];
+      out += Hex[byte % 16];
+    }
+  }
+  return out + "'";
+}
+
+Words SplitAtBlanks(std::string_view text) {
+  Words words;
+  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
+       at = text.find_first_not_of(Blanks, at)) {
+    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// Every word of the arguments split at blanks, so that a list may be one
+// argument or several.
+Words SplitAll(std::span<const std::string_view> args) {
+  Words words;
+  for (const std::string_view arg : args) {
+    for (const std::string_view word : SplitAtBlanks(arg)) words.push_back(word);
+  }
+  return words;
+}
+
+// A letter A to G in either case, then nothing, "#" or "b" (either case).
+std::optional<TypedNote> ParseNoteWord(std::string_view word) {
+  const std::optional<TypedNote> note = word.size() <= 2 ? ParseTypedNote(word) : std::nullopt;
+  if (note && (note->Alter < -1 || note->Alter > 1)) return std::nullopt;
+  return note;
+}
+
+std::string NotANote(std::string_view word) {
+  return Quoted(word) + " is not a note name (a letter A to G, then # or b)";
+}
+
+template <std::size_t N>
+std::string WordList(const std::array<VocabularyType, N>& types) {
+  std::string list;
+  for (const VocabularyType& type : types) {
+    if (!list.empty()) list += ", ";
+    list += TypeWord(type);
+  }
+  return list;
+}
+
+std::string TuningList() {
+  std::string list;
+  for (const NamedTuning& tuning : NamedTunings) {
+    if (!list.empty()) list += ", ";
+    list += tuning.Name;
+  }
+  return list;
+}
+
+std::string Joined(std::span<const std::string_view> words) {
+  std::string out;
+  for (const std::string_view word : words) {
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+// Parsing goes through one of these; the first error found is the answer.
+struct Parse {
+  PrintRequest Request;
+  std::string Error;
+  std::string_view SpellingOption;  // the option that gave the spelling
+  int Frets = 0, From = 0, To = 0;  // 0: not given
+  bool HasRoot = false;
+  bool Failed() const { return !Error.empty(); }
+};
+
+// A number from `low` to `high` in at most two digits, or -1.
+int SmallNumber(std::string_view value, int low, int high) {
+  const bool digits = !value.empty() && value.size() <= 2 &&
+                      value.find_first_not_of("0123456789") == std::string_view::npos;
+  const int n = digits ? std::stoi(std::string(value)) : -1;
+  return n >= low && n <= high ? n : -1;
+}
+
+bool ParseIndent(Parse& p, std::string_view value) {
+  p.Request.Indent = SmallNumber(value, 0, MaxIndent);
+  if (p.Request.Indent >= 0) return true;
+  p.Error = "--indent takes a number of blanks from 0 to 24, not " + Quoted(value);
+  return false;
+}
+
+bool ParseFret(Parse& p, std::string_view value, int& fret, std::string_view option,
+               std::string_view what, int high) {
+  fret = SmallNumber(value, 1, high);
+  if (fret > 0) return true;
+  p.Error = std::string(option) + " takes " + std::string(what) + " from 1 to " +
+            std::to_string(high) + ", not " + Quoted(value);
+  return false;
+}
+
+bool ParseFrets(Parse& p, std::string_view value) {
+  return ParseFret(p, value, p.Frets, "--frets", "the last fret shown", MaxFret);
+}
+bool ParseFrom(Parse& p, std::string_view value) {
+  return ParseFret(p, value, p.From, "--from", "a fret", MaxFret);
+}
+bool ParseTo(Parse& p, std::string_view value) {
+  return ParseFret(p, value, p.To, "--to", "a fret", MaxFret);
+}
+bool ParseCapo(Parse& p, std::string_view value) {
+  return ParseFret(p, value, p.Request.Capo, "--capo", "a fret", MaxCapo);
+}
+
+bool ParseTuning(Parse& p, std::string_view value) {
+  const Words names = SplitAtBlanks(value);
+  if (names.size() == 1 && !ParseNoteWord(names[0])) {
+    const NamedTuning* tuning = FindTuning(names[0]);
+    if (tuning == nullptr) {
+      p.Error = "unknown tuning " + Quoted(value) + " (tunings: " + TuningList() + ")";
+      return false;
+    }
+    for (const std::string_view name : StringsOf(*tuning)) {
+      p.Request.Tuning.push_back(*ParseTypedNote(name));
+    }
+    return true;
+  }
+  if (names.size() < MinStrings || names.size() > MaxStrings) {
+    p.Error =
+        "--tuning takes 4 to 8 note names, the lowest string first, such as \"E A D G B E\", "
+        "or a tuning's name, not " +
+        Quoted(value);
+    return false;
+  }
+  for (const std::string_view name : names) {
+    const std::optional<TypedNote> note = ParseNoteWord(name);
+    if (!note) {
+      p.Error = "--tuning: " + NotANote(name);
+      return false;
+    }
+    p.Request.Tuning.push_back(*note);
+  }
+  return true;
+}
+
+bool SetSpelling(Parse& p, PrintSpelling spelling, std::string_view option) {
+  if (!p.SpellingOption.empty()) {
+    p.Error = std::string(p.SpellingOption) + " and " + std::string(option) +
+              " both give the spelling; choose one";
+    return false;
+  }
+  p.SpellingOption = option;
+  p.Request.Spelling = spelling;
+  return true;
+}
+
+bool TakeSharps(Parse& p, std::string_view /*value*/) {
+  return SetSpelling(p, PrintSpelling::Sharps, "--sharps");
+}
+bool TakeFlats(Parse& p, std::string_view /*value*/) {
+  return SetSpelling(p, PrintSpelling::Flats, "--flats");
+}
+bool ParseSpell(Parse& p, std::string_view value) {
+  if (Lower(value) != "key") {
+    p.Error = "--spell takes key (each note by its degree), not " + Quoted(value);
+    return false;
+  }
+  return SetSpelling(p, PrintSpelling::Key, "--spell key");
+}
+bool TakeLeftHand(Parse& p, std::string_view /*value*/) {
+  p.Request.LeftHand = true;
+  return true;
+}
+bool TakeSvg(Parse& p, std::string_view /*value*/) {
+  p.Request.Svg = true;
+  return true;
+}
+bool TakeDegrees(Parse& p, std::string_view /*value*/) {
+  p.Request.Degrees = true;
+  return true;
+}
+bool ParseRoot(Parse& p, std::string_view value) {
+  const std::optional<TypedNote> root = ParseNoteWord(value);
+  if (!root) {
+    p.Error = "--root: " + NotANote(value);
+    return false;
+  }
+  p.Request.Tonic = *root;
+  p.HasRoot = true;
+  return true;
+}
+
+struct PrintOption {
+  PrintOptionText Shown;
+  bool (*Apply)(Parse&, std::string_view value);
+};
+
+constexpr std::array<PrintOption, 14> PrintOptions = {{
+    {{"--tuning", "NAMES",
+      "4 to 8 note names in one argument, the lowest string first, or a tuning's name"},
+     ParseTuning},
+    {{"--left-hand", "", "the left-handed tuning"}, TakeLeftHand},
+    {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
+    {{"--flats", "", "the notes named with flats"}, TakeFlats},
+    {{"--spell", "key", "each note named by its degree from the tonic or root: Ab Bb Cb"},
+     ParseSpell},
+    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
+    {{"--svg", "", "an SVG picture of the neck in place of the text"}, TakeSvg},
+    {{"--degrees", "", "the degrees (1 b3 5) in place of the names"}, TakeDegrees},
+    {{"--frets", "N", "the last fret shown, up to 24 (18 in the text, 12 in the picture)"},
+     ParseFrets},
+    {{"--from", "F", "only frets F to T, numbered as on the neck"}, ParseFrom},
+    {{"--to", "T", "(without --from, frets 1 to T)"}, ParseTo},
+    {{"--capo", "N", "a capo at fret N (1 to 12): the open row is the notes at the capo"},
+     ParseCapo},
+    {{"--root", "NOTE", "with notes: the root the degrees and --spell key count from"}, ParseRoot},
+    {{"--help", "", "this help (also -h)"}, nullptr},
+}};
+
+std::string OptionList() {
+  std::string list;
+  for (const PrintOption& option : PrintOptions) {
+    if (!list.empty()) list += ", ";
+    list += option.Shown.Name;
+  }
+  return list;
+}
+
+bool IsHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// Options may stand anywhere after "print"; a value follows its option as the
+// next argument or after "=". Everything else is a word of the view. Help
+// ends the reading: what follows it is not looked at.
+bool TakeOptions(Parse& p, std::span<const std::string_view> args, Words& words) {
+  std::array<bool, PrintOptions.size()> seen{};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (IsHelp(arg)) {
+      p.Request.Help = true;
+      return true;
+    }
+    if (arg.size() < 2 || arg[0] != '-') {
+      words.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto option = std::find_if(PrintOptions.begin(), PrintOptions.end(),
+                                     [&](const PrintOption& o) { return o.Shown.Name == name; });
+    if (option == PrintOptions.end() || option->Apply == nullptr) {
+      p.Error = "unknown option " + Quoted(name) + " (options: " + OptionList() + ")";
+      return false;
+    }
+    bool& given = seen[static_cast<std::size_t>(option - PrintOptions.begin())];
+    if (given) {
+      p.Error = std::string(name) + " is given twice";
+      return false;
+    }
+    given = true;
+    const bool takesValue = !option->Shown.Value.empty();
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      if (!takesValue) {
+        p.Error = std::string(name) + " takes no value";
+        return false;
+      }
+      value = arg.substr(equals + 1);
+    } else if (takesValue) {
+      if (i + 1 == args.size()) {
+        p.Error = std::string(name) + " needs a value";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (!option->Apply(p, value)) return false;
+  }
+  return true;
+}
+
+bool ParseKey(Parse& p, std::span<const std::string_view> words) {
+  if (words.empty()) {
+    p.Error = "key needs a tonic, a note name such as C, F# or Bb";
+    return false;
+  }
+  const std::optional<TypedNote> tonic = ParseNoteWord(words[0]);
+  if (!tonic) {
+    p.Error = "tonic " + NotANote(words[0]);
+    return false;
+  }
+  p.Request.Tonic = *tonic;
+  p.Request.HasTonic = true;
+  if (words.size() == 1) return true;
+  const std::string type = Joined(words.subspan(1));
+  p.Request.Type = FindScaleType(type);
+  if (p.Request.Type >= 0) return true;
+  p.Error = "unknown scale type " + Quoted(type) + " (types: " + WordList(ScaleVocabulary) +
+            ", or a label such as \"Minor (Harmonic)\")";
+  return false;
+}
+
+bool ParseChordType(Parse& p, std::span<const std::string_view> words) {
+  if (words.empty()) return true;
+  const std::string type = Joined(words);
+  p.Request.Type = FindChordType(type);
+  if (p.Request.Type >= 0) return true;
+  p.Error = "unknown chord type " + Quoted(type) + " (types: " + WordList(ChordVocabulary) +
+            ", or a label such as \"Dominant 7th\")";
+  return false;
+}
+
+// A root and a type as two words, or together as one chord symbol.
+bool ParseChord(Parse& p, std::span<const std::string_view> words) {
+  if (words.empty()) {
+    p.Error = "chord needs a root, a note name such as C, F# or Bb";
+    return false;
+  }
+  p.Request.HasTonic = true;
+  if (const std::optional<TypedNote> root = ParseNoteWord(words[0])) {
+    p.Request.Tonic = *root;
+    return ParseChordType(p, words.subspan(1));
+  }
+  const std::optional<ChordSymbol> symbol = ParseChordSymbol(words[0]);
+  if (symbol && words.size() == 1) {
+    p.Request.Tonic = *ParseTypedNote(symbol->Root);
+    p.Request.Type = symbol->Type;
+    return true;
+  }
+  if (symbol || ParseTypedNote(words[0].substr(0, 1))) {
+    p.Error = Quoted(Joined(words)) +
+              " is no chord: a root and a type, as one symbol (F#m7b5) or two words (F# m7b5)";
+    return false;
+  }
+  p.Error = "root " + NotANote(words[0]);
+  return false;
+}
+
+bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
+  const Words all = SplitAll(words);
+  if (all.size() < 2) {
+    p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
+    return false;
+  }
+  const std::optional<TypedNote> root = ParseNoteWord(all[0]);
+  if (!root) {
+    p.Error = "formula: root " + NotANote(all[0]);
+    return false;
+  }
+  p.Request.Tonic = *root;
+  p.Request.HasTonic = true;
+  std::array<bool, 12> taken{};
+  for (const std::string_view word : std::span(all).subspan(1)) {
+    const std::optional<Degree> degree = ParseDegree(word);
+    if (!degree) {
+      p.Error = "formula: " + Quoted(word) +
+                " is not a degree (1 to 13, after nothing, b, bb, # or x: b3, #5, 9)";
+      return false;
+    }
+    bool& pitch = taken[static_cast<std::size_t>(degree->Semitones % 12)];
+    if (pitch || p.Request.Formula.size() == MaxFreeNotes) {
+      p.Error = "formula: " + Quoted(word) + " is the note of a degree given already";
+      return false;
+    }
+    pitch = true;
+    p.Request.Formula.emplace_back(word);
+  }
+  return true;
+}
+
+bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
+  const Words names = SplitAll(words);
+  if (names.empty()) {
+    p.Error = "notes needs at least one note name, such as C E G";
+    return false;
+  }
+  if (names.size() > MaxFreeNotes) {
+    p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
+    return false;
+  }
+  for (const std::string_view word : names) {
+    const std::optional<TypedNote> note = ParseNoteWord(word);
+    if (!note) {
+      p.Error = "notes: " + NotANote(word);
+      return false;
+    }
+    const auto same = [&](const TypedNote& n) { return PitchOf(n) == PitchOf(*note); };
+    if (std::any_of(p.Request.Notes.begin(), p.Request.Notes.end(), same)) {
+      p.Error = "notes: " + Quoted(word) + " is a note given already";
+      return false;
+    }
+    p.Request.Notes.push_back(*note);
+  }
+  return true;
+}
+
+struct ViewWord {
+  std::string_view Word;
+  PrintView View;
+  bool (*Parse)(Parse&, std::span<const std::string_view> words);
+};
+
+// The main menu's labels of the views, and the formula.
+constexpr std::array<ViewWord, 4> ViewWords = {{
+    {"key", PrintView::Key, ParseKey},
+    {"chord", PrintView::Chord, ParseChord},
+    {"notes", PrintView::Notes, ParseNotes},
+    {"formula", PrintView::Formula, ParseFormula},
+}};
+
+constexpr std::array<std::string_view, ViewWords.size()> ViewWordList = {
+    ViewWords[0].Word, ViewWords[1].Word, ViewWords[2].Word, ViewWords[3].Word};
+
+bool ParseView(Parse& p, std::span<const std::string_view> words) {
+  if (words.empty()) return true;
+  const std::string typed = Lower(words[0]);
+  for (const ViewWord& view : ViewWords) {
+    if (typed != view.Word) continue;
+    p.Request.View = view.View;
+    return view.Parse(p, words.subspan(1));
+  }
+  p.Error = "unknown view " + Quoted(words[0]) +
+            " (views: key, chord, notes, formula; none for the chromatic scale)";
+  return false;
+}
+
+// The frets shown: the window when one is given, else the whole neck shown.
+bool ResolveNeck(Parse& p) {
+  PrintRequest& r = p.Request;
+  r.NeckGiven = p.Frets != 0 || p.From != 0 || p.To != 0 || r.Capo != 0;
+  const int neck = p.Frets != 0 ? p.Frets : p.To != 0 ? p.To : r.Svg ? PictureFrets : TextFrets;
+  r.FirstFret = p.From != 0 ? p.From : 1;
+  r.LastFret = p.To != 0 ? p.To : neck;
+  if (r.LastFret > neck) {
+    p.Error = "the window " + std::to_string(r.FirstFret) + " to " + std::to_string(r.LastFret) +
+              " is wider than the neck shown, frets 1 to " + std::to_string(neck);
+  } else if (r.FirstFret > r.LastFret) {
+    p.Error = "--from " + std::to_string(r.FirstFret) + " lies above the last fret shown, " +
+              std::to_string(r.LastFret);
+  }
+  return !p.Failed();
+}
+
+// What the options and the view ask for together.
+bool CheckCombination(Parse& p) {
+  PrintRequest& r = p.Request;
+  if (p.HasRoot && r.View != PrintView::Notes) {
+    p.Error = "--root gives the notes view a root; the other views have their own";
+    return false;
+  }
+  r.HasTonic = r.HasTonic || p.HasRoot;
+  if (r.LeftHand && !r.Tuning.empty()) {
+    p.Error = "--tuning and --left-hand both give the tuning; choose one";
+  } else if (r.Degrees && !r.HasTonic) {
+    p.Error =
+        "--degrees needs a key or a chord view, a formula or notes with --root: they have a "
+        "tonic or a root";
+  } else if (r.Spelling == PrintSpelling::Key && !r.HasTonic) {
+    p.Error =
+        "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "
+        "and free notes have no key";
+  } else if (r.Svg && r.Indent != 0) {
+    p.Error = "--indent is for the text output, not --svg";
+  }
+  return !p.Failed() && ResolveNeck(p);
+}
+
+}  // namespace
+
+ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
+  Parse p;
+  Words words;
+  if (TakeOptions(p, args, words) && !p.Request.Help && ParseView(p, words)) {
+    CheckCombination(p);
+  }
+  if (p.Failed()) return {false, {}, "korvu print: " + p.Error};
+  return {true, p.Request, {}};
+}
+
+std::vector<PrintOptionText> PrintOptionTexts() {
+  std::vector<PrintOptionText> texts;
+  for (const PrintOption& option : PrintOptions) texts.push_back(option.Shown);
+  return texts;
+}
+
+std::span<const std::string_view> PrintViewWords() {
+  return ViewWordList;
+}
+
+}  // namespace korvu

@@ -1,0 +1,64 @@
+// The words of korvu print turned into a request, without any program state.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/vocabulary.h"
+
+namespace korvu {
+
+enum class PrintView { Chromatic, Key, Chord, Notes, Formula };
+// Saved: the spelling of the settings file. Key: each note by its degree.
+enum class PrintSpelling { Saved, Sharps, Flats, Key };
+
+inline constexpr int MaxIndent = 24;
+inline constexpr int MaxFret = 24;
+inline constexpr int MaxCapo = 12;
+inline constexpr int TextFrets = 18;     // as the report
+inline constexpr int PictureFrets = 12;  // as the screen
+
+struct PrintRequest {
+  bool Help = false;
+  PrintView View = PrintView::Chromatic;
+  TypedNote Tonic;  // the key's tonic, the chord's or formula's root, the notes' --root
+  bool HasTonic = false;
+  int Type = 0;                      // in ScaleVocabulary or ChordVocabulary
+  std::vector<TypedNote> Notes;      // the free notes, in the order given
+  std::vector<std::string> Formula;  // the formula's degrees, in the order given
+  PrintSpelling Spelling = PrintSpelling::Saved;
+  bool LeftHand = false;
+  std::vector<TypedNote> Tuning;  // the lowest string first; empty for the settings file's
+  int Indent = 0;
+  bool Svg = false;
+  bool Degrees = false;
+  int FirstFret = 1;  // the frets shown, numbered as on the neck (from the capo)
+  int LastFret = TextFrets;
+  int Capo = 0;
+  bool NeckGiven = false;  // --frets, --from, --to or --capo
+};
+
+struct ParsedPrint {
+  bool Ok = false;
+  PrintRequest Request;
+  std::string Error;  // one line, without its line end, when not Ok
+};
+
+// The arguments after "print".
+ParsedPrint ParsePrintCommand(std::span<const std::string_view> args);
+
+// The options korvu print takes, as --help lists them: the name, the value it
+// takes (empty for none) and what it does.
+struct PrintOptionText {
+  std::string_view Name;
+  std::string_view Value;
+  std::string_view Text;
+};
+std::vector<PrintOptionText> PrintOptionTexts();
+
+// The views' words: key, chord, notes, formula.
+std::span<const std::string_view> PrintViewWords();
+
+}  // namespace korvu

@@ -1,0 +1,228 @@
+#include "print/word_lists.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "print/print_request.h"
+#include "print/vocabulary.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr std::string_view UsageHead =
+    "Usage: korvu print [VIEW] [OPTIONS]\n"
+    "One chart on standard output: the lines of the disk report, or an SVG\n"
+    "picture with --svg. The tuning and the spelling are those of KORVU.DAT\n"
+    "unless an option gives them; print never writes the file.\n"
+    "\n"
+    "VIEW, none for the chromatic scale:\n"
+    "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
+    "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
+    "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
+    "  notes NAME...           a free set of up to twelve notes\n"
+    "  formula ROOT DEGREE...  any set of degrees: formula a 1 b3 4 5 b7\n"
+    "Names are a letter and # or b, in any case: ab, F#, bb. Degrees are 1 to 13\n"
+    "after nothing, b, bb, # or x.\n";
+
+constexpr std::string_view UsageTail =
+    "\n"
+    "Type names are taken in any case, '-' or a blank between words; in short\n"
+    "forms case counts where it is meaning: m is minor, M major (M7, M6).\n"
+    "For example:\n"
+    "  korvu print key ab harmonic --spell key\n"
+    "  korvu print chord F#m7b5 --svg --degrees > f.svg\n"
+    "  korvu print key a minor-pentatonic --from 5 --to 8 --svg > box.svg\n"
+    "  korvu print chord g 7 --capo 3\n"
+    "  korvu print key e minor-pentatonic --tuning bass --frets 24\n";
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text + " ";
+}
+
+// The type's further words: its short forms but the first, which is its word.
+std::vector<std::string_view> OtherForms(const VocabularyType& type) {
+  std::vector<std::string_view> forms;
+  const std::string word = TypeWord(type);
+  for (const std::string_view form : type.ShortForms) {
+    if (!form.empty() && form != word) forms.push_back(form);
+  }
+  return forms;
+}
+
+std::string Joined(const std::vector<std::string_view>& words, std::string_view between) {
+  std::string out;
+  for (const std::string_view word : words) {
+    if (!out.empty()) out += between;
+    out += word;
+  }
+  return out;
+}
+
+std::string DegreeText(const VocabularyType& type) {
+  std::vector<std::string_view> degrees;
+  for (const std::string_view d : DegreesOf(type)) degrees.push_back(d);
+  return Joined(degrees, " ");
+}
+
+std::string TuningText(const NamedTuning& tuning) {
+  std::vector<std::string_view> names;
+  for (const std::string_view n : StringsOf(tuning)) names.push_back(n);
+  return Joined(names, " ");
+}
+
+std::string OptionHead(const PrintOptionText& o) {
+  return std::string(o.Name) + (o.Value.empty() ? "" : " " + std::string(o.Value));
+}
+
+template <std::size_t N>
+std::string UsageTypes(const std::array<VocabularyType, N>& types) {
+  std::string out;
+  for (const VocabularyType& type : types) {
+    std::string line =
+        "  " + Padded(TypeWord(type), 18) + DegreeText(type) + "  " + std::string(type.Name);
+    const std::vector<std::string_view> forms = OtherForms(type);
+    if (!forms.empty()) line += "; " + Joined(forms, ", ");
+    out += line + "\n";
+  }
+  return out;
+}
+
+// roff escapes for a word of the lists: a leading dot or quote, the minus and
+// the backslash.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '-') {
+      out += "\\-";
+    } else if (c == '\\') {
+      out += "\\e";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out = "\\&" + out;
+  return out;
+}
+
+template <std::size_t N>
+std::string ManTypes(const std::array<VocabularyType, N>& types) {
+  std::string out;
+  for (const VocabularyType& type : types) {
+    out +=
+        ".TP\n.B " + Roff(TypeWord(type)) + "\n" + Roff(type.Name) + ": " + Roff(DegreeText(type));
+    const std::vector<std::string_view> forms = OtherForms(type);
+    if (!forms.empty()) out += "; also " + Roff(Joined(forms, ", "));
+    out += "\n";
+  }
+  return out;
+}
+
+// Markdown table cells: a bar would end the cell.
+std::string Cell(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+  return out;
+}
+
+template <std::size_t N>
+std::string MarkdownTypes(const std::array<VocabularyType, N>& types) {
+  std::string out = "| word | type | degrees | also |\n|---|---|---|---|\n";
+  for (const VocabularyType& type : types) {
+    out += "| `" + Cell(TypeWord(type)) + "` | " + Cell(type.Name) + " | " +
+           Cell(DegreeText(type)) + " | " + Cell(Joined(OtherForms(type), ", ")) + " |\n";
+  }
+  return out;
+}
+
+// A word for a bash array, single-quoted.
+std::string BashWord(std::string_view word) {
+  std::string out = "'";
+  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+template <std::size_t N>
+std::string BashTypes(std::string_view array, const std::array<VocabularyType, N>& types) {
+  std::string out = std::string(array) + "=(";
+  for (const VocabularyType& type : types) {
+    out += "\n  " + BashWord(TypeWord(type)) + " " + BashWord(type.Name);
+    for (const std::string_view form : OtherForms(type)) out += " " + BashWord(form);
+  }
+  return out + "\n)\n";
+}
+
+}  // namespace
+
+std::string PrintUsage() {
+  std::string out(UsageHead);
+  out += "\nOPTIONS:\n";
+  for (const PrintOptionText& o : PrintOptionTexts()) {
+    out += "  " + Padded(OptionHead(o), 18) + std::string(o.Text) + "\n";
+  }
+  out += "\nScale types: the word, the degrees, the name; further short forms\n";
+  out += UsageTypes(ScaleVocabulary);
+  out += "\nChord types: the word, the degrees, the name; further short forms\n";
+  out += UsageTypes(ChordVocabulary);
+  out += "\nTunings for --tuning, the lowest string first:\n";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += "  " + Padded(std::string(tuning.Name), 18) + TuningText(tuning) + "\n";
+  }
+  return out + std::string(UsageTail);
+}
+
+std::string ManPageLists() {
+  std::string out = ".SS Scale types\n";
+  out += ManTypes(ScaleVocabulary);
+  out += ".SS Chord types\n";
+  out += ManTypes(ChordVocabulary);
+  out += ".SS Tunings\n";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += ".TP\n.B " + Roff(tuning.Name) + "\n" + Roff(TuningText(tuning)) + "\n";
+  }
+  out += ".SS Options\n";
+  for (const PrintOptionText& o : PrintOptionTexts()) {
+    out += ".TP\n.B " + Roff(OptionHead(o)) + "\n" + Roff(o.Text) + "\n";
+  }
+  return out;
+}
+
+std::string MarkdownLists() {
+  std::string out = "Scale types:\n\n" + MarkdownTypes(ScaleVocabulary);
+  out += "\nChord types:\n\n" + MarkdownTypes(ChordVocabulary);
+  out += "\nTunings (`--tuning NAME`, the lowest string first):\n\n| name | strings |\n|---|---|\n";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += "| `" + std::string(tuning.Name) + "` | " + TuningText(tuning) + " |\n";
+  }
+  out += "\nOptions:\n\n| option | what it does |\n|---|---|\n";
+  for (const PrintOptionText& o : PrintOptionTexts()) {
+    out += "| `" + OptionHead(o) + "` | " + Cell(o.Text) + " |\n";
+  }
+  return out;
+}
+
+std::string BashWordLists() {
+  std::string out = "_korvu_views=(";
+  for (const std::string_view view : PrintViewWords())
+    out += (out.back() == '(' ? "" : " ") + std::string(view);
+  out += ")\n_korvu_options=(";
+  for (const PrintOptionText& o : PrintOptionTexts()) {
+    out += (out.back() == '(' ? "" : " ") + std::string(o.Name);
+  }
+  out += ")\n_korvu_value_options=(";
+  for (const PrintOptionText& o : PrintOptionTexts()) {
+    if (!o.Value.empty()) out += (out.back() == '(' ? "" : " ") + std::string(o.Name);
+  }
+  out += ")\n_korvu_tunings=(";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += (out.back() == '(' ? "" : " ") + std::string(tuning.Name);
+  }
+  out += ")\n";
+  out += BashTypes("_korvu_scale_types", ScaleVocabulary);
+  out += BashTypes("_korvu_chord_types", ChordVocabulary);
+  return out;
+}
+
+}  // namespace korvu
