@@ -220,13 +220,13 @@ bool TakeFret(int& fret, std::string_view option, std::string_view value, int lo
 }  // namespace
 
 bool TakeFrets(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.Frets, "--frets", value, 1, MaxNeckFret, error);
+  return TakeFret(neck.Frets, "--frets", value, 1, MaxFret, error);
 }
 bool TakeFrom(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.From, "--from", value, 0, MaxNeckFret, error);
+  return TakeFret(neck.From, "--from", value, 0, MaxFret, error);
 }
 bool TakeTo(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.To, "--to", value, 1, MaxNeckFret, error);
+  return TakeFret(neck.To, "--to", value, 1, MaxFret, error);
 }
 bool TakeCapo(NeckChoice& neck, std::string_view value, std::string& error) {
   return TakeFret(neck.Capo, "--capo", value, 1, MaxCapo, error);
@@ -239,9 +239,9 @@ bool CheckNeck(const NeckChoice& neck, std::string& error) {
   } else if (to > neck.Frets) {
     error = "--to " + std::to_string(to) + " lies beyond the last fret, " +
             std::to_string(neck.Frets) + " (--frets)";
-  } else if (neck.Capo + neck.Frets > MaxNeckFret) {
+  } else if (neck.Capo + neck.Frets > MaxFret) {
     error = "--capo " + std::to_string(neck.Capo) + " leaves " +
-            std::to_string(MaxNeckFret - neck.Capo) + " frets above it, not " +
+            std::to_string(MaxFret - neck.Capo) + " frets above it, not " +
             std::to_string(neck.Frets) + " (--frets)";
   }
   return error.empty();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "print/chord_shapes.h"
+#include "print/print_request.h"
 #include "print/vocabulary.h"
 #include "state/state.h"
 
@@ -96,8 +97,6 @@ struct NeckChoice {
   int Capo = 0;
 };
 
-inline constexpr int MaxNeckFret = 24;
-inline constexpr int MaxCapo = 12;
 
 bool TakeTuning(NeckChoice& neck, std::string_view value, std::string& error);
 bool TakeFrets(NeckChoice& neck, std::string_view value, std::string& error);
