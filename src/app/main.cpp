@@ -13,6 +13,7 @@
 #include "print/name_command.h"
 #include "print/print_command.h"
 #include "print/shapes_command.h"
+#include "print/sheet_command.h"
 
 namespace {
 
@@ -109,10 +110,9 @@ struct Command {
 };
 
 constexpr std::array Commands = {
-    Command{"print", korvu::RunPrintCommand},
-    Command{"shapes", korvu::RunShapesCommand},
-    Command{"name", korvu::RunNameCommand},
-    Command{"chords", korvu::RunChordsCommand},
+    Command{"print", korvu::RunPrintCommand}, Command{"shapes", korvu::RunShapesCommand},
+    Command{"name", korvu::RunNameCommand},   Command{"chords", korvu::RunChordsCommand},
+    Command{"sheet", korvu::RunSheetCommand},
 };
 
 const Command* CommandOf(std::string_view word) {

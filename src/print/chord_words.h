@@ -97,7 +97,6 @@ struct NeckChoice {
   int Capo = 0;
 };
 
-
 bool TakeTuning(NeckChoice& neck, std::string_view value, std::string& error);
 bool TakeFrets(NeckChoice& neck, std::string_view value, std::string& error);
 bool TakeFrom(NeckChoice& neck, std::string_view value, std::string& error);

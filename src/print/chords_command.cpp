@@ -21,6 +21,7 @@ struct ChordsRequest {
   int Scale = 0;  // in ScaleVocabulary
   NeckChoice Neck;
   bool Svg = false;
+  bool Quiz = false;
 };
 
 bool TakeChordsTuning(ChordsRequest& r, std::string_view value, std::string& error) {
@@ -31,9 +32,15 @@ bool TakeChordsSvg(ChordsRequest& r, std::string_view /*value*/, std::string& /*
   return true;
 }
 
-constexpr std::array<CommandOption<ChordsRequest>, 2> ChordsOptions = {{
+bool TakeChordsQuiz(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Quiz = true;
+  return true;
+}
+
+constexpr std::array<CommandOption<ChordsRequest>, 3> ChordsOptions = {{
     {"--tuning", true, TakeChordsTuning},
     {"--svg", false, TakeChordsSvg},
+    {"--quiz", false, TakeChordsQuiz},
 }};
 
 std::string SevenNoteScales() {
@@ -151,7 +158,8 @@ std::string Boxes(const ChordsRequest& r, const State& s) {
   const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
   return ShapeBoxesSvg({.Title = "Chords of " + NameOf(r.Tonic) + " " + std::string(scale.Name) +
                                  ", tuning " + TuningText(neck.Tuning),
-                        .Columns = KeyDegrees},
+                        .Columns = KeyDegrees,
+                        .Quiz = r.Quiz},
                        boxes);
 }
 
@@ -166,6 +174,8 @@ PrintOutcome RunChordsCommand(std::span<const std::string_view> args,
       !ParseKey(r, words, error)) {
     return {2, {}, "korvu chords: " + error + "\n"};
   }
+  if (r.Quiz && !r.Svg)
+    return {2, {}, "korvu chords: --quiz empties the boxes' dots: it needs --svg\n"};
   if (!r.Svg) return {0, Lines(r), {}};
   State s;
   startUp(s);

@@ -55,6 +55,10 @@ bool TakeSvg(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*
   r.Svg = true;
   return true;
 }
+bool TakeQuiz(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Quiz = true;
+  return true;
+}
 bool SetLabel(ShapesRequest& r, DotLabel label, std::string& error) {
   if (r.Label != DotLabel::Finger) {
     error = "--degrees and --names both label the dots; choose one";
@@ -70,7 +74,7 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
   return SetLabel(r, DotLabel::Name, error);
 }
 
-constexpr std::array<CommandOption<ShapesRequest>, 12> ShapesOptions = {{
+constexpr std::array<CommandOption<ShapesRequest>, 13> ShapesOptions = {{
     {"--tuning", true, TakeShapesTuning},
     {"--frets", true, TakeShapesFrets},
     {"--from", true, TakeShapesFrom},
@@ -81,6 +85,7 @@ constexpr std::array<CommandOption<ShapesRequest>, 12> ShapesOptions = {{
     {"--inversions", false, TakeInversions},
     {"--limit", true, TakeLimit},
     {"--svg", false, TakeSvg},
+    {"--quiz", false, TakeQuiz},
     {"--degrees", false, TakeDegrees},
     {"--names", false, TakeNames},
 }};
@@ -126,6 +131,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   const std::optional<TypedChord> chord = ParseTypedChord(words, error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
+  if (request.Quiz && !request.Svg) return Failed("--quiz empties the boxes' dots: it needs --svg");
   return {true, request, {}};
 }
 
@@ -209,7 +215,7 @@ PrintOutcome RunShapesCommand(std::span<const std::string_view> args,
   if (!r.Svg) return {0, ShapeLines(shapes, r.Chord, r.Rules.Inversions), {}};
   std::vector<ShapeBox> boxes;
   for (const ChordShape& shape : shapes) boxes.push_back(BoxOf(shape, r.Chord, r.Label));
-  return {0, ShapeBoxesSvg({.Title = PictureTitle(r, neck)}, boxes), {}};
+  return {0, ShapeBoxesSvg({.Title = PictureTitle(r, neck), .Quiz = r.Quiz}, boxes), {}};
 }
 
 }  // namespace korvu

@@ -22,6 +22,7 @@ struct ShapesRequest {
   ShapeRules Rules;
   int Limit = 0;  // 0: every shape
   bool Svg = false;
+  bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
 };
 
