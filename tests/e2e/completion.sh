@@ -25,7 +25,14 @@ offered() {
 
 # line | candidates, blank-separated, in the order offered
 cases=(
-  "korvu |print --help --version"
+  "korvu |print shapes name chords sheet --help --version"
+  "korvu sh|shapes sheet"
+  "korvu shapes c --in|--inner-mutes --inversions"
+  "korvu shapes |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu shapes c 7|7 7#5 7b5"
+  "korvu chords c h|harmonic"
+  "korvu sheet --page |a4 letter"
+  "korvu name --|--tuning --capo"
   "korvu --v|--version"
   "korvu print ch|chord"
   "korvu print |key chord notes --tuning --left-hand --sharps --flats --indent --svg --degrees"
