@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
+constexpr std::string_view PrintedInFile = "Printed to the file PRN";
 
 // An entry block of one cell with the cursor on it.
 void ShowEntryBlock(Program& p) {
@@ -58,13 +59,13 @@ bool NamesTheSettingsFile(Program& p) {
   return platform::SameFile(p.Dir, p.ReportFileName, p.SettingsFileName);
 }
 
-// Why the name cannot be the report file, below the name as typed; the next
-// key, whichever it is, goes back to the save menu.
-void RefuseReportFile(Program& p, std::string_view reason) {
+// Why the file cannot take the report, below the dialogue's first row; the
+// next key, whichever it is, goes back to the save menu.
+void RefuseFile(Program& p, std::string_view name, std::string_view reason) {
   ClearMenuLines(p, MenuColumn, 10, MenuEndRow);
   p.Con.GotoXY(MenuColumn, 10);
   p.Con.Write("Cannot create ");
-  p.Con.Write(p.ReportFileName);
+  p.Con.Write(name);
   p.Con.Write(':');
   p.Con.GotoXY(MenuColumn, 11);
   p.Con.Write(reason);
@@ -72,6 +73,10 @@ void RefuseReportFile(Program& p, std::string_view reason) {
   ShowEntryBlock(p);
   UseNormalColours(p);
   if (p.Con.ReadKey() == 0) p.Con.ReadKey();  // the scan code of an extended key
+}
+
+void RefuseReportFile(Program& p, std::string_view reason) {
+  RefuseFile(p, p.ReportFileName.View(), reason);
 }
 
 // Refused, with its reason, when it is there but is no file to write a report
@@ -98,13 +103,21 @@ bool SaveToDisk(Program& p) {
   return true;
 }
 
-// Handing the job over may take the spooler a while.
+// Handing the job over may take the spooler a while. A report the printer
+// file cannot take is refused as a report file is; one that went to that file
+// and not to the spooler is told below the menu that comes next.
 bool SaveToPrinter(Program& p) {
   WritePrinterReport(p, p.PrinterFile);
   ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
   p.Con.Write("Printing...");
   p.Con.Show();
   p.PrinterFile.EndReport();
+  const platform::PrintOutcome outcome = p.PrinterFile.LastReport();
+  if (outcome.Refusal != nullptr) {
+    RefuseFile(p, platform::Printer::FileName, outcome.Refusal);
+    return false;
+  }
+  if (outcome.InFile) p.Notice = PrintedInFile;
   return true;
 }
 

@@ -7,7 +7,8 @@ namespace korvu {
 
 // Writes the chart the calling menu's last pass computed to the printer or
 // the report file, or returns at once; the caller redraws afterwards. After a
-// report file name that could not be used the menu is shown again.
+// report file name that could not be used, or a printer file that could not
+// take the report, the menu is shown again.
 void SaveMenu(Program& p);
 // Asks for the report file's name until it is new or may be overwritten,
 // then creates the file; the run's later disk reports are appended to it.

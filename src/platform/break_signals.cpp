@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/pending_file.h"
+#include "platform/running_child.h"
 
 namespace platform {
 
@@ -46,6 +47,7 @@ void RestoreTerminal() {
 }
 
 extern "C" void EndOnSignal(int signal) {
+  EndRunningChild();
   RemovePendingFile();
   RestoreTerminal();
   _exit(SignalStatusBase + signal);
@@ -54,6 +56,7 @@ extern "C" void EndOnSignal(int signal) {
 // The signal is raised again, to arrive when the handler returns, now with the
 // handling that was in force before.
 extern "C" void RestoreOnCrash(int signal) {
+  EndRunningChild();
   RemovePendingFile();
   RestoreTerminal();
   for (std::size_t i = 0; i < CrashSignals.size(); ++i) {

@@ -1,9 +1,10 @@
 // Ctrl-C (the break key), Ctrl-\, SIGTERM, SIGHUP and every other signal whose
 // default is to end the process end the program at once with status 128 + the
-// signal's number, the settings file unwritten. While the program has the
-// terminal, the handler first gives it back as it was found; a crash (SIGSEGV,
-// SIGBUS, SIGFPE, SIGILL, SIGABRT) gives it back too, then goes on as it would
-// have. SIGXFSZ is ignored: a write over the file-size limit fails instead.
+// signal's number, the settings file unwritten and a running spooler ended.
+// While the program has the terminal, the handler first gives it back as it was
+// found; a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) gives it back too,
+// then goes on as it would have. SIGXFSZ is ignored: a write over the file-size
+// limit fails instead.
 #pragma once
 
 #include <termios.h>

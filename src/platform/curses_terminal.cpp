@@ -73,9 +73,14 @@ void OpenScreen(const TerminalDescription& description) {
 // Curses is left no key sequences of its own: it hands over every byte as
 // it came, and the program decodes them (see KeyDecoder). The keypad stays on
 // for curses to switch the keypad to application mode and back, around a
-// suspension too.
+// suspension too. Forgetting the sequences keeps their Esc as a prefix, though,
+// and curses would still hold a lone Esc for its own escape delay (a second
+// unless ESCDELAY says otherwise) before the decoder's wait even began, taking
+// a key typed within it for Alt with that key: with no delay of its own it
+// hands the Esc over at once.
 void ForgetCursesKeys() {
   for (int code = KEY_MIN; code <= LastCursesKeyCode; ++code) define_key(nullptr, code);
+  set_escdelay(0);
 }
 
 // Without flow control, Ctrl-S cannot freeze the screen, and Ctrl-S and

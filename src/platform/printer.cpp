@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -10,14 +11,18 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/running_child.h"
 #include "platform/runtime_error.h"
 
 namespace platform {
 
 namespace {
 
-constexpr const char* FallbackFile = "PRN";
+constexpr const char* FallbackFile = Printer::FileName;
+constexpr const char* NotAFile = "Not a regular file";
 constexpr long PollNanoseconds = 10'000'000;
+// How long an ended spooler may take to be gone before it is left to the system.
+constexpr long GoneMilliseconds = 1000;
 
 // The spooler's output would land on the program's screen.
 bool PrepareActions(posix_spawn_file_actions_t& actions, int jobFd) {
@@ -61,36 +66,95 @@ long MillisecondsSince(const timespec& start) {
   return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1'000'000;
 }
 
-// Past the limit the spooler and all it started are ended, and the job counts as failed.
-bool SucceededWithin(pid_t child, std::chrono::milliseconds limit) {
+struct ChildEnd {
+  bool Ended;
+  bool Well;
+};
+
+// The child's end, when it comes within the limit.
+ChildEnd WaitWithin(pid_t child, long limitMilliseconds) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
-  int status = 0;
   for (;;) {
+    int status = 0;
     const pid_t got = ::waitpid(child, &status, WNOHANG);
-    if (got == child) return ExitedWell(status);
-    if (got < 0 && errno != EINTR) return false;
-    if (MillisecondsSince(start) >= limit.count()) break;
+    if (got == child) return {true, ExitedWell(status)};
+    if (got < 0 && errno != EINTR) return {true, false};  // nothing left to wait for
+    if (MillisecondsSince(start) >= limitMilliseconds) return {false, false};
     const timespec pause{0, PollNanoseconds};
     ::nanosleep(&pause, nullptr);
   }
-  ::kill(-child, SIGKILL);
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+}
+
+// Past the limit the spooler and all it started are ended, and the job counts
+// as failed; a spooler that will not be gone even then is left to the system
+// rather than waited for.
+bool SucceededWithin(pid_t child, std::chrono::milliseconds limit) {
+  const ChildEnd end = WaitWithin(child, limit.count());
+  if (!end.Ended) {
+    EndChild(child);
+    WaitWithin(child, GoneMilliseconds);
   }
-  return false;
+  ForgetChild();
+  return end.Well;
 }
 
-int OpenFallback(WorkDir& dir) {
-  const int fd = ::openat(dir.Fd(), FallbackFile, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) FailWithErrno("cannot open the printer", FallbackFile);
-  return fd;
+// A signal between the start and the record would leave the spooler running.
+bool StartSpooler(pid_t& child, const posix_spawn_file_actions_t& actions,
+                  const posix_spawnattr_t& attributes) {
+  char spooler[] = "lp";
+  char* const argv[] = {spooler, nullptr};
+  sigset_t all;
+  sigfillset(&all);
+  sigset_t before;
+  ::sigprocmask(SIG_BLOCK, &all, &before);
+  const bool started = posix_spawnp(&child, spooler, &actions, &attributes, argv, environ) == 0;
+  if (started) EndChildOnSignal(child);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
-void CloseFallback(int fd, bool written) {
+bool WritableKind(mode_t mode) {
+  return S_ISREG(mode) || S_ISCHR(mode);
+}
+
+// A FIFO without a reader, or a socket, cannot even be opened.
+const char* RefusalOfOpen(WorkDir& dir, int error) {
+  struct stat entry {};
+  if (error == ENXIO && ::fstatat(dir.Fd(), FallbackFile, &entry, 0) == 0 &&
+      !WritableKind(entry.st_mode)) {
+    return NotAFile;
+  }
+  return SystemReason(error);
+}
+
+// Opened without blocking, as a FIFO would hold the program for good; only a
+// regular file or a character device (a printer port) is written, and that
+// as any file. -1 with the refusal when it cannot be.
+int OpenFallback(WorkDir& dir, const char*& refusal) {
+  const int fd = ::openat(dir.Fd(), FallbackFile,
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    refusal = RefusalOfOpen(dir, errno);
+    return -1;
+  }
+  struct stat entry {};
+  if (::fstat(fd, &entry) != 0 || ::fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    refusal = SystemReason(errno);
+  } else if (!WritableKind(entry.st_mode)) {
+    refusal = NotAFile;
+  } else {
+    return fd;
+  }
+  ::close(fd);
+  return -1;
+}
+
+// written false: errno holds the failed write's error.
+void CloseFallback(int fd, bool written, const char*& refusal) {
   const int error = errno;
   if (::close(fd) == 0 && written) return;
-  if (!written) errno = error;
-  FailWithErrno("cannot write to the printer", FallbackFile);
+  refusal = SystemReason(written ? errno : error);
 }
 
 }  // namespace
@@ -117,14 +181,19 @@ void SpoolerPrinter::Prepare() {
   prepared_ = true;
 }
 
+// Without a file in memory each block goes to "PRN" as it comes; once "PRN"
+// has refused one, the rest of the report is dropped with it.
 void SpoolerPrinter::HandOn(std::string_view block) {
+  if (!hasJob_) outcome_ = {};
   hasJob_ = true;
-  if (!prepared_) {
-    const int fd = OpenFallback(dir_);
-    CloseFallback(fd, WriteAll(fd, block));
-  } else if (!WriteAll(jobFd_, block)) {
-    FailWithErrno("cannot write to the printer");
+  if (prepared_) {
+    if (!WriteAll(jobFd_, block)) FailWithErrno("cannot write to the printer");
+    return;
   }
+  outcome_.InFile = true;
+  if (outcome_.Refusal != nullptr) return;
+  const int fd = OpenFallback(dir_, outcome_.Refusal);
+  if (fd >= 0) CloseFallback(fd, WriteAll(fd, block), outcome_.Refusal);
 }
 
 void SpoolerPrinter::EndReport() {
@@ -146,16 +215,16 @@ void SpoolerPrinter::Close() {
 
 bool SpoolerPrinter::Spool() {
   if (::lseek(jobFd_, 0, SEEK_SET) != 0) return false;
-  char spooler[] = "lp";
-  char* const argv[] = {spooler, nullptr};
   pid_t child = 0;
-  if (posix_spawnp(&child, spooler, &actions_, &attributes_, argv, environ) != 0) return false;
+  if (!StartSpooler(child, actions_, attributes_)) return false;
   return SucceededWithin(child, limit_);
 }
 
 // The whole job, from the start of the file in memory.
 void SpoolerPrinter::AppendToFallback(int from) {
-  const int fd = OpenFallback(dir_);
+  outcome_.InFile = true;
+  const int fd = OpenFallback(dir_, outcome_.Refusal);
+  if (fd < 0) return;
   std::array<char, 4096> chunk{};
   bool written = true;
   for (off_t at = 0;;) {
@@ -171,7 +240,7 @@ void SpoolerPrinter::AppendToFallback(int from) {
     }
     at += n;
   }
-  CloseFallback(fd, written);
+  CloseFallback(fd, written, outcome_.Refusal);
 }
 
 void SpoolerPrinter::Release() {

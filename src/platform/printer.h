@@ -1,5 +1,6 @@
 // The printer device: each report goes to the print spooler as one job, or,
-// where there is none, into the file "PRN" in the working directory.
+// where there is none, into the file "PRN" in the working directory. A "PRN"
+// that cannot take the report is refused, never the end of the run.
 #pragma once
 
 #include <spawn.h>
@@ -29,6 +30,7 @@ class SpoolerPrinter final : public BufferedSink<Printer> {
   void Prepare() override;
   // One print job of what was written since the last one, however long.
   void EndReport() override;
+  PrintOutcome LastReport() const override { return outcome_; }
   void Close() override;
 
  private:
@@ -41,6 +43,7 @@ class SpoolerPrinter final : public BufferedSink<Printer> {
   WorkDir& dir_;
   std::chrono::milliseconds limit_;
   bool hasJob_ = false;
+  PrintOutcome outcome_{};
   // The job is gathered in, and handed over as the spooler's standard input
   // through, a file in memory, so a spooler that stops reading can neither
   // block nor signal us. Without one the job goes to "PRN" as it is written.

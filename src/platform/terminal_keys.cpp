@@ -7,7 +7,11 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t CsiIntroducer = '[';
-constexpr std::uint8_t Ss3Introducer = 'O';
+constexpr std::uint8_t EightBitCsi = 0x9b;
+constexpr std::uint8_t MouseReportFinal = 'M';
+constexpr std::size_t MouseReportBytes = 3;  // the button, the column, the row
+constexpr std::uint8_t Bel = 7;
+constexpr std::uint8_t StringTerminator = '\\';  // after Esc
 
 constexpr PcKey Plain(std::uint8_t code) {
   return {false, code};
@@ -61,6 +65,9 @@ constexpr std::array<SequenceKey, 3> ControlKeys = {{
     {"\x7f", Plain(Backspace)},
 }};
 
+bool IsHigh(std::uint8_t byte) {
+  return byte >= 0x80;
+}
 bool IsFinal(std::uint8_t byte) {
   return byte >= 0x40 && byte <= 0x7e;
 }
@@ -94,12 +101,15 @@ void KeyDecoder::Learn(std::string_view bytes, PcKey key) {
 }
 
 std::optional<PcKey> KeyDecoder::Feed(std::uint8_t byte) {
-  return state_ == State::Idle ? Start(byte) : Continue(byte);
+  const std::optional<PcKey> key = state_ == State::Idle ? Start(byte) : Continue(byte);
+  previous_ = byte;
+  return key;
 }
 
 std::optional<PcKey> KeyDecoder::Expire() {
   const bool loneEsc = state_ == State::Escape && !meta_;
   Drop();
+  previous_ = 0;
   return loneEsc ? std::optional(Plain(Esc)) : std::nullopt;
 }
 
@@ -108,8 +118,13 @@ std::optional<PcKey> KeyDecoder::Start(std::uint8_t byte) {
     Hold(byte, State::Escape);
     return std::nullopt;
   }
+  // The 8-bit CSI, unless it continues a UTF-8 character (s acute is 0xc5 0x9b).
+  if (byte == EightBitCsi && !IsHigh(previous_)) {
+    Hold(byte, State::Csi);
+    return std::nullopt;
+  }
   // Outside ASCII, whether a stray byte or part of a character, no PC key.
-  if (byte >= 0x80) return std::nullopt;
+  if (IsHigh(byte)) return std::nullopt;
   if (byte >= ' ' && byte < 0x7f) return Plain(byte);
   const char c = static_cast<char>(byte);
   return Find(ControlKeys, std::string_view(&c, 1)).value_or(Plain(byte));
@@ -118,20 +133,12 @@ std::optional<PcKey> KeyDecoder::Start(std::uint8_t byte) {
 std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
   switch (state_) {
     case State::Escape:
-      if (byte == CsiIntroducer) {
-        Hold(byte, State::Csi);
-      } else if (byte == Ss3Introducer) {
-        Hold(byte, State::Ss3);
-      } else if (byte == Esc && !meta_) {
-        meta_ = true;  // Alt with a key that sends an escape sequence of its own
-      } else if (byte == Esc || byte >= 0x80) {
-        Drop();
-        return Start(byte);
-      } else {
-        return Complete(byte);  // Alt with a key, or an old terminal's Esc and a letter
-      }
-      return std::nullopt;
+      return ContinueEscape(byte);
     case State::Csi:
+      if (StartsMouseReport(byte)) {
+        Hold(byte, State::MouseReport);
+        return std::nullopt;
+      }
       if (byte == CsiIntroducer && held_.Length() == 2) {
         Hold(byte, State::LinuxFKey);
         return std::nullopt;
@@ -147,6 +154,13 @@ std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
         return std::nullopt;
       }
       break;
+    case State::MouseReport:
+      if (++skipped_ == MouseReportBytes) Drop();
+      return std::nullopt;
+    case State::Osc:
+    case State::Dcs:
+    case State::StringEscape:
+      return ContinueControlString(byte);
     case State::LinuxFKey:
     case State::Idle:
       break;
@@ -157,19 +171,85 @@ std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
   return Start(byte);
 }
 
+std::optional<PcKey> KeyDecoder::ContinueEscape(std::uint8_t byte) {
+  struct Introducer {
+    std::uint8_t Byte;
+    State Next;
+  };
+  static constexpr std::array<Introducer, 4> Introducers = {{
+      {CsiIntroducer, State::Csi},
+      {'O', State::Ss3},
+      {']', State::Osc},
+      {'P', State::Dcs},
+  }};
+  for (const Introducer& i : Introducers) {
+    if (byte == i.Byte) {
+      Hold(byte, i.Next);
+      return std::nullopt;
+    }
+  }
+  if (byte == Esc && !meta_) {
+    meta_ = true;  // Alt with a key that sends an escape sequence of its own
+    return std::nullopt;
+  }
+  if (byte == Esc || IsHigh(byte)) {
+    Drop();
+    return Start(byte);
+  }
+  return Complete(byte);  // Alt with a key, or an old terminal's Esc and a letter
+}
+
+// A control string's bytes are held by count only: nothing in them is a key.
+std::optional<PcKey> KeyDecoder::ContinueControlString(std::uint8_t byte) {
+  if (state_ == State::StringEscape) {
+    Drop();
+    if (byte == StringTerminator) return std::nullopt;
+    // An Esc that does not end the string starts a sequence of its own.
+    Hold(Esc, State::Escape);
+    return Continue(byte);
+  }
+  if (byte == Esc) {
+    state_ = State::StringEscape;
+    return std::nullopt;
+  }
+  if (byte == Bel && state_ == State::Osc) {
+    Drop();
+    return std::nullopt;
+  }
+  if (skipped_ == ControlStringMax) {
+    Drop();
+    return Start(byte);
+  }
+  ++skipped_;
+  return std::nullopt;
+}
+
 std::optional<PcKey> KeyDecoder::Complete(std::uint8_t byte) {
   Hold(byte, State::Idle);
-  const std::optional<PcKey> key = meta_ || overflow_ ? std::nullopt : Known();
+  const std::optional<PcKey> key = meta_ || overflow_ ? std::nullopt : Known(held_.View());
   Drop();
   return key;
 }
 
-std::optional<PcKey> KeyDecoder::Known() const {
-  if (const std::optional<PcKey> keypad = Find(KeypadKeys, held_)) return keypad;
+std::optional<PcKey> KeyDecoder::Known(std::string_view bytes) const {
+  if (const std::optional<PcKey> keypad = Find(KeypadKeys, bytes)) return keypad;
   for (std::size_t i = 0; i < learnedCount_; ++i) {
-    if (learned_[i].Bytes == held_.View()) return learned_[i].Pc;
+    if (learned_[i].Bytes == bytes) return learned_[i].Pc;
   }
   return std::nullopt;
+}
+
+// Esc [ M with nothing between is a mouse report, unless the terminal's
+// description names it as a key (an old console's F1).
+bool KeyDecoder::StartsMouseReport(std::uint8_t byte) const {
+  constexpr std::string_view Introduced = "\x1b[";
+  constexpr std::string_view EightBit = "\x9b";
+  if (byte != MouseReportFinal || (held_.View() != Introduced && held_.View() != EightBit)) {
+    return false;
+  }
+  Sequence withFinal = held_;
+  withFinal.Append(static_cast<char>(byte));
+  return !Known(withFinal.View());
 }
 
 void KeyDecoder::Hold(std::uint8_t byte, State next) {
@@ -184,6 +264,7 @@ void KeyDecoder::Hold(std::uint8_t byte, State next) {
 void KeyDecoder::Drop() {
   state_ = State::Idle;
   held_ = "";
+  skipped_ = 0;
   overflow_ = false;
   meta_ = false;
 }

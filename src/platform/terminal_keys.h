@@ -29,10 +29,16 @@ std::span<const DescribedKey> DescribedKeys();
 
 // Bytes in, PC keys out. A byte is an ordinary key, or it starts or continues
 // an escape sequence; a whole sequence is the key it is known as, or nothing.
-// While a sequence is held (Pending), the caller waits for the next byte only
-// the escape delay and says so with Expire when none came.
+// What a terminal sends that is no key at all is dropped whole too: a mouse
+// report, a control string (OSC, DCS) up to its end, a CSI sent as one 8-bit
+// byte. While a sequence is held (Pending), the caller waits for the next byte
+// only the escape delay and says so with Expire when none came.
 class KeyDecoder {
  public:
+  // The bytes a control string may carry before its end; a longer one is cut
+  // there, so that one whose end was lost cannot swallow the keys for good.
+  static constexpr std::size_t ControlStringMax = 4096;
+
   // A sequence of the terminal's description. The keypad's own sequences hold
   // whatever the description says; one that is not an escape sequence, is too
   // long, or finds the table full is not learned.
@@ -51,16 +57,23 @@ class KeyDecoder {
   };
   enum class State {
     Idle,
-    Escape,     // after Esc
-    Csi,        // after Esc [
-    LinuxFKey,  // after Esc [ [: one letter follows
-    Ss3,        // after Esc O
+    Escape,        // after Esc
+    Csi,           // after Esc [, or the 8-bit CSI
+    LinuxFKey,     // after Esc [ [: one letter follows
+    Ss3,           // after Esc O
+    MouseReport,   // after Esc [ M: three bytes follow, whatever they are
+    Osc,           // after Esc ]: up to BEL or Esc backslash
+    Dcs,           // after Esc P: up to Esc backslash
+    StringEscape,  // an Esc inside a control string: a backslash ends the string
   };
 
   std::optional<PcKey> Start(std::uint8_t byte);
   std::optional<PcKey> Continue(std::uint8_t byte);
+  std::optional<PcKey> ContinueEscape(std::uint8_t byte);
+  std::optional<PcKey> ContinueControlString(std::uint8_t byte);
   std::optional<PcKey> Complete(std::uint8_t byte);
-  std::optional<PcKey> Known() const;
+  std::optional<PcKey> Known(std::string_view bytes) const;
+  bool StartsMouseReport(std::uint8_t byte) const;
   void Hold(std::uint8_t byte, State next);
   void Drop();
 
@@ -70,8 +83,10 @@ class KeyDecoder {
   std::size_t learnedCount_ = 0;
   State state_ = State::Idle;
   Sequence held_;
-  bool overflow_ = false;  // more bytes than a known sequence has
-  bool meta_ = false;      // an Esc came before the sequence: Alt held with a key
+  std::size_t skipped_ = 0;    // bytes of a mouse report or control string so far
+  bool overflow_ = false;      // more bytes than a known sequence has
+  bool meta_ = false;          // an Esc came before the sequence: Alt held with a key
+  std::uint8_t previous_ = 0;  // the byte before, to tell a character's last byte from a CSI
 };
 
 }  // namespace platform

@@ -19,11 +19,21 @@ class TextSink {
   virtual void EndReport() = 0;
 };
 
+// What became of the report the printer's last EndReport ended.
+struct PrintOutcome {
+  bool InFile = false;            // written to the printer file: no spooler took it
+  const char* Refusal = nullptr;  // not printed: why the printer file could not take it
+};
+
 // The printer device, held for the whole run.
 class Printer : public TextSink {
  public:
+  // Where a report goes when no spooler takes it.
+  static constexpr const char* FileName = "PRN";
+
   // Gets ready for the run's reports; nothing is created until one is printed.
   virtual void Prepare() = 0;
+  virtual PrintOutcome LastReport() const = 0;
   virtual void Close() = 0;
 };
 

@@ -81,10 +81,29 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
   DrawMenuItem(p, row, marked, text);
 }
 
+namespace {
+
+// Clear of the prompt's entry block, on the same row: every menu has room
+// there, and a prompt that takes the row over clears it.
+constexpr int NoticeColumn = MenuColumn + 13;
+
+// Once: the cursor goes back to where it was.
+void ShowNotice(Program& p, int row) {
+  if (p.Notice.empty()) return;
+  const int column = p.Con.WhereX();
+  p.Con.GotoXY(NoticeColumn, row);
+  p.Con.Write(p.Notice);
+  p.Notice = {};
+  p.Con.GotoXY(column, row);
+}
+
+}  // namespace
+
 void DrawChoiceRow(Program& p, int row) {
   ClearMenuLines(p, MenuColumn, row, MenuEndRow);
   ShowChoicePrompt(p);
   p.Con.ClrEol();
+  ShowNotice(p, row);
   p.Con.Write(platform::Backspace);
   UseNormalColours(p);
 }

@@ -40,7 +40,8 @@ void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view 
 // An arrow marker, then a six-character key label.
 void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
                         std::string_view text);
-// Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE prompt's block.
+// Clears the rows from `row` down to 23 and leaves the cursor on the CHOICE
+// prompt's block, with the Notice to its right if there is one.
 void DrawChoiceRow(Program& p, int row);
 
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.

@@ -3,6 +3,8 @@
 // pure computations take the State alone.
 #pragma once
 
+#include <string_view>
+
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text_sink.h"
@@ -24,6 +26,9 @@ struct Program : State {
   platform::DiskFile ReportFile;
   // Set by InitColourScheme from the adapter.
   ColourScheme Colours;
+  // A word on what the last action did, shown beside the next menu's CHOICE
+  // prompt and gone with that menu's next pass.
+  std::string_view Notice;
 };
 
 }  // namespace korvu

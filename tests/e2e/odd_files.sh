@@ -3,9 +3,12 @@
 # file name that cannot be used is refused with its reason and the save menu
 # comes back; a settings file that is no file starts the program on the
 # defaults and is refused at exit; a spooler that never ends is ended after
-# its time limit, with the report in PRN.
+# its time limit, with the report in PRN, and one still running when a signal
+# ends the program is ended with it; a PRN that cannot take the report is
+# refused as a report file name is, and one that took it says so.
 # Arguments: the binary, then the case: missing_dir, parent_dir, fifo_name,
-# settings_name, settings_fifo, stuck_spooler.
+# settings_name, settings_fifo, stuck_spooler, prn_read_only_dir, prn_fifo,
+# spooler_on_term, spooler_on_break.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 case_name="$2"
@@ -44,7 +47,105 @@ case "$case_name" in
     ;;
 esac
 
+# With no spooler, "P" meets the PRN that cannot take the report: its name and
+# the reason show, and any key brings the save menu back.
+refused_prn() {
+  e2e_wait_for "CHOICE?"
+  e2e_type s
+  e2e_wait_for "SAVE FRETBOARD MENU"
+  e2e_type p
+  e2e_wait_for "Cannot create PRN:"
+  e2e_expect_row 11 "$1" 32
+  e2e_type q
+  e2e_wait_for "SAVE FRETBOARD MENU"
+  e2e_wait_gone "Cannot create"
+}
+
+# A spooler that takes the job and stays, its pid in lp.pid.
+install_staying_spooler() {
+  mkdir "$E2E_ROOT/bin"
+  printf '#!/bin/sh
+echo $$ > "%s/lp.pid"
+cat > /dev/null
+exec sleep 1000
+' "$E2E_ROOT" \
+    >"$E2E_ROOT/bin/lp"
+  chmod 755 "$E2E_ROOT/bin/lp"
+}
+
+# Gone, or ended and left for its new parent to reap.
+spooler_gone() {
+  local state
+  state="$(ps -o stat= -p "$1" 2>/dev/null)"
+  [ -z "$state" ] || [ "${state#Z}" != "$state" ]
+}
+
 case "$case_name" in
+  prn_read_only_dir)
+    # Root writes anywhere: the program runs as nobody then.
+    program="$E2E_BIN"
+    if [ "$(id -u)" = 0 ]; then
+      E2E_BIN="$E2E_ROOT/as-nobody"
+      printf '#!/bin/sh
+exec %s --reuid=65534 --regid=65534 --clear-groups -- %q "$@"
+' \
+        "$(command -v setpriv)" "$program" >"$E2E_BIN"
+      chmod 755 "$E2E_BIN" "$E2E_ROOT"
+    fi
+    mkdir "$E2E_ROOT/nolp"
+    chmod 555 "$E2E_DIR"
+    e2e_start_env "PATH=$E2E_ROOT/nolp" --
+    refused_prn "Permission denied"
+    [ ! -e "$E2E_DIR/PRN" ] || e2e_fail "PRN was made"
+    e2e_type r
+    e2e_wait_for "MAIN MENU"
+    e2e_pass
+    ;;
+  prn_fifo)
+    mkdir "$E2E_ROOT/nolp"
+    mkfifo "$E2E_DIR/PRN"
+    e2e_start_env "PATH=$E2E_ROOT/nolp" --
+    refused_prn "Not a regular file"
+    [ -p "$E2E_DIR/PRN" ] || e2e_fail "PRN is no longer the FIFO"
+    # Once PRN can take it, the report goes there and the next menu says so.
+    rm "$E2E_DIR/PRN"
+    e2e_type p
+    e2e_wait_for "MAIN MENU"
+    e2e_expect_row 17 "CHOICE?      Printed to the file PRN" 32
+    grep -q "KORVU 1.1" "$E2E_DIR/PRN" || e2e_fail "the report is not in PRN"
+    e2e_type 5
+    e2e_wait_for "(Sharps)"
+    e2e_expect_screen_lacks "Printed to the file PRN"
+    e2e_type x
+    e2e_expect_exit 0
+    ;;
+  spooler_on_term | spooler_on_break)
+    install_staying_spooler
+    e2e_start_env "PATH=$E2E_ROOT/bin:$PATH" --
+    e2e_wait_for "CHOICE?"
+    e2e_type s
+    e2e_wait_for "SAVE FRETBOARD MENU"
+    e2e_type p
+    e2e_wait_for "Printing..."
+    for _ in $(seq 50); do
+      [ -s "$E2E_ROOT/lp.pid" ] && break
+      sleep 0.1
+    done
+    spooler="$(cat "$E2E_ROOT/lp.pid")"
+    if [ "$case_name" = spooler_on_term ]; then
+      e2e_signal TERM
+      e2e_expect_exit 143
+    else
+      e2e_key C-c
+      e2e_expect_exit 130
+    fi
+    for _ in $(seq 50); do
+      spooler_gone "$spooler" && break
+      sleep 0.1
+    done
+    spooler_gone "$spooler" || e2e_fail "the spooler was left running"
+    e2e_pass
+    ;;
   settings_fifo)
     mkfifo "$E2E_DIR/KORVU.DAT"
     e2e_start

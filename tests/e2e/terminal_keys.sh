@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What a real terminal sends, byte for byte, under the TERM given as $2: the
-# keypad in application mode gives the PC's keys, Alt with a key and bytes
-# outside ASCII are dropped whole without losing the next key, Ctrl-S does not
-# freeze the screen, and a control key answers the "+" prompt; the keys the
-# description lists and a lone Esc keep working. Each row starts the program
+# keypad in application mode gives the PC's keys, Alt with a key, bytes
+# outside ASCII and a mouse report are dropped whole without losing the next
+# key, Ctrl-S does not freeze the screen, and a control key answers the "+"
+# prompt; the keys the description lists and a lone Esc keep working, and an
+# Esc acts before a key typed soon after it. Each row starts the program
 # afresh, sends its bytes and checks where the program ends up.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
@@ -20,6 +21,8 @@ ALT_X=(1b 78)
 CTRL_S=(13)
 CTRL_A=(01)
 LATIN1_E_ACUTE=(e9)
+# A click as a terminal reports it with the mouse on: its bytes " X!" are no keys.
+MOUSE_REPORT=(1b 5b 4d 20 58 21)
 KEY_2=(32)
 INDENT_PROMPT="Spaces to Indent (0-24) ="
 
@@ -49,6 +52,11 @@ row_latin1_byte_then_2() {
   still_in_main_menu
 }
 
+row_mouse_report_in_main_menu() {
+  e2e_bytes "${MOUSE_REPORT[@]}"
+  still_in_main_menu
+}
+
 row_ctrl_s_then_2() {
   e2e_bytes "${CTRL_S[@]}"
   still_in_main_menu
@@ -72,6 +80,21 @@ row_esc_alone_at_a_string() {
   e2e_bytes 1b
   e2e_wait_gone "Sixth String ="
   e2e_wait_for "6  Sixth String  = E"
+}
+
+# Esc leaves the second string as it was, and a key typed a tenth of a second
+# later is a key of its own, not Alt with it: it opens the third string.
+row_esc_then_a_key_soon_after() {
+  e2e_type 1
+  e2e_wait_for "TUNING MENU"
+  e2e_type 2
+  e2e_wait_for "Second String ="
+  e2e_bytes 1b
+  sleep 0.1
+  e2e_type 3a
+  e2e_key Enter
+  e2e_wait_for "3  Third String  = A"
+  e2e_expect_screen_has "2  Second String = B"
 }
 
 row_keypad_enter_ends_the_root() {
@@ -122,8 +145,9 @@ row_ctrl_a_at_the_mark_prompt() {
 }
 
 for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
-  row_latin1_byte_then_2 row_ctrl_s_then_2 row_described_f4_in_main_menu \
-  row_esc_alone_at_a_string row_keypad_enter_ends_the_root \
+  row_latin1_byte_then_2 row_mouse_report_in_main_menu row_ctrl_s_then_2 \
+  row_described_f4_in_main_menu row_esc_alone_at_a_string row_esc_then_a_key_soon_after \
+  row_keypad_enter_ends_the_root \
   row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \
   row_keypad_keys_echo_at_the_indentation_prompt row_ctrl_a_at_the_mark_prompt; do
   echo "$E2E_TERM: $row"

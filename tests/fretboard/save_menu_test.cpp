@@ -82,6 +82,71 @@ TEST(SaveMenu, EachPrinterReportIsOneJob) {
   EXPECT_EQ(rig.Text(7, 32, 40), "MAIN MENU");
 }
 
+// A report that went to the printer file and not to the spooler is told beside
+// the CHOICE prompt of the menu that comes back, until that menu's next pass; a
+// spooled report leaves that menu as it always is.
+TEST(SaveMenu, AReportInThePrinterFileIsToldBesideTheNextPrompt) {
+  struct Case {
+    const char* what;
+    std::string_view menu;  // the keys that open the calling menu
+    int choiceRow;
+  };
+  const Case cases[] = {
+      {"main menu", "", 17},
+      {"tuning menu", "1", 20},
+      {"key menu", "2", 18},
+      {"chord menu", "3", 23},
+  };
+  constexpr std::string_view Told = "Printed to the file PRN";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig inFile;
+    inFile.printer.outcome.InFile = true;
+    inFile.Run(std::string(c.menu) + "SP");
+    EXPECT_EQ(inFile.printer.jobs, 1);
+    EXPECT_EQ(inFile.Text(c.choiceRow, 32, 76), Padded("CHOICE?      " + std::string(Told)));
+    EXPECT_EQ(inFile.console.CursorRow(), c.choiceRow);
+    EXPECT_EQ(inFile.console.CursorColumn(), 41);
+
+    Rig spooled;
+    spooled.Run(std::string(c.menu) + "SP");
+    Rig untouched;
+    untouched.Run(c.menu);
+    for (int row = 7; row <= 23; ++row) {
+      EXPECT_EQ(spooled.Text(row, 32, 76), untouched.Text(row, 32, 76)) << row;
+    }
+  }
+  Rig passed;
+  passed.printer.outcome.InFile = true;
+  passed.Run("SP5");
+  EXPECT_EQ(passed.Text(17, 32, 76), Padded("CHOICE?"));
+}
+
+// A printer file that cannot take the report is refused as a report file is:
+// its name and the reason, any key, the save menu again; the run goes on.
+TEST(SaveMenu, APrinterFileThatCannotTakeTheReportIsRefused) {
+  Rig refused;
+  refused.printer.outcome = {true, "Permission denied"};
+  refused.Run("SP");
+  EXPECT_EQ(refused.Text(9, 32, 76), Padded("Printing..."));
+  EXPECT_EQ(refused.Text(10, 32, 76), Padded("Cannot create PRN:"));
+  EXPECT_EQ(refused.Text(11, 32, 76), Padded("Permission denied"));
+  EXPECT_TRUE(SameColours(refused.At(32, 10), refused.program.Colours.NormalColours));
+
+  Rig back;
+  back.printer.outcome = {true, "Permission denied"};
+  back.Run("SP" + Left);  // even an extended key
+  EXPECT_EQ(back.Text(7, 32, 76), Padded("SAVE FRETBOARD MENU"));
+  EXPECT_EQ(back.Text(10, 32, 76), Padded("D  Output to Disk File"));
+  EXPECT_EQ(back.Text(14, 32, 76), std::string(45, ' '));
+
+  Rig later;
+  later.printer.outcome = {true, "Permission denied"};
+  EXPECT_EQ(later.Run("SPqD\rX"), 0);
+  EXPECT_EQ(later.dir.Read("DEFAULT.NAM"), WithCrLf(ChromaticDiskReport));
+  EXPECT_TRUE(later.dir.Exists("KORVU.DAT"));
+}
+
 TEST(ReportFile, NameDialogue) {
   struct Case {
     const char* what;

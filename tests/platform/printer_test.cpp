@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,10 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include "platform/runtime_error.h"
+#include "support/other_user.h"
 #include "support/rig.h"
 
 namespace platform {
@@ -185,51 +187,131 @@ TEST(Printer, ALongReportIsStillOneJob) {
   EXPECT_FALSE(room.HasRecord("job2"));
 }
 
-// A spooler that takes the job and never ends is ended at the time limit, and
-// the report goes to "PRN" as for any spooler that failed; the program goes on.
+// A spooler that takes the job and never ends is ended at the time limit, even
+// one that moved itself out of the group it was started in, and the report goes
+// to "PRN" as for any spooler that failed; the program goes on.
 TEST(Printer, AStuckSpoolerIsEndedAndTheReportGoesToPrn) {
+  struct Case {
+    const char* what;
+    const char* stay;  // run by the stand-in once the job is in
+  };
+  const Case cases[] = {
+      {"in its own group", "exec sleep 100000"},
+      {"having left its group",
+       "exec python3 -c 'import os; os.setpgid(0, os.getpgid(os.getppid())); "
+       "os.execvp(\"sleep\", [\"sleep\", \"100000\"])'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintRoom room;
+    room.InstallSpooler("echo $$ > '" + room.Records() + "/pid1'; " + c.stay);
+    PathOverride path(room.Bin());
+    SpoolerPrinter printer(room.work, std::chrono::milliseconds(200));
+    printer.Prepare();
+    printer.Write(FirstReport);
+    printer.EndReport();
+    EXPECT_EQ(room.dir.Read("PRN"), FirstReport);
+    EXPECT_EQ(room.Record("job1"), FirstReport);
+    EXPECT_TRUE(printer.LastReport().InFile);
+    const pid_t spooler = std::stoi(room.Record("pid1"));
+    EXPECT_NE(::kill(spooler, 0), 0) << "the spooler is still running";
+    // The next report meets the same spooler and goes the same way.
+    printer.Write(SecondReport);
+    printer.Close();
+    EXPECT_EQ(room.dir.Read("PRN"), FirstReport + SecondReport);
+  }
+}
+
+TEST(Printer, AReportTheSpoolerTookIsNotInTheFile) {
   PrintRoom room;
-  room.InstallSpooler("echo $$ > '" + room.Records() + "/pid1'; exec sleep 100000");
+  room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
-  SpoolerPrinter printer(room.work, std::chrono::milliseconds(200));
+  SpoolerPrinter printer(room.work);
   printer.Prepare();
   printer.Write(FirstReport);
   printer.EndReport();
-  EXPECT_EQ(room.dir.Read("PRN"), FirstReport);
-  EXPECT_EQ(room.Record("job1"), FirstReport);
-  const pid_t spooler = std::stoi(room.Record("pid1"));
-  EXPECT_NE(::kill(spooler, 0), 0) << "the spooler is still running";
-  // The next report meets the same spooler and goes the same way.
-  printer.Write(SecondReport);
-  printer.Close();
-  EXPECT_EQ(room.dir.Read("PRN"), FirstReport + SecondReport);
+  EXPECT_FALSE(printer.LastReport().InFile);
+  EXPECT_EQ(printer.LastReport().Refusal, nullptr);
 }
 
-TEST(Printer, PrnThatCannotBeWrittenEndsTheRun) {
+// A "PRN" that cannot take the report is refused with the system's reason, or
+// as no file when it is neither a regular file nor a device (a FIFO is never
+// waited for, with a reader or without); the run goes on, and once "PRN" can
+// take a report again the next one is printed there.
+TEST(Printer, PrnThatCannotTakeTheReportIsRefused) {
   struct Case {
     const char* what;
-    void (*make)(const std::string& path);
-    int code;
+    // In the room, a directory of its own; a descriptor the case holds open, or -1.
+    int (*make)(const std::string& room);
+    std::string_view reason;
+    bool asOrdinaryUser;
   };
   const Case cases[] = {
-      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); },
-       EISDIR},
+      {"a directory",
+       [](const std::string& room) {
+         std::filesystem::create_directory(room + "/PRN");
+         return -1;
+       },
+       "Is a directory", false},
       {"a full device",
-       [](const std::string& path) { std::filesystem::create_symlink("/dev/full", path); }, ENOSPC},
+       [](const std::string& room) {
+         std::filesystem::create_symlink("/dev/full", room + "/PRN");
+         return -1;
+       },
+       "No space left on device", false},
+      {"a read-only directory",
+       [](const std::string& room) {
+         ::chmod(room.c_str(), 0555);
+         return -1;
+       },
+       "Permission denied", true},
+      {"a FIFO with no reader",
+       [](const std::string& room) {
+         ::mkfifo((room + "/PRN").c_str(), 0666);
+         return -1;
+       },
+       "Not a regular file", false},
+      {"a FIFO with a reader",
+       [](const std::string& room) {
+         ::mkfifo((room + "/PRN").c_str(), 0666);
+         return ::open((room + "/PRN").c_str(), O_RDONLY | O_NONBLOCK);
+       },
+       "Not a regular file", false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     PrintRoom room;
-    PathOverride path(room.Bin());
-    c.make(room.dir.Path() + "/PRN");
-    SpoolerPrinter printer(room.work);
+    PathOverride path(room.Bin());  // no spooler
+    const std::string at = room.dir.Path() + "/room";
+    std::filesystem::create_directory(at);
+    ::chmod(at.c_str(), 0777);
+    const int held = c.make(at);
+    const int atFd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(atFd, 0);
+    WorkDir work{atFd};
+    SpoolerPrinter printer(work);
     printer.Prepare();
-    printer.Write(FirstReport);
-    try {
+    {
+      const std::optional<korvu::test::AsOrdinaryUser> user =
+          c.asOrdinaryUser
+              ? std::optional<korvu::test::AsOrdinaryUser>(std::in_place, room.dir.Path())
+              : std::nullopt;
+      printer.Write(FirstReport);
       printer.EndReport();
-      ADD_FAILURE() << c.what << ": the report was lost without a word";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.Code, c.code) << c.what;
     }
+    const PrintOutcome refused = printer.LastReport();
+    EXPECT_TRUE(refused.InFile);
+    ASSERT_NE(refused.Refusal, nullptr);
+    EXPECT_EQ(std::string_view(refused.Refusal), c.reason);
+
+    if (held >= 0) ::close(held);
+    ::chmod(at.c_str(), 0777);
+    std::filesystem::remove_all(at + "/PRN");
+    printer.Write(SecondReport);
+    printer.Close();
+    EXPECT_EQ(printer.LastReport().Refusal, nullptr);
+    EXPECT_EQ(ReadFile(at + "/PRN"), SecondReport);
+    ::close(atFd);
   }
 }
 

@@ -88,6 +88,9 @@ TEST(KeyDecoder, DeliversThePcCodes) {
       {"Esc alone, after the delay", {"\x1b"}, {Plain(27)}},
       {"Esc twice, apart", {"\x1b", "\x1b"}, {Plain(27), Plain(27)}},
       {"Esc, then a letter after the delay", {"\x1b", "x"}, {Plain(27), Plain('x')}},
+      {"a string's entry left with Esc, then the next",
+       {"2", "\x1b", "3a\r"},
+       {Plain('2'), Plain(27), Plain('3'), Plain('a'), Plain(13)}},
       {"a described arrow, Home and Delete",
        {"\x1bOA\x1b[1~\x1b[3~"},
        {Scan(72), Scan(71), Scan(83)}},
@@ -116,6 +119,11 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
   const std::string wide = Bytes({0xe4, 0xb8, 0xad, '5'});
   const std::string altHigh = Bytes({0x1b, 0xe9, '6'});
   const std::string highInside = Bytes({0x1b, '[', '1', 0xe9, '7'});
+  const std::string mouseHigh = Bytes({0x1b, '[', 'M', 0x20, 0xe9, 0xff, '8'});
+  const std::string eightBitCsi = Bytes({0x9b, '1', ';', '5', 'A', 0x9b, '2', '~', '9'});
+  const std::string csiEndsCharacter = Bytes({0xc5, 0x9b, 'a'});  // s acute, then a
+  const std::string fullString = "\x1b]" + std::string(KeyDecoder::ControlStringMax, 'x') + "\a1";
+  const std::string overlong = "\x1b]" + std::string(KeyDecoder::ControlStringMax + 1, 'x') + "2";
   const DecodeCase cases[] = {
       {"Alt-x", {"\x1bx"}, {}},
       {"Alt-s, then 2", {"\x1bs2"}, {Plain('2')}},
@@ -139,6 +147,20 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
       {"a three-byte character", {wide}, {Plain('5')}},
       {"Alt with a high byte", {altHigh}, {Plain('6')}},
       {"a high byte inside a sequence", {highInside}, {Plain('7')}},
+      {"a mouse report, then 2", {"\x1b[M X!2"}, {Plain('2')}},
+      {"a mouse report of high bytes", {mouseHigh}, {Plain('8')}},
+      {"a mouse report cut short", {"\x1b[M ", "3"}, {Plain('3')}},
+      {"an SGR mouse report", {"\x1b[<0;10;5M4"}, {Plain('4')}},
+      {"an OSC ended by BEL", {"\x1b]0;5\a6"}, {Plain('6')}},
+      {"an OSC ended by Esc backslash", {"\x1b]2;X title\x1b\\7"}, {Plain('7')}},
+      {"an OSC cut by a key's sequence", {"\x1b]0;X\x1b[B"}, {Scan(80)}},
+      {"an OSC cut short", {"\x1b]0;X", "8"}, {Plain('8')}},
+      {"an OSC as long as may be", {fullString}, {Plain('1')}},
+      {"an OSC longer than that", {overlong}, {Plain('x'), Plain('2')}},
+      {"a DCS", {"\x1bP1$r0m\x1b\\9"}, {Plain('9')}},
+      {"a DCS is not ended by BEL", {"\x1bPX\aX\x1b\\1"}, {Plain('1')}},
+      {"8-bit CSIs", {eightBitCsi}, {Plain('9')}},
+      {"a UTF-8 character ending as a CSI does", {csiEndsCharacter}, {Plain('a')}},
   };
   for (const DecodeCase& c : cases) {
     EXPECT_EQ(Decode(DescribedDecoder(), c.Bursts), c.Expected) << c.Name;
@@ -148,7 +170,10 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
 // However the bytes of a sequence are split between reads, the caller is
 // told to wait only the escape delay after each, and the key comes with the last.
 TEST(KeyDecoder, HoldsASequenceUntilItsLastByte) {
-  std::vector<std::string_view> sequences = {"\x1bOM", "\x1bOx", "\x1b[[A", "\x1b[1;5A", "\x1bx"};
+  const std::string eightBitCsi = Bytes({0x9b, '1', ';', '5', 'A'});
+  std::vector<std::string_view> sequences = {
+      "\x1bOM",    "\x1bOx",     "\x1b[[A",        "\x1b[1;5A",        "\x1bx",
+      "\x1b[M X!", "\x1b]0;5\a", "\x1b]0;5\x1b\\", "\x1bP1$r0m\x1b\\", eightBitCsi};
   for (const Described& d : SomeDescription) sequences.push_back(d.Bytes);
   for (const std::string_view sequence : sequences) {
     KeyDecoder decoder = DescribedDecoder();
@@ -169,7 +194,9 @@ TEST(KeyDecoder, LearnsOnlyEscapeSequences) {
   decoder.Learn("\x7f", Scan(83));    // a description's Backspace: a key of its own
   decoder.Learn("\x1bOx", Scan(72));  // the keypad's 8 holds whatever it says
   decoder.Learn(std::string(20, '\x1b'), Scan(80));
-  EXPECT_EQ(Decode(decoder, {"\x7f\x1bOx"}), (Keys{Plain(8), Plain('8')}));
+  decoder.Learn("\x1b[M", Scan(59));  // an old console's F1, not a mouse report
+  EXPECT_EQ(Decode(decoder, {"\x7f\x1bOx\x1b[M12"}),
+            (Keys{Plain(8), Plain('8'), Scan(59), Plain('1'), Plain('2')}));
 }
 
 TEST(TerminalColours, ChooseTheDisplayFromTheWishAndTheTerminal) {

@@ -6,21 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "theory_by_hand.h"
+
 namespace korvu::test {
 namespace {
-
-// The rule a musician counts by, apart from the program's: a degree's number
-// is a step of the major scale (two octaves of it), each flat lowers it and
-// each sharp raises it by a semitone.
-int SemitonesByHand(std::string_view degree) {
-  constexpr int MajorSteps[] = {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17, 19, 21};
-  int alter = 0;
-  while (!degree.empty() && (degree[0] == 'b' || degree[0] == '#' || degree[0] == 'x')) {
-    alter += degree[0] == 'b' ? -1 : degree[0] == '#' ? 1 : 2;
-    degree.remove_prefix(1);
-  }
-  return MajorSteps[std::stoi(std::string(degree)) - 1] + alter;
-}
 
 template <std::size_t N>
 void ExpectSoundTypes(const std::array<VocabularyType, N>& types, int (*find)(std::string_view),
@@ -101,23 +90,6 @@ TEST(Vocabulary, CaseCountsWhereItIsMeaning) {
   EXPECT_EQ(FindScaleType("ionian"), FindScaleType("major"));
   EXPECT_EQ(FindScaleType("aeolian"), FindScaleType("Natural Minor"));
   EXPECT_EQ(FindScaleType("Dorian"), FindScaleType("DORIAN"));
-}
-
-// The note a degree names by the letter rule, worked out here: the letter
-// `steps` letters above the tonic's, then as many accidentals as the pitch asks.
-std::string SpelledByHand(std::string_view tonic, std::string_view degree) {
-  constexpr std::string_view Letters = "CDEFGAB";
-  constexpr int Natural[] = {0, 2, 4, 5, 7, 9, 11};
-  const auto letter = Letters.find(tonic[0]);
-  int pitch = Natural[letter];
-  for (const char c : tonic.substr(1)) pitch += c == 'b' ? -1 : c == '#' ? 1 : 2;
-  const std::size_t steps = degree.find_first_of("0123456789");
-  const std::size_t to = (letter + std::stoul(std::string(degree.substr(steps))) - 1) % 7;
-  int alter = ((pitch + SemitonesByHand(degree) - Natural[to]) % 12 + 12) % 12;
-  if (alter > 6) alter -= 12;
-  const char* accidentals[] = {"bb", "b", "", "#", "x"};
-  if (alter < -2 || alter > 2) return "";
-  return std::string(1, Letters[to]) + accidentals[alter + 2];
 }
 
 TEST(Vocabulary, DegreesSpellNotesByTheirLetter) {

@@ -97,6 +97,9 @@ TEST(NotesMenu, ATypedNoteIsAddedWhenAbsentAndRemovedWhenPresent) {
     std::string keys;
     std::string_view notes;
   };
+  // Their scan codes, 71 and 66, are the codes of G and B.
+  const std::string home{platform::ExtendedKey, platform::ScanHome};
+  const std::string f8{platform::ExtendedKey, platform::ScanF1 + 7};
   const Case cases[] = {
       {"4c\r", "C "},
       {"4c\re\rg\r", "C E G "},
@@ -110,6 +113,8 @@ TEST(NotesMenu, ATypedNoteIsAddedWhenAbsentAndRemovedWhenPresent) {
       {"54eb", "D#"},
       {"4e#f ", ""},
       {"4B#", "C "},
+      {"4" + home + "\r", "G "},
+      {"4e" + f8, "Eb"},
   };
   for (const Case& c : cases) {
     Rig rig;

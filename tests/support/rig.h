@@ -70,10 +70,12 @@ class MemorySink final : public platform::Printer {
   void Prepare() override { prepared = true; }
   void Write(std::string_view bytes) override { pending.append(bytes); }
   void EndReport() override;
+  platform::PrintOutcome LastReport() const override { return outcome; }
   void Close() override { closed = true; }
 
-  std::string pending;  // written since the last report ended
-  std::string printed;  // every finished report, one after another
+  platform::PrintOutcome outcome;  // what every report comes to: the spooler's by default
+  std::string pending;             // written since the last report ended
+  std::string printed;             // every finished report, one after another
   int jobs = 0;
   bool prepared = false;
   bool closed = false;
