@@ -53,7 +53,7 @@ std::size_t ShapesOnEveryRoot(const BenchType& type) {
 
 void EveryChord(benchmark::State& state) {
   std::size_t found = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     found = 0;
     for (const BenchType& type : Types()) found += ShapesOnEveryRoot(type);
     benchmark::DoNotOptimize(found);
@@ -63,7 +63,7 @@ void EveryChord(benchmark::State& state) {
 }
 
 void OneType(benchmark::State& state, const BenchType* type) {
-  for (auto _ : state) benchmark::DoNotOptimize(ShapesOnEveryRoot(*type));
+  while (state.KeepRunning()) benchmark::DoNotOptimize(ShapesOnEveryRoot(*type));
 }
 
 class Collected final : public benchmark::BenchmarkReporter {

@@ -109,6 +109,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args,
     notes = *sounding;
   }
   std::vector<int> pitches;
+  pitches.reserve(notes.size());
   for (const TypedNote& note : notes) pitches.push_back(PitchOf(note));
   const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable());
   if (readings.empty()) {

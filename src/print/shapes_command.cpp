@@ -145,7 +145,7 @@ std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck&
 }
 
 std::string ShapeName(const ChordShape& shape, const TypedChord& chord) {
-  const std::string symbol = SymbolOf(chord.Root, chord.Type);
+  std::string symbol = SymbolOf(chord.Root, chord.Type);
   if (shape.BassTone == 0) return symbol;
   return symbol + "/" + SpelledTone(chord.Root, DegreeOfTone(chord, shape.BassTone));
 }
@@ -214,6 +214,7 @@ PrintOutcome RunShapesCommand(std::span<const std::string_view> args,
   }
   if (!r.Svg) return {0, ShapeLines(shapes, r.Chord, r.Rules.Inversions), {}};
   std::vector<ShapeBox> boxes;
+  boxes.reserve(shapes.size());
   for (const ChordShape& shape : shapes) boxes.push_back(BoxOf(shape, r.Chord, r.Label));
   return {0, ShapeBoxesSvg({.Title = PictureTitle(r, neck), .Quiz = r.Quiz}, boxes), {}};
 }

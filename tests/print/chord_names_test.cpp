@@ -29,6 +29,7 @@ const std::vector<TestType> Vocabulary = {
 
 std::vector<std::vector<ChordTone>> Types() {
   std::vector<std::vector<ChordTone>> types;
+  types.reserve(Vocabulary.size());
   for (const TestType& t : Vocabulary) types.push_back(t.Tones);
   return types;
 }

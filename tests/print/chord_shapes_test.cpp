@@ -55,6 +55,7 @@ std::vector<int> FretsOf(const ChordShape& shape) {
 
 std::vector<std::string> Tabs(const std::vector<ChordShape>& shapes) {
   std::vector<std::string> tabs;
+  tabs.reserve(shapes.size());
   for (const ChordShape& shape : shapes) tabs.push_back(TabText(FretsOf(shape)));
   return tabs;
 }

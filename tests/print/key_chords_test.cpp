@@ -10,12 +10,14 @@ namespace {
 
 std::vector<std::string> Triads(const std::vector<KeyChord>& chords) {
   std::vector<std::string> out;
+  out.reserve(chords.size());
   for (const KeyChord& c : chords) out.push_back(c.TriadNumeral);
   return out;
 }
 
 std::vector<std::string> Sevenths(const std::vector<KeyChord>& chords) {
   std::vector<std::string> out;
+  out.reserve(chords.size());
   for (const KeyChord& c : chords) out.push_back(c.SeventhNumeral);
   return out;
 }
