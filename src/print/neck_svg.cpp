@@ -104,7 +104,7 @@ std::string Note(int x, int y, const ChartCell& cell) {
          "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
          std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
          "\"/>\n<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-         std::string(style.Text) + "\">" + Escaped(cell.Hollow ? "" : cell.Picture) + "</text>\n";
+         std::string(style.Text) + "\">" + Escaped(cell.Blank ? "" : cell.Picture) + "</text>\n";
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {

@@ -77,7 +77,9 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
     chart = ChartFromTheory(s, parsed.Request);
   }
   for (std::vector<ChartCell>& row : chart.Rows) {
-    for (ChartCell& cell : row) cell.Hollow = quiz && !cell.Tonic;
+    for (ChartCell& cell : row) {
+      if (quiz && !cell.Tonic) cell.Hollow = cell.Blank = true;
+    }
   }
   return {0, NeckSvg(chart), {}};
 }
