@@ -1,20 +1,45 @@
 # bash completion for korvu: the print subcommand's views, scale and chord types,
-# note names and options, and the chord commands' words. Needs nothing but bash itself.
+# tunings, note names and options, and the chord commands' words. Needs nothing but bash itself.
 
-# The words of each view, as korvu print takes them. Types are matched whatever
-# their case, like the program does; a label with blanks is one candidate.
-_korvu_views=(key chord notes)
-_korvu_options=(--tuning --left-hand --sharps --flats --indent --svg --degrees)
+# The lists below are made from korvu's tables: scripts/update-lists
+# The words of each view, as korvu print takes them: types whatever their
+# case, as the program takes them; a label with blanks is one candidate.
+_korvu_views=(key chord notes formula)
+_korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
+  --degrees --frets --from --to --capo --root --help)
+_korvu_value_options=(--tuning --spell --indent --frets --from --to --capo
+  --root)
+_korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
+  open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
+  baritone-ukulele mandolin tenor-banjo 7-string 8-string)
+_korvu_scale_types=('major' 'maj' 'M' 'ionian' 'minor' 'min' 'm' 'natural'
+  'aeolian' 'harmonic' 'melodic' 'blues' 'minor-blues' 'major-pentatonic'
+  'minor-pentatonic' 'major-blues' 'dorian' 'phrygian' 'lydian' 'mixolydian'
+  'locrian' 'whole-tone' 'diminished' 'whole-half' 'half-whole'
+  'phrygian-dominant' 'lydian-dominant' 'super-locrian' 'harmonic-major' 'bebop'
+  'Major' 'Minor (Natural)' 'Minor (Harmonic)' 'Minor (Melodic)' 'Blues'
+  'Major Pentatonic' 'Minor Pentatonic' 'Major Blues' 'Dorian' 'Phrygian'
+  'Lydian' 'Mixolydian' 'Locrian' 'Whole Tone' 'Diminished Whole-Half'
+  'Diminished Half-Whole' 'Phrygian Dominant' 'Lydian Dominant' 'Altered'
+  'Harmonic Major' 'Bebop Dominant')
+_korvu_chord_types=('major' 'maj' 'M' 'minor' 'min' 'm' '7' 'dom7' 'm7' 'min7'
+  '6' 'add6' 'M6' 'maj6' 'maj7' 'M7' 'm6' 'min6' 'dim7' 'o7' 'aug' '+' 'aug7'
+  '7#5' '+7' '9' 'dom9' '7b5' 'dim' 'o' 'm7b5' 'min7b5' 'ø' 'ø7' 'sus2' 'sus4'
+  'sus' '7sus4' '7sus' 'add9' 'add2' 'm(add9)' 'madd9' '5' 'power' '6/9' '69'
+  '6add9' 'maj9' 'M9' 'm9' 'min9' '11' 'dom11' 'm11' 'min11' '13' 'dom13'
+  'maj13' 'M13' 'm13' 'min13' 'mMaj7' 'mM7' 'm(maj7)' '7b9' '7#9' '7#11' '9sus4'
+  '9sus' 'maj7#5' '+M7' 'maj7#11' 'M7#11' 'dimMaj7' 'oM7' 'Major' 'Minor'
+  'Dominant 7th' 'Minor 7th' 'Added 6th' 'Major 7th' 'Minor 6th'
+  'Diminished 7th' 'Augmented' 'Augmented 7th' 'Dominant 9th' 'Dom 7th Flat 5th'
+  'Diminished' 'Half-Diminished 7th' 'Suspended 2nd' 'Suspended 4th'
+  'Dominant 7th Suspended 4th' 'Added 9th' 'Minor Added 9th' 'Power Chord'
+  'Sixth Added 9th' 'Major 9th' 'Minor 9th' 'Dominant 11th' 'Minor 11th'
+  'Dominant 13th' 'Major 13th' 'Minor 13th' 'Minor Major 7th'
+  'Dominant 7th Flat 9th' 'Dominant 7th Sharp 9th' 'Dominant 7th Sharp 11th'
+  'Dominant 9th Suspended 4th' 'Augmented Major 7th' 'Major 7th Sharp 11th'
+  'Diminished Major 7th')
+# End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)
-_korvu_scale_types=(
-  major maj minor min m natural harmonic melodic blues
-  "Major" "Minor (Natural)" "Minor (Harmonic)" "Minor (Melodic)" "Blues"
-)
-_korvu_chord_types=(
-  major maj minor min m 7 dom7 m7 min7 6 add6 maj7 m6 min6 dim7 aug + aug7 "7#5" 9 7b5
-  "Major" "Minor" "Dominant 7th" "Minor 7th" "Added 6th" "Major 7th" "Minor 6th"
-  "Diminished 7th" "Augmented" "Augmented 7th" "Dominant 9th" "Dom 7th Flat 5th"
-)
 
 # COMPREPLY: those of the candidates that begin with the typed word, in either case,
 # quoted for the command line as bash quotes a file name: escaped in a bare word,
@@ -85,8 +110,8 @@ _korvu() {
       return
       ;;
     --tuning)
-      # Six names in one word, string 6 first: the standard tuning to start from.
-      _korvu_reply "$cur" "E A D G B E"
+      # The named tunings, or six names in one word, the lowest string first.
+      _korvu_reply "$cur" "${_korvu_tunings[@]}" "E A D G B E"
       return
       ;;
   esac
@@ -100,15 +125,15 @@ _korvu() {
   for ((i = 2; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
     case $word in
-      --tuning | --indent) ((i++)) ;;
-      -*) ;;
+      -*=*) ;;
+      -*) [[ " ${_korvu_value_options[*]} " == *" $word "* ]] && ((i++)) ;;
       *) view+=("${word,,}") ;;
     esac
   done
 
   case "${view[0]:-}:${#view[@]}" in
     :0) _korvu_reply "$cur" "${_korvu_views[@]}" "${_korvu_options[@]}" ;;
-    key:1 | chord:1 | notes:*) _korvu_reply "$cur" "${_korvu_notes[@]}" ;;
+    key:1 | chord:1 | formula:1 | notes:*) _korvu_reply "$cur" "${_korvu_notes[@]}" ;;
     key:2) _korvu_reply "$cur" "${_korvu_scale_types[@]}" ;;
     chord:2) _korvu_reply "$cur" "${_korvu_chord_types[@]}" ;;
     *) _korvu_reply "$cur" "${_korvu_options[@]}" ;;

@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "print/print_command.h"
+#include "print/word_lists.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -75,11 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(outcome.Status == 0 && outcome.Err.empty());
+  if (outcome.Out.rfind("Usage: korvu print", 0) == 0) {
+    Require(outcome.Out == korvu::PrintUsage());
+    return 0;
+  }
   RequirePlainAscii(outcome.Out);
   if (outcome.Out.rfind("<?xml", 0) == 0) {
     Require(EndsWith(outcome.Out, "</svg>\n"));
   } else {
-    Require(EndsWith(outcome.Out, "----------------------\n\n\n\n\n\n"));
+    // The neck rule of four strings, the fewest.
+    Require(EndsWith(outcome.Out, "--------------\n\n\n\n\n\n"));
   }
   Require(dir.Read("KORVU.DAT") == SettingsFiles[data[0] % SettingsFiles.size()]);
   return 0;

@@ -90,12 +90,17 @@ std::string UsageTypes(const std::array<VocabularyType, N>& types) {
   return out;
 }
 
-// roff escapes for a word of the lists: a leading dot or quote, the minus and
-// the backslash.
+// roff escapes for a word of the lists: a leading dot or quote, the minus, the
+// backslash and the one letter beyond ASCII, the o with a stroke.
 std::string Roff(std::string_view text) {
+  constexpr std::string_view SlashedO = "\xc3\xb8";
   std::string out;
-  for (const char c : text) {
-    if (c == '-') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (text.substr(i, SlashedO.size()) == SlashedO) {
+      out += "\\(/o";
+      ++i;
+    } else if (c == '-') {
       out += "\\-";
     } else if (c == '\\') {
       out += "\\e";
@@ -144,14 +149,32 @@ std::string BashWord(std::string_view word) {
   return out + "'";
 }
 
+// A bash array, its words wrapped within 80 columns.
+std::string BashArray(std::string_view name, const std::vector<std::string>& words) {
+  std::string out = std::string(name) + "=(";
+  std::size_t column = out.size();
+  for (const std::string& word : words) {
+    if (column + 1 + word.size() > 80) {
+      out += "\n ";
+      column = 1;
+    }
+    out += (out.back() == '(' ? "" : " ") + word;
+    column += 1 + word.size();
+  }
+  return out + ")\n";
+}
+
+// The words first, then the names: a name with blanks is one candidate.
 template <std::size_t N>
 std::string BashTypes(std::string_view array, const std::array<VocabularyType, N>& types) {
-  std::string out = std::string(array) + "=(";
+  std::vector<std::string> words, names;
   for (const VocabularyType& type : types) {
-    out += "\n  " + BashWord(TypeWord(type)) + " " + BashWord(type.Name);
-    for (const std::string_view form : OtherForms(type)) out += " " + BashWord(form);
+    words.push_back(BashWord(TypeWord(type)));
+    for (const std::string_view form : OtherForms(type)) words.push_back(BashWord(form));
+    names.push_back(BashWord(type.Name));
   }
-  return out + "\n)\n";
+  words.insert(words.end(), names.begin(), names.end());
+  return BashArray(array, words);
 }
 
 }  // namespace
@@ -204,25 +227,19 @@ std::string MarkdownLists() {
 }
 
 std::string BashWordLists() {
-  std::string out = "_korvu_views=(";
-  for (const std::string_view view : PrintViewWords())
-    out += (out.back() == '(' ? "" : " ") + std::string(view);
-  out += ")\n_korvu_options=(";
+  std::vector<std::string> views, options, valueOptions, tunings;
+  for (const std::string_view view : PrintViewWords()) views.emplace_back(view);
   for (const PrintOptionText& o : PrintOptionTexts()) {
-    out += (out.back() == '(' ? "" : " ") + std::string(o.Name);
+    options.emplace_back(o.Name);
+    if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
   }
-  out += ")\n_korvu_value_options=(";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
-    if (!o.Value.empty()) out += (out.back() == '(' ? "" : " ") + std::string(o.Name);
-  }
-  out += ")\n_korvu_tunings=(";
-  for (const NamedTuning& tuning : NamedTunings) {
-    out += (out.back() == '(' ? "" : " ") + std::string(tuning.Name);
-  }
-  out += ")\n";
-  out += BashTypes("_korvu_scale_types", ScaleVocabulary);
-  out += BashTypes("_korvu_chord_types", ChordVocabulary);
-  return out;
+  for (const NamedTuning& tuning : NamedTunings) tunings.emplace_back(tuning.Name);
+  return "# The words of each view, as korvu print takes them: types whatever their\n"
+         "# case, as the program takes them; a label with blanks is one candidate.\n" +
+         BashArray("_korvu_views", views) + BashArray("_korvu_options", options) +
+         BashArray("_korvu_value_options", valueOptions) + BashArray("_korvu_tunings", tunings) +
+         BashTypes("_korvu_scale_types", ScaleVocabulary) +
+         BashTypes("_korvu_chord_types", ChordVocabulary);
 }
 
 }  // namespace korvu

@@ -35,29 +35,29 @@ cases=(
   "korvu name --|--tuning --capo"
   "korvu --v|--version"
   "korvu print ch|chord"
-  "korvu print |key chord notes --tuning --left-hand --sharps --flats --indent --svg --degrees"
-  "korvu print --s|--sharps --svg"
+  "korvu print |key chord notes formula --tuning --left-hand --sharps --flats --spell --indent --svg --degrees --frets --from --to --capo --root --help"
+  "korvu print --s|--sharps --spell --svg"
   "korvu print --svg k|key"
   "korvu print key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print key a|Ab A A#"
-  "korvu print key C h|harmonic"
+  "korvu print key C h|harmonic half-whole harmonic-major Harmonic\ Major"
   "korvu print key Ab Minor\\ (N|Minor\\ \\(Natural\\)"
-  "korvu print KEY C b|blues Blues"
-  "korvu print chord C m|major maj minor min m m7 min7 maj7 m6 min6 Major Minor Minor\ 7th Major\ 7th Minor\ 6th"
-  "korvu print chord g 7|7 7#5 7b5"
-  "korvu print chord C Dom|dom7 Dominant\ 7th Dominant\ 9th Dom\ 7th\ Flat\ 5th"
-  "korvu print --flats chord Bb a|add6 aug aug7 Added\ 6th Augmented Augmented\ 7th"
-  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --indent --svg --degrees"
+  "korvu print KEY C b|blues bebop Blues Bebop\ Dominant"
+  "korvu print chord C m|major maj M minor min m m7 min7 M6 maj6 maj7 M7 m6 min6 m7b5 min7b5 m\(add9\) madd9 maj9 M9 m9 min9 m11 min11 maj13 M13 m13 min13 mMaj7 mM7 m\(maj7\) maj7#5 maj7#11 M7#11 Major Minor Minor\ 7th Major\ 7th Minor\ 6th Minor\ Added\ 9th Major\ 9th Minor\ 9th Minor\ 11th Major\ 13th Minor\ 13th Minor\ Major\ 7th Major\ 7th\ Sharp\ 11th"
+  "korvu print chord g 7|7 7#5 7b5 7sus4 7sus 7b9 7#9 7#11"
+  "korvu print chord C Dom|dom7 dom9 dom11 dom13 Dominant\ 7th Dominant\ 9th Dom\ 7th\ Flat\ 5th Dominant\ 7th\ Suspended\ 4th Dominant\ 11th Dominant\ 13th Dominant\ 7th\ Flat\ 9th Dominant\ 7th\ Sharp\ 9th Dominant\ 7th\ Sharp\ 11th Dominant\ 9th\ Suspended\ 4th"
+  "korvu print --flats chord Bb a|add6 aug aug7 add9 add2 Added\ 6th Augmented Augmented\ 7th Added\ 9th Augmented\ Major\ 7th"
+  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --spell --indent --svg --degrees --frets --from --to --capo --root --help"
   "korvu print notes C E |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print notes C e|Eb E"
   "korvu print --indent 2|2 20 21 22 23 24"
-  "korvu print --tuning |E\ A\ D\ G\ B\ E"
+  "korvu print --tuning |standard drop-d double-drop-d open-d open-e open-g open-a open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele baritone-ukulele mandolin tenor-banjo 7-string 8-string E\ A\ D\ G\ B\ E"
   "korvu print --tuning x key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print --indent 4 chord |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu --help |"
   # After an opening quote the words go in as they are: the quote keeps their blanks.
-  'korvu print chord C "Dom|dom7 Dominant 7th Dominant 9th Dom 7th Flat 5th'
-  'korvu print chord C "dominant\ 7|Dominant 7th'
+  'korvu print chord C "Dom|dom7 dom9 dom11 dom13 Dominant 7th Dominant 9th Dom 7th Flat 5th Dominant 7th Suspended 4th Dominant 11th Dominant 13th Dominant 7th Flat 9th Dominant 7th Sharp 9th Dominant 7th Sharp 11th Dominant 9th Suspended 4th'
+  'korvu print chord C "dominant\ 7|Dominant 7th Dominant 7th Suspended 4th Dominant 7th Flat 9th Dominant 7th Sharp 9th Dominant 7th Sharp 11th'
   "korvu print key Ab 'minor\\ (h|Minor (Harmonic)"
   'korvu print notes C "e|Eb E'
 )
@@ -81,14 +81,23 @@ for note in "${_korvu_notes[@]}"; do
   e2e_expect_eq "status of print notes $note" 0 "$E2E_STATUS"
 done
 for view in "${_korvu_views[@]}"; do
-  e2e_run print "$view" C
-  e2e_expect_eq "status of print $view C" 0 "$E2E_STATUS"
+  degrees=()
+  [ "$view" = formula ] && degrees=(1 3 5)
+  e2e_run print "$view" C "${degrees[@]}"
+  e2e_expect_eq "status of print $view C ${degrees[*]}" 0 "$E2E_STATUS"
+done
+for tuning in "${_korvu_tunings[@]}"; do
+  e2e_run print --tuning "$tuning"
+  e2e_expect_eq "status of print --tuning $tuning" 0 "$E2E_STATUS"
 done
 for option in "${_korvu_options[@]}"; do
   case $option in
     --tuning) args=(--tuning "D A D G B E") ;;
     --indent) args=(--indent 24) ;;
     --degrees) args=(key C --svg --degrees) ;;
+    --spell) args=(key C --spell key) ;;
+    --frets | --from | --to | --capo) args=("$option" 5) ;;
+    --root) args=(notes C E G --root C) ;;
     *) args=("$option") ;;
   esac
   e2e_run print "${args[@]}"
@@ -106,15 +115,15 @@ e2e_wait_exit >/dev/null
 e2e_type "korvu print ch"
 e2e_key Tab
 e2e_wait_for "korvu print chord"
-e2e_type "C 7b"
+e2e_type "C m7b"
 e2e_key Tab
-e2e_wait_for "korvu print chord C 7b5"
+e2e_wait_for "korvu print chord C m7b5"
 e2e_type "--s"
 e2e_key Tab Tab
 e2e_wait_for "--svg"
 e2e_type "v"
 e2e_key Tab
-e2e_wait_for "korvu print chord C 7b5 --svg"
+e2e_wait_for "korvu print chord C m7b5 --svg"
 e2e_shell_line " > chord.svg"
 e2e_expect_eq "status of the completed line" 0 "$(e2e_wait_exit)"
 grep -q "<svg" "$E2E_DIR/chord.svg" || e2e_fail "the completed line wrote no picture"
@@ -123,9 +132,9 @@ e2e_type 'korvu print key Ab Minor\ \(H'
 e2e_key Tab
 e2e_wait_for 'korvu print key Ab Minor\ \(Harmonic\)'
 e2e_key C-u
-e2e_type 'korvu print chord C "Dominant 7'
+e2e_type 'korvu print chord C "Dom 7'
 e2e_key Tab
-e2e_wait_for 'korvu print chord C "Dominant 7th"'
+e2e_wait_for 'korvu print chord C "Dom 7th Flat 5th"'
 e2e_shell_line " --svg > dominant.svg"
 e2e_expect_eq "status of the line completed in quotes" 0 "$(e2e_wait_exit)"
 grep -q "<svg" "$E2E_DIR/dominant.svg" || e2e_fail "the line completed in quotes wrote no picture"

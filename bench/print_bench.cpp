@@ -1,0 +1,123 @@
+// korvu print with every option in play against cat writing the same bytes
+// from a file: each run a fresh process with standard output to /dev/null,
+// in an empty directory (no settings file), the median of many.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/table.h"
+#include "support/scratch_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using korvu::bench::PrintRow;
+using korvu::bench::Verdict;
+
+constexpr int Runs = 101;
+constexpr double TargetRatio = 2.0;
+
+struct Chart {
+  const char* Figure;
+  std::vector<std::string> Args;  // after "print"
+};
+
+// Every option of the chart's output in play at once.
+const std::array<Chart, 2> Charts = {{
+    {"korvu print text, every option / cat",
+     {"key", "ab", "harmonic", "--spell", "key", "--degrees", "--tuning", "7-string", "--capo", "2",
+      "--frets", "24", "--from", "1", "--to", "24", "--indent", "4"}},
+    {"korvu print --svg, every option / cat",
+     {"chord", "F#m7b5", "--svg", "--degrees", "--spell", "key", "--tuning", "8-string", "--capo",
+      "3", "--frets", "24", "--from", "2", "--to", "21"}},
+}};
+
+// One run of the command, standard output to `out`; its wall time in microseconds.
+double TimedRun(const std::vector<std::string>& command, const char* out) {
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out, O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("cannot run " + command[0]);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const auto end = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&actions);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(command[0] + " failed");
+  }
+  return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// The medians of the two commands, run in turn so that the load of the
+// machine weighs on both alike.
+std::pair<double, double> Medians(const std::vector<std::string>& first,
+                                  const std::vector<std::string>& second) {
+  std::vector<double> a, b;
+  for (int run = 0; run < Runs; ++run) {
+    a.push_back(TimedRun(first, "/dev/null"));
+    b.push_back(TimedRun(second, "/dev/null"));
+  }
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return {a[Runs / 2], b[Runs / 2]};
+}
+
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+  std::array<char, 160> text{};
+  std::snprintf(text.data(), text.size(), format, values...);
+  return text.data();
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+  try {
+    const korvu::test::ScratchDir dir;
+    if (chdir(dir.Path().c_str()) != 0) throw std::runtime_error("cannot enter the directory");
+    for (const Chart& chart : Charts) {
+      std::vector<std::string> korvu = {KORVU_BINARY, "print"};
+      korvu.insert(korvu.end(), chart.Args.begin(), chart.Args.end());
+      TimedRun(korvu, "chart.out");
+      std::ifstream in("chart.out", std::ios::binary);
+      const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+      const auto [printed, catted] = Medians(korvu, {"cat", "chart.out"});
+      const double ratio = printed / catted;
+      PrintRow(chart.Figure,
+               Format("%.2f = %.0f us / %.0f us, %zu B", ratio, printed, catted, bytes.size()),
+               "< 2", Verdict(ratio < TargetRatio), std::string(argv[0]));
+    }
+    // Information: what starting the program costs before any chart, the
+    // floor under the rows above.
+    const auto [started, catted] = Medians({KORVU_BINARY, "--version"}, {"cat", "chart.out"});
+    PrintRow("korvu --version / cat, the start alone",
+             Format("%.2f = %.0f us / %.0f us", started / catted, started, catted), "", "",
+             std::string(argv[0]));
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], failure.what());
+    return 1;
+  }
+}

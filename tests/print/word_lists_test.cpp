@@ -1,0 +1,60 @@
+#include "print/word_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "print/print_request.h"
+#include "print/vocabulary.h"
+
+namespace korvu::test {
+namespace {
+
+// The manual page writes every minus as \- and the o with a stroke as \(/o.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (const char c : text) out += c == '-' ? std::string("\\-") : std::string(1, c);
+  for (std::size_t at; (at = out.find("\xc3\xb8")) != std::string::npos;)
+    out.replace(at, 2, "\\(/o");
+  return out;
+}
+
+// Every type (its word, its name and each short form), every tuning and every
+// option is in each list, in that list's own writing.
+TEST(WordLists, EveryEntryOfTheTablesIsInEveryList) {
+  struct List {
+    std::string_view What;
+    std::string Text;
+    std::string (*Written)(std::string_view);
+  };
+  const auto plain = [](std::string_view text) { return std::string(text); };
+  const List lists[] = {
+      {"--help", PrintUsage(), plain},
+      {"the manual page", ManPageLists(), Roff},
+      {"the README", MarkdownLists(), plain},
+      {"the completion", BashWordLists(), plain},
+  };
+  for (const List& list : lists) {
+    const auto expectHas = [&](std::string_view entry) {
+      EXPECT_NE(list.Text.find(list.Written(entry)), std::string::npos)
+          << list.What << " leaves out " << entry;
+    };
+    for (const auto* types : {&ScaleVocabulary[0], &ChordVocabulary[0]}) {
+      const std::size_t count =
+          types == &ScaleVocabulary[0] ? ScaleVocabulary.size() : ChordVocabulary.size();
+      for (std::size_t i = 0; i < count; ++i) {
+        expectHas(TypeWord(types[i]));
+        expectHas(types[i].Name);
+        for (const std::string_view form : types[i].ShortForms) {
+          if (!form.empty()) expectHas(form);
+        }
+      }
+    }
+    for (const NamedTuning& tuning : NamedTunings) expectHas(tuning.Name);
+    for (const PrintOptionText& option : PrintOptionTexts()) expectHas(option.Name);
+  }
+}
+
+}  // namespace
+}  // namespace korvu::test
