@@ -6,9 +6,9 @@
 # case, as the program takes them; a label with blanks is one candidate.
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
-  --degrees --frets --from --to --capo --root --help)
+  --degrees --frets --from --to --capo --root --chord --help)
 _korvu_value_options=(--tuning --spell --indent --frets --from --to --capo
-  --root)
+  --root --chord)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
