@@ -74,6 +74,8 @@ constexpr std::string_view Help =
     "  --from F, --to T        only frets F to T, as on the neck\n"
     "  --capo N                a capo at fret N (1 to 12)\n"
     "  --root NOTE             with notes: the root of the degrees\n"
+    "  --chord CHORD           with a key: the chord's tones filled, its other\n"
+    "                          notes hollow (key a minor --chord e 7)\n"
     "  --help, -h              the types, tunings and options of print\n"
     "Names are a letter and # or b, in any case: ab, F#, bb. The tuning and the\n"
     "spelling are those of KORVU.DAT unless an option gives them; print never\n"
