@@ -10,21 +10,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "chords/chord.h"
+#include "fretboard/notes.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal.h"
 #include "platform/terminal_keys.h"
 #include "scales/scale.h"
 #include "screen/layout.h"
 #include "support/rig.h"
+#include "support/state_checks.h"
 
 namespace {
 
+using korvu::test::Require;
 using platform::Frame;
 
 constexpr std::size_t MaxKeys = 4096;
@@ -54,10 +56,6 @@ constexpr char Slash = '/';
 constexpr std::string_view LeavingKeys = "\r0\rYRX";
 constexpr std::size_t LeavingRounds = 8;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
 void AppendKey(std::string& keys, platform::PcKey key) {
   if (key.Extended) keys += '\0';
   if (key.Extended || key.Code != Slash) keys += static_cast<char>(key.Code);
@@ -77,31 +75,16 @@ std::string KeysOf(const std::uint8_t* data, std::size_t size) {
   return keys;
 }
 
-bool IsName(std::string_view name, const korvu::NoteTable& table) {
-  return name.size() == 2 && table.Pos(name) % 2 == 1;
-}
-
-void RequireNamesOfTheSpelling(const korvu::State& s) {
-  for (int string = 1; string <= 6; ++string) Require(IsName(s.Tuning[string], s.CurrentTable));
-  Require(IsName(s.KeyTonic, s.CurrentTable));
-  Require(IsName(s.ChordRoot, s.CurrentTable));
-  Require(s.FreeNotes.Length() % 2 == 0);
-  for (int i = 1; i < s.FreeNotes.Length(); i += 2) {
-    Require(IsName(s.FreeNotes.Copy(i, 2), s.CurrentTable));
-  }
-}
-
 void RequireRowsAndLabels(const korvu::State& s) {
-  const korvu::NoteTable& table = s.UseFlats ? s.FlatTable : s.SharpTable;
-  Require(s.CurrentTable == table.View());
+  Require(s.CurrentTable == korvu::SpellingTable(s).View());
   Require(s.ChromaticRow.Length() == 73);
   Require(s.MarkedRow.Length() == 73);
   for (int fret = 1; fret <= 12; ++fret) Require(s.FretRow[fret].Length() == 22);
   Require(s.OpenRow.Length() == 22);
   Require(s.IntervalMask.Length() == 12);
   for (const char c : s.IndentText.View()) Require(c == ' ');
-  Require(korvu::ScaleTypeIndex(s.ScaleName) >= 0);
-  Require(korvu::ChordTypeIndex(s.ChordName) >= 0);
+  Require(korvu::TypeIndex(korvu::ScaleTypes, s.ScaleName) >= 0);
+  Require(korvu::TypeIndex(korvu::ChordTypes, s.ChordName) >= 0);
 }
 
 bool OnScreen(const Frame& frame) {
@@ -138,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rig.terminal.observer = [&rig](const Frame& frame, std::size_t /*read*/) {
     Require(OnScreen(frame));
     RequireRowsAndLabels(rig.program);
-    if (WaitsForMenuChoice(frame)) RequireNamesOfTheSpelling(rig.program);
+    if (WaitsForMenuChoice(frame)) Require(korvu::test::NamesOfTheSpelling(rig.program));
     return true;
   };
   try {
@@ -148,6 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file name the system refuses ends the run with its report, as it should.
   }
   RequireRowsAndLabels(rig.program);
-  RequireNamesOfTheSpelling(rig.program);
+  Require(korvu::test::NamesOfTheSpelling(rig.program));
   return 0;
 }

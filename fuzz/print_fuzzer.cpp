@@ -7,18 +7,19 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "print/print_command.h"
 #include "print/word_lists.h"
 #include "support/scratch_dir.h"
+#include "support/state_checks.h"
 
 namespace {
 
+using korvu::test::Require;
 using korvu::test::ScratchDir;
 
 constexpr std::array<std::string_view, 3> SettingsFiles = {
@@ -26,10 +27,6 @@ constexpr std::array<std::string_view, 3> SettingsFiles = {
     "E B G D A D \r\nFALSE\r\nG#\r\nBlues\r\nC#\r\nMinor 7th\r\nC#F#\r\n    \r\n",
     "X!B\x1bG D A Bb\r\ntrue\r\nH \r\n\x01\r\n\r\nMaj\r\nCCC#x\r\n\t\r\n",
 };
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 const ScratchDir& DirWith(std::size_t settings) {
   static const std::array<ScratchDir, SettingsFiles.size()> dirs;

@@ -6,17 +6,20 @@
 // must read back to the values the program held.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "app/settings.h"
 #include "platform/runtime_error.h"
+#include "support/bytes_source.h"
 #include "support/rig.h"
+#include "support/state_checks.h"
 
 namespace {
 
+using korvu::test::BytesSource;
+using korvu::test::Require;
 using korvu::test::Rig;
 
 constexpr std::string_view EveryMenu =
@@ -30,10 +33,6 @@ std::string Keys() {
   keys += '5';
   keys += EveryMenu;
   return keys;
-}
-
-void Require(bool condition) {
-  if (!condition) std::abort();
 }
 
 // The same keys on a run that starts from the defaults, in either spelling.
@@ -51,38 +50,11 @@ const Rig& CleanRun(bool startInFlats) {
   return startInFlats ? flats : sharps;
 }
 
-bool IsName(std::string_view name, const korvu::NoteTable& table) {
-  return name.size() == 2 && table.Pos(name) % 2 == 1;
-}
-
-void RequireNamesOfTheSpelling(const korvu::State& s) {
-  const korvu::NoteTable& table = s.UseFlats ? s.FlatTable : s.SharpTable;
-  Require(s.CurrentTable == table.View());
-  for (int string = 1; string <= 6; ++string) Require(IsName(s.Tuning[string], table));
-  Require(IsName(s.KeyTonic, table));
-  Require(IsName(s.ChordRoot, table));
-  Require(s.FreeNotes.Length() % 2 == 0);
-  for (int i = 1; i < s.FreeNotes.Length(); i += 2) Require(IsName(s.FreeNotes.Copy(i, 2), table));
-}
-
 // The open row, the fret rows and the tuning in the status panel.
 bool ShowsTheTuning(int column, int row) {
   const bool neck = column >= 6 && column <= 27 && row % 2 == 1;
   const bool panel = row == 3 && column >= 43 && column <= 54;
   return neck || panel;
-}
-
-void RequireScreenAsClean(const Rig& run, const Rig& clean) {
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      if (ShowsTheTuning(column, row)) continue;
-      const platform::Cell& a = run.At(column, row);
-      const platform::Cell& b = clean.At(column, row);
-      Require(a.Code == b.Code && a.Fg == b.Fg && a.Bg == b.Bg);
-    }
-  }
-  Require(run.console.CursorColumn() == clean.console.CursorColumn());
-  Require(run.console.CursorRow() == clean.console.CursorRow());
 }
 
 // Line ends and the page eject are the only control codes of a report.
@@ -92,18 +64,6 @@ void RequirePlainText(std::string_view report) {
     Require(code >= 32 || c == '\r' || c == '\n' || c == '\f');
   }
 }
-
-class BytesSource final : public platform::ByteSource {
- public:
-  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
-  int Get() override {
-    return next_ == bytes_.size() ? -1 : static_cast<unsigned char>(bytes_[next_++]);
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t next_ = 0;
-};
 
 bool SameSaved(const korvu::State& a, const korvu::State& b) {
   for (int string = 1; string <= 6; ++string) {
@@ -136,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rig.dir.Write("KORVU.DAT", std::string_view(reinterpret_cast<const char*>(data), size));
   // Every menu returns: the run ends waiting at the main menu.
   Require(!rig.Run(Keys()).has_value());
-  RequireNamesOfTheSpelling(rig.program);
+  Require(korvu::test::NamesOfTheSpelling(rig.program));
   // One toggle: the run ends in the other spelling from the one it started in.
-  RequireScreenAsClean(rig, CleanRun(!rig.program.UseFlats));
+  Require(korvu::test::SameScreen(rig, CleanRun(!rig.program.UseFlats), ShowsTheTuning));
   RequirePlainText(rig.printer.printed);
   RequirePlainText(rig.dir.Read("DEFAULT.NAM"));
   RequireWrittenAsHeld(rig);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fretboard/notes.h"
+#include "fretboard/report_layout.h"
 
 namespace korvu {
 
@@ -12,6 +13,10 @@ constexpr char SingleLine = static_cast<char>(196);
 constexpr char DoubleLine = static_cast<char>(205);
 constexpr char FullBlock = static_cast<char>(219);
 
+// Each line is held as plain "-" or "=" and then turned into the box
+// character: the same as filling it with the box character at once, but the
+// line keeps the plain form it has in the report, where the neck's rules are
+// printed as "-" and "=".
 template <int N>
 void MakeBoxLine(PString<N>& line, char held, char box) {
   line.SetLength(0);
@@ -31,7 +36,7 @@ void SetDefaults(State& s) {
   s.IndentText = "        ";
   s.CursorChar = FullBlock;
   s.SettingsFileName = "KORVU.DAT";
-  s.ReportFileName = "DEFAULT.NAM";
+  s.ReportFileName = DefaultReportName;
   s.KeyTonic = "C ";
   s.ScaleName = "Major";
   s.ScaleNotes = "";

@@ -4,10 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
+#include "platform/version.h"
 #include "platform/video_bios.h"
 #include "print/chords_command.h"
 #include "print/name_command.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr std::string_view Version = "korvu 1.1\n";
+// The build's project version is a string literal, so the answer is one too.
+constexpr std::string_view Version = "korvu " KORVU_VERSION "\n";
 
 constexpr std::string_view Help =
     "Usage: korvu\n"

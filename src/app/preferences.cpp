@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/main_menu.h"
+#include "fretboard/report_layout.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -10,8 +12,7 @@ namespace korvu {
 
 namespace {
 
-constexpr int PromptRow = 17;  // the main menu's CHOICE row
-constexpr int MaxIndent = 24;
+constexpr int PromptRow = MainMenuChoiceRow;
 
 bool IsPrintable(std::uint8_t code) {
   return code >= 32 && code <= 126;

@@ -10,18 +10,13 @@ namespace korvu {
 
 namespace {
 
-// A name of a table starts at one of its cells, never astride two.
-bool IsNameIn(std::string_view name, const NoteTable& table) {
-  return name.size() == 2 && table.Pos(name) % 2 == 1;
-}
-
 // The name in the spelling read, respelled when it is a name of the other one;
 // false when it is no note name at all.
 bool SpellName(NoteName& name, const State& s) {
-  const NoteTable& spelling = s.UseFlats ? s.FlatTable : s.SharpTable;
-  const NoteTable& other = s.UseFlats ? s.SharpTable : s.FlatTable;
-  if (IsNameIn(name, spelling)) return true;
-  if (!IsNameIn(name, other)) return false;
+  const NoteTable& spelling = SpellingTable(s);
+  const NoteTable& other = OtherSpellingTable(s);
+  if (IsNameOf(name, spelling)) return true;
+  if (!IsNameOf(name, other)) return false;
   RespellName(name, other, spelling);
   return true;
 }

@@ -30,11 +30,6 @@ inline constexpr std::array<NoteSetType, 12> ChordTypes = {{
 }};
 static_assert(TypesFit(ChordTypes, ChordCells));
 
-// The index of a label in ChordTypes (whole text, case-sensitive), or -1.
-inline int ChordTypeIndex(std::string_view label) {
-  return TypeIndex(ChordTypes, label);
-}
-
 // RootPosition, ChordNotes, IntervalMask, ViewTitle and ViewNotes from
 // ChordRoot and ChordName. A root that is not a name of the current spelling,
 // or an unknown label, gives a chord of no notes: ten blanks and an unmarked
@@ -47,6 +42,7 @@ inline constexpr NoteSetKind ChordKind = {
     .Label = &State::ChordName,
     .Types = ChordTypes,
     .Cells = ChordCells,
+    .View = ChartView::Chord,
     .TitleLabel = "Chord:     ",
 };
 

@@ -5,6 +5,7 @@
 
 #include "chords/chord.h"
 #include "fretboard/note_set_menu.h"
+#include "fretboard/save_menu.h"
 
 namespace korvu {
 
@@ -12,23 +13,23 @@ namespace {
 
 constexpr std::size_t Menu1TypeCount = 9;
 
-constexpr std::array<ClosingLine, 3> Menu1Closing = {{
-    {'M', "MORE Chords"},
-    {'S', "SAVE Current Fretboard"},
-    {'R', "RETURN to Main Menu"},
+constexpr std::array<MenuItem, 3> Menu1Closing = {{
+    {"M", "   M   ", "MORE Chords", StayAfter<ChordMenu2>},
+    {"S", "   S   ", "SAVE Current Fretboard", StayAfter<SaveMenu>},
+    {"R", "   R   ", "RETURN to Main Menu", GoBack},
 }};
-constexpr std::array<ClosingLine, 2> Menu2Closing = {{
-    {'S', "SAVE Current Fretboard"},
-    {'R', "RETURN to Chord Menu 1"},
+constexpr std::array<MenuItem, 2> Menu2Closing = {{
+    {"S", "   S   ", "SAVE Current Fretboard", StayAfter<SaveMenu>},
+    {"R", "   R   ", "RETURN to Chord Menu 1", GoBack},
 }};
 
 constexpr NoteSetMenu ChordMenu(std::span<const NoteSetType> types, std::string_view heading,
-                                std::span<const ClosingLine> closing) {
+                                std::span<const MenuItem> closing) {
   return {
       .Kind = ChordKind,
       .Types = types,
       .Heading = heading,
-      .HeadingEndsInNormal = true,
+      .HeadingTail = UseNormalColours,
       .NoteText = "CHANGE Root",
       .NotePrompt = "Root = ",
       .Closing = closing,
@@ -45,19 +46,13 @@ static_assert(NoteSetPromptRow(Menu1) == 23 && NoteSetPromptRow(Menu2) == 16);
 }  // namespace
 
 void ChordMenu1(Program& p) {
-  for (;;) {
-    NoteSetMenuPass(p, Menu1);
-    if (p.MenuKey == 'R') return;
-    if (p.MenuKey == 'M') {
-      while (!ChordMenu2(p)) {
-      }
-    }
+  while (!NoteSetMenuPass(p, Menu1)) {
   }
 }
 
-bool ChordMenu2(Program& p) {
-  NoteSetMenuPass(p, Menu2);
-  return p.MenuKey == 'R';
+void ChordMenu2(Program& p) {
+  while (!NoteSetMenuPass(p, Menu2)) {
+  }
 }
 
 }  // namespace korvu

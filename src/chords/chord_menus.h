@@ -5,9 +5,9 @@
 
 namespace korvu {
 
-// Passes until "R", then back to the main menu.
 void ChordMenu1(Program& p);
-// One pass; true when its key was "R", which leads back to ChordMenu1.
-bool ChordMenu2(Program& p);
+// The chord types after the first menu's nine, reached from it with "M"; its
+// "R" goes back there.
+void ChordMenu2(Program& p);
 
 }  // namespace korvu

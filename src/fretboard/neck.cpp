@@ -11,19 +11,18 @@ namespace {
 using Preset = std::array<std::string_view, 6>;  // strings 1 to 6
 constexpr Preset StandardTuning = {"E ", "B ", "G ", "D ", "A ", "E "};
 constexpr Preset LeftHandTuning = {"E ", "A ", "D ", "G ", "B ", "E "};
-constexpr std::string_view NoNote = ". ";
 
 void ApplyPreset(State& s, const Preset& preset) {
   for (int string = 1; string <= 6; ++string) s.Tuning[string] = preset[string - 1];
 }
 
-// Six cells, string 6 first, two spaces between them.
-template <typename CellOf>
-void ComposeRow(NeckRow& row, CellOf cellOf) {
+// Six cells, string 6 first, a gap between them.
+template <typename NoteOf>
+void ComposeRow(NeckRow& row, NoteOf noteOf) {
   row.SetLength(0);
   for (int string = 6; string >= 1; --string) {
-    row.Append(cellOf(string));
-    if (string > 1) row.Append("  ");
+    row.Append(noteOf(string));
+    if (string > 1) row.Append(CellGap);
   }
 }
 
@@ -34,6 +33,12 @@ void SetStandardTuning(State& s) {
 }
 void SetLeftHandTuning(State& s) {
   ApplyPreset(s, LeftHandTuning);
+}
+
+PString<12> TuningText(const State& s) {
+  PString<12> names;
+  for (int string = 6; string >= 1; --string) names.Append(s.Tuning[string]);
+  return names;
 }
 
 void MarkNotes(State& s, std::string_view list) {
@@ -81,6 +86,7 @@ void SetChromaticView(State& s) {
   s.MarkedRow = s.ChromaticRow;
   BuildFretRows(s);
   BuildOpenRow(s, s.CurrentTable);
+  s.ViewKind = ChartView::Chromatic;
   s.ViewTitle = "Chromatic Scale";
   s.ViewTitle.Append(s.UseFlats ? " (Flats)" : " (Sharps)");
   s.ViewNotes = s.CurrentTable;

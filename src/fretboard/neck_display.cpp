@@ -1,6 +1,7 @@
 #include "fretboard/neck_display.h"
 
 #include "fretboard/neck.h"
+#include "fretboard/notes.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -14,6 +15,11 @@ constexpr char LeftTee = static_cast<char>(195);
 constexpr char RightTee = static_cast<char>(180);
 constexpr char SideBar = static_cast<char>(179);
 constexpr int RightBarColumn = 24;  // of the neck region: screen column 28
+
+// The status panel's rows, between the title header's rules.
+constexpr int TuningRow = 3;
+constexpr int NotesRow = 4;
+constexpr int IntervalsRow = 5;
 
 bool HasMarker(int fret) {
   return fret == 5 || fret == 7 || fret == 12;
@@ -74,22 +80,22 @@ void DrawNeck(Program& p, std::string_view list) {
 
 void DrawStatusPanel(Program& p, std::string_view list) {
   SelectMainRegion(p);
-  p.Con.GotoXY(MenuColumn, 3);
+  p.Con.GotoXY(MenuColumn, TuningRow);
   UseNormalColours(p);
   p.Con.Write("Tuning:    ");
   UseHighlightColours(p);
-  for (int string = 6; string >= 1; --string) p.Con.Write(p.Tuning[string]);
+  p.Con.Write(TuningText(p));
   p.Con.ClrEol();
 
-  p.Con.GotoXY(MenuColumn, 4);
+  p.Con.GotoXY(MenuColumn, NotesRow);
   UseNormalColours(p);
   p.Con.Write("Notes:     ");
   UseHighlightColours(p);
   p.Con.Write(list);
   p.Con.ClrEol();
 
-  p.Con.GotoXY(MenuColumn, 5);
-  if (p.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
+  p.Con.GotoXY(MenuColumn, IntervalsRow);
+  if (MarksAnInterval(p)) {
     UseNormalColours(p);
     p.Con.Write("Intervals: ");
     UseHighlightColours(p);

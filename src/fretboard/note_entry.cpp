@@ -59,8 +59,8 @@ void NormaliseNoteName(const State& s, NoteName& name) {
   for (const Rewrite& rewrite : RewrittenNames) {
     if (name == rewrite.From) name = rewrite.To;
   }
-  if (s.UseFlats && name[2] == '#') RespellName(name, s.SharpTable, s.FlatTable);
-  if (!s.UseFlats && name[2] == 'b') RespellName(name, s.FlatTable, s.SharpTable);
+  if (name[2] == (s.UseFlats ? '#' : 'b'))
+    RespellName(name, OtherSpellingTable(s), SpellingTable(s));
 }
 
 void ReadNoteLetter(Program& p, NoteName& name) {

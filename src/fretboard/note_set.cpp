@@ -46,6 +46,7 @@ int BuildNoteSet(State& s, const NoteSetKind& kind) {
   const int type = TypeIndex(kind.Types, label);
   if (type >= 0 && position != 0)
     FillCells(s, kind.Types[static_cast<std::size_t>(type)], position);
+  s.ViewKind = kind.View;
   s.ViewTitle = kind.TitleLabel;
   s.ViewTitle.Append(note.View());
   s.ViewTitle.Append(' ');

@@ -31,6 +31,7 @@ struct NoteSetKind {
   PString<24> State::*Label;
   std::span<const NoteSetType> Types;  // in the order the arrow keys cycle through
   int Cells;                           // blank ones included
+  ChartView View;                      // what a chart of the kind is
   std::string_view TitleLabel;         // what ViewTitle begins with, 11 characters
 };
 
@@ -56,7 +57,7 @@ int TypeIndex(std::span<const NoteSetType> types, std::string_view label);
 void StepType(State& s, const NoteSetKind& kind, int step);
 
 // The set of the note and label the state holds: its cells into ViewNotes,
-// IntervalMask and ViewTitle; returns the note's position in ChromaticRow. A
+// IntervalMask, ViewKind and ViewTitle; returns the note's position in ChromaticRow. A
 // note that is no name of the current spelling (position 0), or a label not
 // in the table, gives a set of blank cells and an unmarked mask.
 int BuildNoteSet(State& s, const NoteSetKind& kind);

@@ -1,13 +1,11 @@
 #include "fretboard/note_set_menu.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/notes.h"
-#include "fretboard/save_menu.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -18,54 +16,36 @@ namespace {
 using platform::ExtendedKey;
 
 // A label read from a settings file the program did not write may run to the
-// region's edge, where the cursor would wrap and the clearing after it wipe
-// the neck frame on the next row; it is shown cut before the last column.
-void WriteLabelWithinRow(Program& p, std::string_view label) {
-  const int room = platform::MainRegion.Right - p.Con.WhereX();
-  p.Con.Write(label.substr(0, static_cast<size_t>(std::max(0, room))));
-}
-
+// region's edge; the heading cuts it before the last column.
 void DrawHeading(Program& p, const NoteSetMenu& menu) {
-  p.Con.GotoXY(MenuColumn, 7);
-  UseNormalColours(p);
-  p.Con.Write(menu.Heading);
-  UseHighlightColours(p);
-  p.Con.Write(p.*menu.Kind.Note);
-  p.Con.Write(' ');
-  WriteLabelWithinRow(p, p.*menu.Kind.Label);
-  if (menu.HeadingEndsInNormal) UseNormalColours(p);
-  p.Con.ClrEol();
+  PString<40> subject(p.*menu.Kind.Note);
+  subject.Append(' ');
+  subject.Append(p.*menu.Kind.Label);
+  DrawMenuHeading(p, menu.Heading, subject, menu.HeadingTail);
 }
 
 void DrawMenu(Program& p, const NoteSetMenu& menu) {
   DrawHeading(p, menu);
-  DrawMenuSeparator(p, 8);
-  int row = NoteSetNoteRow;
-  DrawMarkedMenuItem(p, row, UpDownMarker, " A-G  ", menu.NoteText);
+  int row = FirstMenuRow;
+  DrawMarkedMenuItem(p, row++, UpDownMarker, " A-G  ", menu.NoteText);
   char digit = '1';
   for (const NoteSetType& type : menu.Types) {
     PString<6> key("  ?   ");
     key[3] = digit++;
-    DrawMarkedMenuItem(p, ++row, LeftRightMarker, key, type.MenuText);
+    DrawMarkedMenuItem(p, row++, LeftRightMarker, key, type.MenuText);
   }
-  for (const ClosingLine& line : menu.Closing) {
-    PString<7> key("   ?   ");
-    key[4] = line.Key;
-    DrawMenuItem(p, ++row, key, line.Text);
-  }
-  DrawMenuSeparator(p, ++row);
-  DrawChoiceRow(p, NoteSetPromptRow(menu));
+  DrawMenuEnd(p, DrawMenuItems(p, row, menu.Closing));
 }
 
 // Code 0, the idle keys, a digit for each type listed, the note letters and
 // the closing keys.
-PString<24> AcceptedKeys(const NoteSetMenu& menu) {
-  PString<24> keys;
+MenuKeys AcceptedKeys(const NoteSetMenu& menu) {
+  MenuKeys keys;
   keys.Append(ExtendedKey);
   keys.Append(menu.IdleKeys);
   for (std::size_t i = 0; i < menu.Types.size(); ++i) keys.Append(static_cast<char>('1' + i));
   keys.Append(NoteLetters);
-  for (const ClosingLine& line : menu.Closing) keys.Append(line.Key);
+  keys.Append(KeysOf(menu.Closing));
   return keys;
 }
 
@@ -103,28 +83,31 @@ void ActOnScanCode(Program& p, const NoteSetMenu& menu) {
   p.MenuKey = ' ';
 }
 
-void ActOnKey(Program& p, const NoteSetMenu& menu) {
+// The note letters, the type digits and the arrows are the core's own; the
+// closing rows' keys are the menu's. True when the menu is to go back.
+bool ActOnKey(Program& p, const NoteSetMenu& menu) {
   const char key = p.MenuKey;
   const auto digit = static_cast<std::size_t>(key - '1');
   if (NoteLetters.find(key) != std::string_view::npos) {
     EnterNote(p, menu, key);
   } else if (key >= '1' && digit < menu.Types.size()) {
     p.*menu.Kind.Label = menu.Types[digit].Label;
-  } else if (key == 'S') {
-    SaveMenu(p);
   } else if (key == ExtendedKey) {
     ActOnScanCode(p, menu);
+  } else {
+    return ActOnMenuKey(p, menu.Closing, key);
   }
+  return false;
 }
 
 }  // namespace
 
-void NoteSetMenuPass(Program& p, const NoteSetMenu& menu) {
+bool NoteSetMenuPass(Program& p, const NoteSetMenu& menu) {
   menu.Kind.Build(p);
   ShowNoteList(p, p.ViewNotes);
   DrawMenu(p, menu);
   p.MenuKey = ReadMenuKey(p, AcceptedKeys(menu));
-  ActOnKey(p, menu);
+  return ActOnKey(p, menu);
 }
 
 }  // namespace korvu

@@ -7,39 +7,32 @@
 #include <string_view>
 
 #include "fretboard/note_set.h"
+#include "screen/layout.h"
 #include "screen/program.h"
 #include "state/state.h"
 
 namespace korvu {
 
-// A row after the types: the key, shown as a seven-character label, and its text.
-struct ClosingLine {
-  char Key;
-  std::string_view Text;
-};
-
 // One such menu: the set it shows, its texts and its rows.
 struct NoteSetMenu {
   const NoteSetKind& Kind;
   std::span<const NoteSetType> Types;  // the ones listed, under the digits from "1"
-  std::string_view Heading;            // on row 7, before the note and the label
-  bool HeadingEndsInNormal;            // the rest of row 7 cleared in NormalColours, else in
-                                       // HighlightColours as the note and the label are
+  std::string_view Heading;            // before the note and the label
+  void (*HeadingTail)(Program& p);     // the colours the rest of the heading row is cleared in
   std::string_view NoteText;           // of the row of the note
   std::string_view NotePrompt;         // over the CHOICE prompt while the note is entered
-  std::span<const ClosingLine> Closing;
-  std::string_view IdleKeys;  // taken, and followed by nothing but the next pass
+  std::span<const MenuItem> Closing;   // the rows after the types, labels seven wide
+  std::string_view IdleKeys;           // taken, and followed by nothing but the next pass
 };
 
-inline constexpr int NoteSetNoteRow = 9;
-
-// The row after the closing separator.
+// The row after the closing separator: the note's row, the types, the
+// closing rows and the separator come before it.
 constexpr int NoteSetPromptRow(const NoteSetMenu& menu) {
-  return NoteSetNoteRow + static_cast<int>(menu.Types.size() + menu.Closing.size()) + 2;
+  return FirstMenuRow + static_cast<int>(menu.Types.size() + menu.Closing.size()) + 2;
 }
 
 // One pass: the set built and shown, the menu drawn, one key read into MenuKey
-// and acted on. Closing keys other than "S" ("R", "M") are left to the menu.
-void NoteSetMenuPass(Program& p, const NoteSetMenu& menu);
+// and acted on; true when the key was one of a closing row that goes back.
+bool NoteSetMenuPass(Program& p, const NoteSetMenu& menu);
 
 }  // namespace korvu

@@ -2,11 +2,23 @@
 
 namespace korvu {
 
+const NoteTable& SpellingTable(const State& s) {
+  return s.UseFlats ? s.FlatTable : s.SharpTable;
+}
+
+const NoteTable& OtherSpellingTable(const State& s) {
+  return s.UseFlats ? s.SharpTable : s.FlatTable;
+}
+
+bool IsNameOf(std::string_view name, const NoteTable& table) {
+  return name.size() == 2 && table.Pos(name) % 2 == 1;
+}
+
 void BuildChromaticRow(State& s) {
   s.ChromaticRow.SetLength(73);
   s.ChromaticRow[1] = ' ';
   ClearIntervalMask(s);
-  const NoteTable& table = s.UseFlats ? s.FlatTable : s.SharpTable;
+  const NoteTable& table = SpellingTable(s);
   for (int copy = 0; copy < 3; ++copy) {
     for (int i = 1; i <= 24; ++i) s.ChromaticRow[1 + 24 * copy + i] = table[i];
   }
@@ -17,17 +29,21 @@ void ClearIntervalMask(State& s) {
   for (int k = 1; k <= 12; ++k) s.IntervalMask[k] = MaskEmpty;
 }
 
+bool MarksAnInterval(const State& s) {
+  return s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0;
+}
+
 void RespellName(NoteName& name, const NoteTable& from, const NoteTable& to) {
+  if (!IsNameOf(name, from)) return;
   const int p = from.Pos(name.View());
-  if (name.Length() != 2 || p % 2 != 1) return;
   name[1] = to[p];
   name[2] = to[p + 1];
 }
 
 void ToggleSpelling(State& s) {
   s.UseFlats = !s.UseFlats;
-  s.CurrentTable = s.UseFlats ? s.FlatTable : s.SharpTable;
-  const NoteTable& from = s.UseFlats ? s.SharpTable : s.FlatTable;
+  s.CurrentTable = SpellingTable(s);
+  const NoteTable& from = OtherSpellingTable(s);
   const NoteTable& to = s.CurrentTable;
   RespellName(s.KeyTonic, from, to);
   RespellName(s.ChordRoot, from, to);

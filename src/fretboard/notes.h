@@ -11,11 +11,21 @@ namespace korvu {
 inline constexpr std::string_view SharpTableText = "A A#B C C#D D#E F F#G G#";
 inline constexpr std::string_view FlatTableText = "A BbB C DbD EbE F GbG Ab";
 
+// The table of the spelling UseFlats asks for, and the table of the other one.
+const NoteTable& SpellingTable(const State& s);
+const NoteTable& OtherSpellingTable(const State& s);
+
+// Whether a two-character name is one of the table's: it starts at one of its
+// cells, never astride two.
+bool IsNameOf(std::string_view name, const NoteTable& table);
+
 // A space, then three copies of the table of the current spelling; clears the mask.
 void BuildChromaticRow(State& s);
 
 // All twelve positions of IntervalMask unmarked.
 void ClearIntervalMask(State& s);
+// Whether IntervalMask marks any interval.
+bool MarksAnInterval(const State& s);
 
 // Switches between sharps and flats and respells every stored name.
 void ToggleSpelling(State& s);

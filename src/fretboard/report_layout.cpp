@@ -3,6 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "fretboard/neck.h"
+#include "fretboard/notes.h"
+#include "platform/version.h"
+
 namespace korvu {
 
 namespace {
@@ -41,16 +45,15 @@ void PutLine(const Framing& f, std::string_view label, std::string_view value) {
   PutLine(f, line);
 }
 
-bool MarksAnInterval(const State& s) {
-  return s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0;
-}
-
 PString<12> IntervalMarks(const State& s) {
   PString<12> marks;
   for (int k = 1; k <= 12; ++k) marks.Append(s.IntervalMask[k] == MaskMarker ? 'o' : '.');
   return marks;
 }
 
+// The indent follows the title's own text, not the kind of view: a label from a
+// settings file the program did not write that names "Chromatic" is indented
+// too, as every report written so far has it.
 PString<40> TitleLine(const State& s) {
   if (s.ViewTitle.Pos("Chromatic") == 0) return s.ViewTitle;
   PString<40> title(TitleIndent);
@@ -65,12 +68,11 @@ const NeckRow& RowOfFret(const State& s, int fret) {
 
 void WriteBody(const State& s, const Framing& f) {
   PutLine(f, Rule);
-  PutLine(f, "KORVU 1.1");
+  PutLine(f, "KORVU ", platform::Version);
   PutLine(f, Rule);
-  ReportLine tuning("Tuning:    ");
-  for (int string = 6; string >= 1; --string) tuning.Append(s.Tuning[string]);
-  PutLine(f, tuning);
-  if (s.ViewTitle.Pos("Notes:") == 0) PutLine(f, "Notes:     ", s.ViewNotes);
+  PutLine(f, "Tuning:    ", TuningText(s));
+  // The title of free notes lists them already.
+  if (s.ViewKind != ChartView::Notes) PutLine(f, "Notes:     ", s.ViewNotes);
   if (MarksAnInterval(s)) PutLine(f, "Intervals: ", IntervalMarks(s));
   PutLine(f, TitleLine(s));
   PutLine(f, Rule);

@@ -15,10 +15,15 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 constexpr std::string_view NotAFile = "Not a regular file";
 constexpr std::string_view HoldsTheSettings = "It holds the settings";
 constexpr std::string_view PrintedInFile = "Printed to the file PRN";
+
+// The dialogue and the printing notice take the menu's rows over: the name on
+// the first, a question or a refusal below it, a refusal's reason below that.
+constexpr int NameRow = FirstMenuRow;
+constexpr int QuestionRow = NameRow + 1;
+constexpr int ReasonRow = QuestionRow + 1;
 
 // An entry block of one cell with the cursor on it.
 void ShowEntryBlock(Program& p) {
@@ -28,7 +33,7 @@ void ShowEntryBlock(Program& p) {
 }
 
 void ReadReportFileName(Program& p) {
-  ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
+  ClearMenuLines(p, MenuColumn, NameRow, MenuEndRow);
   p.Con.Write("File Name: ");
   ShowEntryBlock(p);
   platform::InputLine line;
@@ -42,7 +47,7 @@ void ReadReportFileName(Program& p) {
 }
 
 bool MayOverwrite(Program& p) {
-  p.Con.GotoXY(MenuColumn, 10);
+  p.Con.GotoXY(MenuColumn, QuestionRow);
   p.Con.ClrEol();
   UseNormalColours(p);
   p.Con.Write("Overwrite ");
@@ -62,12 +67,12 @@ bool NamesTheSettingsFile(Program& p) {
 // Why the file cannot take the report, below the dialogue's first row; the
 // next key, whichever it is, goes back to the save menu.
 void RefuseFile(Program& p, std::string_view name, std::string_view reason) {
-  ClearMenuLines(p, MenuColumn, 10, MenuEndRow);
-  p.Con.GotoXY(MenuColumn, 10);
+  ClearMenuLines(p, MenuColumn, QuestionRow, MenuEndRow);
+  p.Con.GotoXY(MenuColumn, QuestionRow);
   p.Con.Write("Cannot create ");
   p.Con.Write(name);
   p.Con.Write(':');
-  p.Con.GotoXY(MenuColumn, 11);
+  p.Con.GotoXY(MenuColumn, ReasonRow);
   p.Con.Write(reason);
   p.Con.Write(' ');
   ShowEntryBlock(p);
@@ -96,7 +101,7 @@ std::string_view RefusalOfExisting(Program& p, platform::EntryKind kind) {
   }
 }
 
-bool SaveToDisk(Program& p) {
+bool SaveToDisk(Program& p, char /*key*/) {
   if (!p.ReportFileOpen && !ChooseReportFile(p)) return false;
   WriteDiskReport(p, p.ReportFile);
   p.ReportFile.EndReport();
@@ -106,13 +111,13 @@ bool SaveToDisk(Program& p) {
 // Handing the job over may take the spooler a while. A report the printer
 // file cannot take is refused as a report file is; one that went to that file
 // and not to the spooler is told below the menu that comes next.
-bool SaveToPrinter(Program& p) {
-  WritePrinterReport(p, p.PrinterFile);
-  ClearMenuLines(p, MenuColumn, 9, MenuEndRow);
+bool SaveToPrinter(Program& p, char /*key*/) {
+  WritePrinterReport(p, p.Printer);
+  ClearMenuLines(p, MenuColumn, NameRow, MenuEndRow);
   p.Con.Write("Printing...");
   p.Con.Show();
-  p.PrinterFile.EndReport();
-  const platform::PrintOutcome outcome = p.PrinterFile.LastReport();
+  p.Printer.EndReport();
+  const platform::PrintOutcome outcome = p.Printer.LastReport();
   if (outcome.Refusal != nullptr) {
     RefuseFile(p, platform::Printer::FileName, outcome.Refusal);
     return false;
@@ -121,30 +126,19 @@ bool SaveToPrinter(Program& p) {
   return true;
 }
 
-struct SaveMenuItem {
-  int Row;
-  char Key;
-  std::string_view Label;
-  std::string_view Text;
-  bool (*Action)(Program&);  // false: the menu is shown again; none: back at once
-};
-constexpr std::array<SaveMenuItem, 3> SaveMenuItems = {{
-    {9, 'P', "P  ", "Output to Printer", SaveToPrinter},
-    {10, 'D', "D  ", "Output to Disk File", SaveToDisk},
-    {11, 'R', "R  ", "Return to Previous Menu", nullptr},
+// A save that did not happen shows the menu again.
+constexpr std::array<MenuItem, 3> SaveMenuItems = {{
+    {"P", "P  ", "Output to Printer", SaveToPrinter},
+    {"D", "D  ", "Output to Disk File", SaveToDisk},
+    {"R", "R  ", "Return to Previous Menu", GoBack},
 }};
 
 void DrawSaveMenu(Program& p) {
-  p.Con.GotoXY(MenuColumn, 7);
-  p.Con.Write("SAVE FRETBOARD MENU");
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, 8);
-  for (const SaveMenuItem& item : SaveMenuItems) DrawMenuItem(p, item.Row, item.Label, item.Text);
-  DrawMenuSeparator(p, 12);
-  DrawChoiceRow(p, 13);
+  DrawMenuHeading(p, "SAVE FRETBOARD MENU", {}, UseNormalColours);
+  DrawMenuEnd(p, DrawMenuItems(p, FirstMenuRow, SaveMenuItems));
 }
 
-constexpr auto SaveMenuKeys = KeysOf(SaveMenuItems);
+constexpr MenuKeys SaveMenuKeys = KeysOf(SaveMenuItems);
 
 }  // namespace
 
@@ -175,10 +169,7 @@ bool ChooseReportFile(Program& p) {
 void SaveMenu(Program& p) {
   for (;;) {
     DrawSaveMenu(p);
-    const char key = ReadMenuKey(p, SaveMenuKeys);
-    for (const SaveMenuItem& item : SaveMenuItems) {
-      if (item.Key == key && (item.Action == nullptr || item.Action(p))) return;
-    }
+    if (ActOnMenuKey(p, SaveMenuItems, ReadMenuKey(p, SaveMenuKeys))) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "fretboard/tuning_menu.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "fretboard/neck.h"
@@ -14,115 +15,74 @@ namespace korvu {
 
 namespace {
 
-constexpr int FirstStringRow = 9;
-constexpr int ClosingSeparatorRow = 19;
-constexpr int ChoiceRow = 20;
 constexpr int LabelWidth = 18;
 
-// The menu lines are aligned; the entry prompts are not, so the entry cells
-// move one column right after the two longer prompts.
-struct StringLine {
-  std::string_view Label;
-  std::string_view Prompt;
+// The entry prompts of the strings, in their order. The menu lines are
+// aligned; the prompts are not, so the entry cells move one column right after
+// the two longer prompts.
+constexpr std::array<std::string_view, 6> StringPrompts = {
+    "First String = ",  "Second String = ", "Third String = ",
+    "Fourth String = ", "Fifth String = ",  "Sixth String = ",
 };
-constexpr std::array<StringLine, 6> StringLines = {{
-    {"First String  = ", "First String = "},
-    {"Second String = ", "Second String = "},
-    {"Third String  = ", "Third String = "},
-    {"Fourth String = ", "Fourth String = "},
-    {"Fifth String  = ", "Fifth String = "},
-    {"Sixth String  = ", "Sixth String = "},
+
+constexpr int StringOf(char key) {
+  return key - '0';
+}
+
+bool RetuneString(Program& p, char key);
+
+// A row for each string, its digit the key, then the actions; the rows of the
+// two that leave the tuning on show end in NormalColours.
+constexpr std::array<MenuItem, 10> TuningItems = {{
+    {"1", "1", "First String  = ", RetuneString},
+    {"2", "2", "Second String = ", RetuneString},
+    {"3", "3", "Third String  = ", RetuneString},
+    {"4", "4", "Fourth String = ", RetuneString},
+    {"5", "5", "Fifth String  = ", RetuneString},
+    {"6", "6", "Sixth String  = ", RetuneString},
+    {"7", "7  ", "SET Standard Tuning", StayAfter<SetStandardTuning>},
+    {"8", "8  ", "SET Left-Hand Tuning", StayAfter<SetLeftHandTuning>},
+    {"S", "S  ", "SAVE Current Fretboard", StayAfter<SaveMenu>, UseNormalColours},
+    {"R", "R  ", "RETURN to Main Menu", GoBack, UseNormalColours},
 }};
+constexpr auto StringItems = std::span(TuningItems).first<StringPrompts.size()>();
+constexpr auto ActionItems = std::span(TuningItems).subspan<StringPrompts.size()>();
 
-void StandardTuningAction(Program& p) {
-  SetStandardTuning(p);
-}
-void LeftHandTuningAction(Program& p) {
-  SetLeftHandTuning(p);
-}
+constexpr MenuKeys TuningMenuKeys = KeysOf(TuningItems);
+constexpr int ChoiceRow = FirstMenuRow + static_cast<int>(TuningItems.size()) + 1;
+static_assert(ChoiceRow == 20);
 
-struct ActionLine {
-  int Row;
-  char Key;
-  std::string_view Text;
-  bool ClearAfter;
-  void (*Action)(Program&);  // none: back to the main menu at once
-};
-constexpr std::array<ActionLine, 4> ActionLines = {{
-    {15, '7', "SET Standard Tuning", false, StandardTuningAction},
-    {16, '8', "SET Left-Hand Tuning", false, LeftHandTuningAction},
-    {17, 'S', "SAVE Current Fretboard", true, SaveMenu},
-    {18, 'R', "RETURN to Main Menu", true, nullptr},
-}};
-
-// A digit for each string, then the keys of the action lines.
-constexpr auto TuningMenuKeys = [] {
-  PString<static_cast<int>(StringLines.size() + ActionLines.size())> keys;
-  for (std::size_t i = 0; i < StringLines.size(); ++i) keys.Append(static_cast<char>('1' + i));
-  for (const ActionLine& line : ActionLines) keys.Append(line.Key);
-  return keys;
-}();
-
-void DrawStringLine(Program& p, int string) {
-  p.Con.GotoXY(MenuColumn, FirstStringRow + string - 1);
-  p.Con.Write(static_cast<char>('0' + string));
-  UseNormalColours(p);
-  p.Con.Write(StringLines[static_cast<std::size_t>(string - 1)].Label, LabelWidth);
-  p.Con.Write(p.Tuning[string]);
+// The label, then the string's name after its text.
+void DrawStringLine(Program& p, int row, const MenuItem& item) {
+  p.Con.GotoXY(MenuColumn, row);
   UseHighlightColours(p);
-  p.Con.ClrEol();
-}
-
-void DrawActionLine(Program& p, const ActionLine& line) {
-  p.Con.GotoXY(MenuColumn, line.Row);
-  UseHighlightColours(p);
-  p.Con.ClrEol();
-  p.Con.Write(line.Key);
-  p.Con.Write("  ");
+  p.Con.Write(item.Label);
   UseNormalColours(p);
-  p.Con.Write(line.Text);
-  if (line.ClearAfter) p.Con.ClrEol();
+  p.Con.Write(item.Text, LabelWidth);
+  p.Con.Write(p.Tuning[StringOf(item.Keys[0])]);
+  item.Tail(p);
+  p.Con.ClrEol();
 }
 
 void DrawTuningMenu(Program& p) {
-  p.Con.GotoXY(MenuColumn, 7);
-  p.Con.Write("TUNING MENU");
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, 8);
-  for (int string = 1; string <= 6; ++string) DrawStringLine(p, string);
-  for (const ActionLine& line : ActionLines) DrawActionLine(p, line);
-  p.Con.GotoXY(MenuColumn, ClosingSeparatorRow);
-  UseHighlightColours(p);
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, ClosingSeparatorRow);
-  DrawChoiceRow(p, ChoiceRow);
+  DrawMenuHeading(p, "TUNING MENU", {}, UseNormalColours);
+  int row = FirstMenuRow;
+  for (const MenuItem& item : StringItems) DrawStringLine(p, row++, item);
+  DrawMenuEnd(p, DrawMenuItems(p, row, ActionItems));
 }
 
-void RetuneString(Program& p, int string) {
+bool RetuneString(Program& p, char key) {
+  const int string = StringOf(key);
   p.Con.GotoXY(MenuColumn, ChoiceRow);
   UseHighlightColours(p);
-  p.Con.Write(StringLines[static_cast<std::size_t>(string - 1)].Prompt);
+  p.Con.Write(StringPrompts[static_cast<std::size_t>(string - 1)]);
   UseAccentColours(p);
   p.Con.Write("  ");
   p.Con.Write(platform::Backspace);
   p.Con.Write(platform::Backspace);
   ReadNoteName(p, p.Tuning[string]);
   UseHighlightColours(p);
-}
-
-// False for the key that returns to the main menu.
-bool ActOnKey(Program& p, char key) {
-  const int string = key - '0';
-  if (string >= 1 && string <= static_cast<int>(StringLines.size())) {
-    RetuneString(p, string);
-    return true;
-  }
-  for (const ActionLine& line : ActionLines) {
-    if (line.Key != key) continue;
-    if (line.Action == nullptr) return false;
-    line.Action(p);
-  }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -130,7 +90,7 @@ bool ActOnKey(Program& p, char key) {
 void TuningMenu(Program& p) {
   for (;;) {
     DrawTuningMenu(p);
-    if (!ActOnKey(p, ReadMenuKey(p, TuningMenuKeys))) return;
+    if (ActOnMenuKey(p, TuningItems, ReadMenuKey(p, TuningMenuKeys))) return;
     BuildFretRows(p);
     DrawNeck(p, p.CurrentTable);
     DrawStatusPanel(p, p.CurrentTable);

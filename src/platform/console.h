@@ -80,6 +80,11 @@ class Console {
   std::uint8_t fg_ = 7, bg_ = 0;
   bool cursorVisible_ = true;
   bool programMode_ = false;
+  // What start-up and the colour scheme ask of the PC's video output: there it
+  // chose between the BIOS and video memory, and slowed writes to the colour
+  // adapter that showed snow. Video memory here is an array, so nothing reads
+  // them; they stay so that the start-up sequence and the scheme keep their
+  // every step.
   bool directVideo_ = false;
   bool checkSnow_ = false;
 };

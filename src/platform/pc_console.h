@@ -1,5 +1,5 @@
 // The fixed numbers of the PC console the program is written for: the codes
-// its keyboard delivers and the columns of its 80 x 25 screen's regions.
+// its keyboard delivers and the size of its screen.
 #pragma once
 
 #include <cstdint>
@@ -31,18 +31,5 @@ inline constexpr std::uint8_t ScanF12 = 134;
 
 inline constexpr int ScreenWidth = 80;
 inline constexpr int ScreenHeight = 25;
-
-// The three text regions, each as high as the screen; the fret-number strip
-// and the neck share a column.
-struct ScreenRegion {
-  int Left;
-  int Right;
-};
-inline constexpr ScreenRegion FretNumberRegion = {1, 5};
-inline constexpr ScreenRegion NeckRegion = {5, 29};
-inline constexpr ScreenRegion MainRegion = {1, 76};
-
-// Where every menu, prompt and status panel row of the main region starts.
-inline constexpr int MenuColumn = 32;
 
 }  // namespace platform

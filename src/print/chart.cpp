@@ -15,7 +15,6 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view NoNote = ". ";
 constexpr std::string_view TitleIndent = "           ";  // as wide as the value labels
 constexpr int PitchOfA = 9;
 constexpr int ScreenStrings = 6;
@@ -121,10 +120,6 @@ std::string CellText(std::string_view cell) {
   return cell == NoNote ? std::string() : std::string(cell);
 }
 
-std::string_view CellOf(const NeckRow& row, int column) {
-  return row.Copy(1 + 4 * column, 2);
-}
-
 }  // namespace
 
 bool MenusDrawIt(const PrintRequest& r) {
@@ -157,20 +152,18 @@ void ComposeChart(State& s, const PrintRequest& r) {
 Chart ChartFromState(const State& s, const PrintRequest& r) {
   Chart c;
   std::vector<std::string> names;
-  for (int string = 6; string >= 1; --string) {
-    c.Tuning += s.Tuning[string].View();
-    names.push_back(Trimmed(s.Tuning[string].View()));
-  }
+  c.Tuning = std::string(TuningText(s).View());
+  for (int string = 6; string >= 1; --string) names.push_back(Trimmed(s.Tuning[string].View()));
   c.StringNames = names;
   c.PictureTuning = "Tuning: " + Spaced(names);
-  const bool freeNotes = s.ViewTitle.Pos("Notes:") == 1;
+  const bool freeNotes = s.ViewKind == ChartView::Notes;
   if (!freeNotes) c.Notes = std::string(s.ViewNotes.View());
   if (s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
     std::string marks;
     for (int k = 1; k <= 12; ++k) marks += s.IntervalMask[k] == MaskMarker ? 'o' : '.';
     c.Intervals = marks;
   }
-  const bool chromatic = s.ViewTitle.Pos("Chromatic") != 0;
+  const bool chromatic = s.ViewKind == ChartView::Chromatic;
   c.Title =
       (chromatic ? std::string(TitleIndent) : std::string()) + std::string(s.ViewTitle.View());
   if (freeNotes) {
@@ -196,9 +189,9 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
     std::vector<ChartCell> row;
     for (int column = 0; column < ScreenStrings; ++column) {
       ChartCell cell;
-      cell.Text = CellText(CellOf(textRow(fret), column));
+      cell.Text = CellText(CellOf(textRow(fret), 6 - column));
       if (fret <= PictureFrets) {
-        const std::string_view drawn = CellOf(fret == 0 ? s.OpenRow : s.FretRow[fret], column);
+        const std::string_view drawn = CellOf(fret == 0 ? s.OpenRow : s.FretRow[fret], 6 - column);
         if (drawn.size() == 2 && drawn != NoNote) {
           cell.Picture = PictureLabel(s, r, drawn);
           cell.Tonic = !tonic.empty() && drawn == tonic;
@@ -421,8 +414,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.Tuning = Listed(names);
   if (r.Tuning.empty()) {
     // The settings file's names as the report shows them, whatever they are.
-    c.Tuning.clear();
-    for (int string = 6; string >= 1; --string) c.Tuning += s.Tuning[string].View();
+    c.Tuning = std::string(TuningText(s).View());
   }
   c.StringNames = names;
   c.PictureTuning = "Tuning: " + Spaced(names);

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/letter_case.h"
+
 namespace korvu {
 
 namespace {
@@ -15,9 +17,7 @@ constexpr std::string_view Blanks = " \t";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = platform::LowerCase(c);
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fretboard/report_layout.h"
 #include "print/vocabulary.h"
 
 namespace korvu {
@@ -14,7 +15,6 @@ enum class PrintView { Chromatic, Key, Chord, Notes, Formula };
 // Saved: the spelling of the settings file. Key: each note by its degree.
 enum class PrintSpelling { Saved, Sharps, Flats, Key };
 
-inline constexpr int MaxIndent = 24;
 inline constexpr int MaxFret = 24;
 inline constexpr int MaxCapo = 12;
 inline constexpr int TextFrets = 18;     // as the report

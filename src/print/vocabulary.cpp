@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chords/chord.h"
+#include "platform/letter_case.h"
 #include "scales/scale.h"
 
 namespace korvu {
@@ -16,13 +17,8 @@ constexpr bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-constexpr char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr char Upper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+using platform::LowerCase;
+using platform::UpperCase;
 
 constexpr int Modulo(int n, int m) {
   return ((n % m) + m) % m;
@@ -36,7 +32,7 @@ constexpr int Alteration(int pitch, int natural) {
 // A spelled-out name's key: lower case, with '-' and '_' as blanks.
 std::string NameKey(std::string_view text) {
   std::string out;
-  for (const char c : text) out += c == '-' || c == '_' ? ' ' : Lower(c);
+  for (const char c : text) out += c == '-' || c == '_' ? ' ' : LowerCase(c);
   return out;
 }
 
@@ -48,7 +44,7 @@ std::string FormKey(std::string_view text) {
     const char c = text[i];
     const bool run = IsLetter(c) && ((i > 0 && IsLetter(text[i - 1])) ||
                                      (i + 1 < text.size() && IsLetter(text[i + 1])));
-    out += c == '-' || c == '_' ? ' ' : run ? Lower(c) : c;
+    out += c == '-' || c == '_' ? ' ' : run ? LowerCase(c) : c;
   }
   return out;
 }
@@ -115,10 +111,11 @@ std::optional<TypedNote> ParseTypedNote(std::string_view name) {
   };
   constexpr std::array<Accidental, 7> Accidentals = {
       {{"", 0}, {"b", -1}, {"B", -1}, {"bb", -2}, {"#", 1}, {"x", 2}, {"##", 2}}};
-  if (name.empty() || Letters.find(Upper(name[0])) == std::string_view::npos) return std::nullopt;
+  if (name.empty() || Letters.find(UpperCase(name[0])) == std::string_view::npos)
+    return std::nullopt;
   const std::string_view rest = name.substr(1);
   for (const Accidental& a : Accidentals) {
-    if (rest == a.Text) return TypedNote{Upper(name[0]), a.Alter};
+    if (rest == a.Text) return TypedNote{UpperCase(name[0]), a.Alter};
   }
   return std::nullopt;
 }
@@ -162,7 +159,7 @@ std::string DegreeOf(TypedNote tonic, TypedNote note) {
 std::string TypeWord(const VocabularyType& type) {
   if (!type.ShortForms[0].empty()) return std::string(type.ShortForms[0]);
   std::string word;
-  for (const char c : type.Name) word += c == ' ' ? '-' : Lower(c);
+  for (const char c : type.Name) word += c == ' ' ? '-' : LowerCase(c);
   return word;
 }
 
@@ -175,7 +172,7 @@ int FindChordType(std::string_view words) {
 }
 
 std::optional<ChordSymbol> ParseChordSymbol(std::string_view symbol) {
-  if (symbol.empty() || Letters.find(Upper(symbol[0])) == std::string_view::npos) {
+  if (symbol.empty() || Letters.find(UpperCase(symbol[0])) == std::string_view::npos) {
     return std::nullopt;
   }
   const bool accidental = symbol.size() > 1 && (symbol[1] == '#' || symbol[1] == 'b');

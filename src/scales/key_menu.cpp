@@ -3,22 +3,23 @@
 #include <array>
 
 #include "fretboard/note_set_menu.h"
+#include "fretboard/save_menu.h"
 #include "scales/scale.h"
 
 namespace korvu {
 
 namespace {
 
-constexpr std::array<ClosingLine, 2> ClosingLines = {{
-    {'S', "SAVE Current Fretboard"},
-    {'R', "RETURN to Main Menu"},
+constexpr std::array<MenuItem, 2> ClosingLines = {{
+    {"S", "   S   ", "SAVE Current Fretboard", StayAfter<SaveMenu>},
+    {"R", "   R   ", "RETURN to Main Menu", GoBack},
 }};
 
 constexpr NoteSetMenu Menu = {
     .Kind = KeyKind,
     .Types = ScaleTypes,
     .Heading = "KEY MENU    Key: ",
-    .HeadingEndsInNormal = false,
+    .HeadingTail = UseHighlightColours,
     .NoteText = "CHANGE Tonic",
     .NotePrompt = "Tonic = ",
     .Closing = ClosingLines,
@@ -29,9 +30,7 @@ static_assert(NoteSetPromptRow(Menu) == 18);
 }  // namespace
 
 void KeyMenu(Program& p) {
-  for (;;) {
-    NoteSetMenuPass(p, Menu);
-    if (p.MenuKey == 'R') return;
+  while (!NoteSetMenuPass(p, Menu)) {
   }
 }
 

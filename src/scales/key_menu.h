@@ -5,7 +5,6 @@
 
 namespace korvu {
 
-// Passes until "R", then back to the main menu.
 void KeyMenu(Program& p);
 
 }  // namespace korvu

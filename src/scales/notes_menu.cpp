@@ -13,24 +13,18 @@ namespace korvu {
 
 namespace {
 
-// "-", the note letters, "R" and "S".
-constexpr auto AcceptedKeys = [] {
-  PString<static_cast<int>(NoteLetters.size()) + 3> keys("-");
-  keys.Append(NoteLetters);
-  keys.Append("RS");
-  return keys;
-}();
+bool ToggleFreeNote(Program& p, char letter);
+bool ClearFreeNotes(Program& p, char key);
 
-constexpr std::array<MenuLine, 4> MenuLines = {{
-    {"A-G  ", "ADD/DELETE a Note"},
-    {" -   ", "CLEAR All Notes"},
-    {" S   ", "SAVE Current Fretboard"},
-    {" R   ", "RETURN to Main Menu"},
+constexpr std::array<MenuItem, 4> MenuItems = {{
+    {NoteLetters, "A-G  ", "ADD/DELETE a Note", ToggleFreeNote},
+    {"-", " -   ", "CLEAR All Notes", ClearFreeNotes},
+    {"S", " S   ", "SAVE Current Fretboard", StayAfter<SaveMenu>},
+    {"R", " R   ", "RETURN to Main Menu", GoBack},
 }};
+constexpr MenuKeys AcceptedKeys = KeysOf(MenuItems);
 
-constexpr int FirstItemRow = 9;
-// The row after the closing separator.
-constexpr int PromptRow = FirstItemRow + static_cast<int>(MenuLines.size()) + 1;
+constexpr int PromptRow = FirstMenuRow + static_cast<int>(MenuItems.size()) + 1;
 static_assert(PromptRow == 14);
 
 void ShowNotes(Program& p) {
@@ -39,15 +33,8 @@ void ShowNotes(Program& p) {
 }
 
 void DrawMenu(Program& p) {
-  p.Con.GotoXY(MenuColumn, 7);
-  UseNormalColours(p);
-  p.Con.Write("NOTES MENU");
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, 8);
-  int row = FirstItemRow;
-  for (const MenuLine& line : MenuLines) DrawMenuItem(p, row++, line.Label, line.Text);
-  DrawMenuSeparator(p, row);
-  DrawChoiceRow(p, PromptRow);
+  DrawMenuHeading(p, "NOTES MENU", {}, UseNormalColours);
+  DrawMenuEnd(p, DrawMenuItems(p, FirstMenuRow, MenuItems));
 }
 
 void EnterNote(Program& p, char letter) {
@@ -59,18 +46,26 @@ void EnterNote(Program& p, char letter) {
 
 // Every name starts with a capital and nothing else in the list is one, so the
 // search can only find the note at the start of a cell.
-void ToggleFreeNote(Program& p) {
+bool ToggleFreeNote(Program& p, char letter) {
+  EnterNote(p, letter);
   const int at = p.FreeNotes.Pos(p.ToggleNote.View());
   if (at != 0) {
     p.FreeNotes.Delete(at, 2);
   } else {
     p.FreeNotes.Append(p.ToggleNote.View());
   }
+  return false;
+}
+
+bool ClearFreeNotes(Program& p, char /*key*/) {
+  p.FreeNotes = "";
+  return false;
 }
 
 }  // namespace
 
 void SetFreeNotesView(State& s) {
+  s.ViewKind = ChartView::Notes;
   s.ViewTitle = "Notes:     ";
   s.ViewTitle.Append(s.FreeNotes.View());
   s.ViewNotes = s.FreeNotes.View();
@@ -81,16 +76,7 @@ void NotesMenu(Program& p) {
     ShowNotes(p);
     DrawMenu(p);
     p.MenuKey = ReadMenuKey(p, AcceptedKeys);
-    const char key = p.MenuKey;
-    if (key == 'R') return;
-    if (key == '-') {
-      p.FreeNotes = "";
-    } else if (key == 'S') {
-      SaveMenu(p);
-    } else if (NoteLetters.find(key) != std::string_view::npos) {
-      EnterNote(p, key);
-      ToggleFreeNote(p);
-    }
+    if (ActOnMenuKey(p, MenuItems, p.MenuKey)) return;
   }
 }
 

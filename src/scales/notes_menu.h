@@ -5,7 +5,6 @@
 
 namespace korvu {
 
-// Passes until "R", then back to the main menu.
 void NotesMenu(Program& p);
 // ViewTitle and ViewNotes of the free notes, as the menu shows and saves them.
 void SetFreeNotesView(State& s);

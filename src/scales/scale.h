@@ -43,11 +43,6 @@ inline constexpr std::array<NoteSetType, 5> ScaleTypes = {{
 }};
 static_assert(TypesFit(ScaleTypes, ScaleCells));
 
-// The index of a label in ScaleTypes (whole text, case-sensitive), or -1.
-inline int ScaleTypeIndex(std::string_view label) {
-  return TypeIndex(ScaleTypes, label);
-}
-
 // TonicPosition, ScaleNotes, IntervalMask, ViewTitle and ViewNotes from
 // KeyTonic and ScaleName. A tonic that is not a name of the current spelling
 // (TonicPosition 0), or an unknown label, gives a key of no notes: fourteen
@@ -60,6 +55,7 @@ inline constexpr NoteSetKind KeyKind = {
     .Label = &State::ScaleName,
     .Types = ScaleTypes,
     .Cells = ScaleCells,
+    .View = ChartView::Key,
     .TitleLabel = "Key:       ",
 };
 

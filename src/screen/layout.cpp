@@ -1,5 +1,9 @@
 #include "screen/layout.h"
 
+#include <algorithm>
+#include <array>
+
+#include "platform/version.h"
 #include "screen/colours.h"
 
 namespace korvu {
@@ -7,32 +11,48 @@ namespace korvu {
 namespace {
 
 constexpr char TitleGlyph = 14;  // a pair of musical notes
+constexpr int TitleRow = 1;
+// Above and below the status panel.
+constexpr std::array<int, 2> TitleRuleRows = {2, 6};
 
-void Select(Program& p, const platform::ScreenRegion& region) {
+void Select(Program& p, const ScreenRegion& region) {
   p.Con.Window(region.Left, 1, region.Right, platform::ScreenHeight);
+}
+
+void DrawRow(Program& p, int row, std::string_view label, std::string_view text,
+             void (*tail)(Program& p)) {
+  p.Con.GotoXY(MenuColumn, row);
+  UseHighlightColours(p);
+  p.Con.Write(label);
+  UseNormalColours(p);
+  p.Con.Write(text);
+  tail(p);
+  p.Con.ClrEol();
 }
 
 }  // namespace
 
 void SelectFretNumberRegion(Program& p) {
-  Select(p, platform::FretNumberRegion);
+  Select(p, FretNumberRegion);
 }
 void SelectNeckRegion(Program& p) {
-  Select(p, platform::NeckRegion);
+  Select(p, NeckRegion);
 }
 void SelectMainRegion(Program& p) {
-  Select(p, platform::MainRegion);
+  Select(p, MainRegion);
 }
 
 void DrawTitleHeader(Program& p) {
   SelectMainRegion(p);
-  p.Con.GotoXY(MenuColumn, 1);
+  p.Con.GotoXY(MenuColumn, TitleRow);
   UseNormalColours(p);
-  p.Con.Write("KORVU 1.1 ");
+  p.Con.Write("KORVU ");
+  p.Con.Write(platform::Version);
+  p.Con.Write(' ');
   p.Con.Write(TitleGlyph);
   UseNormalColours(p);
   p.Con.ClrEol();
-  for (int row : {2, 6}) {
+  for (const int row : TitleRuleRows) {
     p.Con.GotoXY(MenuColumn, row);
     p.Con.Write(p.TitleRule);
     p.Con.ClrEol();
@@ -56,6 +76,32 @@ void ShowChoicePrompt(Program& p) {
   UseNormalColours(p);
 }
 
+bool GoBack(Program& /*p*/, char /*key*/) {
+  return true;
+}
+
+bool ActOnMenuKey(Program& p, std::span<const MenuItem> items, char key) {
+  for (const MenuItem& item : items) {
+    if (item.Keys.find(key) != std::string_view::npos) return item.Action(p, key);
+  }
+  return false;
+}
+
+void DrawMenuHeading(Program& p, std::string_view heading, std::string_view subject,
+                     void (*tail)(Program& p)) {
+  p.Con.GotoXY(MenuColumn, MenuHeadingRow);
+  UseNormalColours(p);
+  p.Con.Write(heading);
+  if (!subject.empty()) {
+    UseHighlightColours(p);
+    const int room = MainRegion.Right - p.Con.WhereX();
+    p.Con.Write(subject.substr(0, static_cast<std::size_t>(std::max(0, room))));
+  }
+  tail(p);
+  p.Con.ClrEol();
+  DrawMenuSeparator(p, MenuSeparatorRow);
+}
+
 void DrawMenuSeparator(Program& p, int row) {
   p.Con.GotoXY(MenuColumn, row);
   UseNormalColours(p);
@@ -64,13 +110,13 @@ void DrawMenuSeparator(Program& p, int row) {
   p.Con.ClrEol();
 }
 
-void DrawMenuItem(Program& p, int row, std::string_view label, std::string_view text) {
-  p.Con.GotoXY(MenuColumn, row);
-  p.Con.Write(label);
-  UseNormalColours(p);
-  p.Con.Write(text);
-  UseHighlightColours(p);
-  p.Con.ClrEol();
+void DrawMenuItem(Program& p, int row, const MenuItem& item) {
+  DrawRow(p, row, item.Label, item.Text, item.Tail);
+}
+
+int DrawMenuItems(Program& p, int row, std::span<const MenuItem> items) {
+  for (const MenuItem& item : items) DrawMenuItem(p, row++, item);
+  return row;
 }
 
 void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label,
@@ -78,7 +124,7 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
   PString<7> marked;
   marked.Append(marker);
   marked.Append(label);
-  DrawMenuItem(p, row, marked, text);
+  DrawRow(p, row, marked, text, UseHighlightColours);
 }
 
 namespace {
@@ -108,8 +154,9 @@ void DrawChoiceRow(Program& p, int row) {
   UseNormalColours(p);
 }
 
-char UpperCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+void DrawMenuEnd(Program& p, int row) {
+  DrawMenuSeparator(p, row);
+  DrawChoiceRow(p, row + 1);
 }
 
 char ReadMenuKey(Program& p, std::string_view accepted) {

@@ -17,12 +17,12 @@ namespace korvu {
 struct Program : State {
   Program(platform::Console& console, platform::VideoBios& bios, platform::WorkDir& dir,
           platform::Printer& printer)
-      : Con(console), Bios(bios), Dir(dir), PrinterFile(printer), ReportFile(dir) {}
+      : Con(console), Bios(bios), Dir(dir), Printer(printer), ReportFile(dir) {}
 
   platform::Console& Con;
   platform::VideoBios& Bios;
   platform::WorkDir& Dir;
-  platform::Printer& PrinterFile;
+  platform::Printer& Printer;
   platform::DiskFile ReportFile;
   // Set by InitColourScheme from the adapter.
   ColourScheme Colours;

@@ -26,6 +26,9 @@ using FileName = PString<14>;
 inline constexpr char MaskMarker = 4;  // interval present
 inline constexpr char MaskEmpty = '.';
 
+// The kind of chart on show, set by whatever builds the view.
+enum class ChartView { Chromatic, Key, Chord, Notes };
+
 // Items numbered from 1, as the strings and frets are; any other number is a
 // program fault.
 template <class Item, int Count>
@@ -64,16 +67,13 @@ struct State {
   // The key, the chord and the free notes.
   NoteName KeyTonic;
   PString<24> ScaleName;
-  PString<14> ScaleNotes;
-  int TonicPosition = 0;
   PString<24> ChordName;
   NoteName ChordRoot;
-  NoteList ChordNotes;
-  int RootPosition = 0;
   PString<24> FreeNotes;
   NoteName ToggleNote;
 
   // What is on show.
+  ChartView ViewKind = ChartView::Chromatic;
   PString<40> ViewTitle;
   NoteList ViewNotes;
 
@@ -88,7 +88,15 @@ struct State {
   bool KeepNameFlag = false;
   char MainMenuKey = ' ';
   char MenuKey = ' ';
-  char ScanCode = ' ';
+
+  // Kept for the record: each build and the arrow keys leave them, and nothing
+  // in the program reads them back. The chart itself is read from ViewNotes,
+  // and the key a menu acts on from MenuKey.
+  PString<14> ScaleNotes;  // the key's cells, as BuildScale left them
+  int TonicPosition = 0;   // of KeyTonic in ChromaticRow; 0 for none
+  NoteList ChordNotes;     // the chord's cells, as BuildChord left them
+  int RootPosition = 0;    // of ChordRoot in ChromaticRow; 0 for none
+  char ScanCode = ' ';     // the scan code of the last arrow key a menu read
 
   // Box lines, made at start-up.
   PString<22> FretLine;

@@ -16,10 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "app/settings_repair.h"
 #include "fretboard/neck.h"
 #include "platform/runtime_error.h"
+#include "support/bytes_source.h"
 #include "support/other_user.h"
 #include "support/rig.h"
 
@@ -30,19 +31,6 @@ using namespace std::literals;
 
 constexpr std::string_view DefaultsFile =
     "E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n";
-
-class BytesSource final : public platform::ByteSource {
- public:
-  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
-  int Get() override {
-    if (next_ == bytes_.size()) return -1;
-    return static_cast<unsigned char>(bytes_[next_++]);
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t next_ = 0;
-};
 
 // The saved variables side by side, tuning string 1 first.
 struct Saved {

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "platform/terminal.h"
 #include "support/pitch_model.h"
@@ -360,17 +361,12 @@ struct Selection {
   bool flats = true;
 };
 
-void RunWith(Rig& rig, const Selection& chord, std::string_view keys) {
-  StartUp(rig.program);
-  rig.program.ChordRoot = chord.root;
-  rig.program.ChordName = chord.name;
-  rig.program.UseFlats = chord.flats;
-  rig.program.CurrentTable = chord.flats ? rig.program.FlatTable : rig.program.SharpTable;
-  rig.terminal.Feed(keys);
-  try {
-    for (;;) MainMenuPass(rig.program);
-  } catch (const KeysExhausted&) {
-  }
+std::function<void(State&)> Selected(const Selection& chord) {
+  return [chord](State& s) {
+    s.ChordRoot = chord.root;
+    s.ChordName = chord.name;
+    s.UseFlats = chord.flats;
+  };
 }
 
 TEST(ChordMenusOnAForeignSelection, ARootOfNoNameShowsNoChordAndArrowsReachAName) {
@@ -389,15 +385,15 @@ TEST(ChordMenusOnAForeignSelection, ARootOfNoNameShowsNoChordAndArrowsReachAName
   };
   for (const Case& c : cases) {
     Rig rig;
-    RunWith(rig, c.chord, "3");
+    rig.RunWith(Selected(c.chord), "3");
     EXPECT_EQ(Heading(rig), c.heading) << c.what;
     EXPECT_EQ(MenuText(rig, 4), "Notes:") << c.what;
     EXPECT_EQ(MenuText(rig, 5), "") << c.what << ": no interval is marked";
     Rig up;
-    RunWith(up, c.chord, "3" + Up);
+    up.RunWith(Selected(c.chord), "3" + Up);
     EXPECT_EQ(up.program.ChordRoot.View(), c.up) << c.what;
     Rig down;
-    RunWith(down, c.chord, "3M" + Down);
+    down.RunWith(Selected(c.chord), "3M" + Down);
     EXPECT_EQ(down.program.ChordRoot.View(), c.down) << c.what;
   }
 }
@@ -405,11 +401,11 @@ TEST(ChordMenusOnAForeignSelection, ARootOfNoNameShowsNoChordAndArrowsReachAName
 TEST(ChordMenusOnAForeignSelection, AnUnknownLabelStaysUnderTheArrowsAndGoesWithADigit) {
   for (const std::string_view name : {""sv, "major"sv, "Major "sv}) {
     Rig rig;
-    RunWith(rig, {"D ", name}, "3" + Right + Right + Left + "M" + Left);
+    rig.RunWith(Selected({"D ", name}), "3" + Right + Right + Left + "M" + Left);
     EXPECT_EQ(rig.program.ChordName.View(), name);
     EXPECT_EQ(MenuText(rig, 4), "Notes:");
     Rig digit;
-    RunWith(digit, {"D ", name}, "3M3");
+    digit.RunWith(Selected({"D ", name}), "3M3");
     EXPECT_EQ(digit.program.ChordName.View(), "Dom 7th Flat 5th");
     EXPECT_EQ(MenuText(digit, 4), "Notes:     D GbAbC");
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "support/pitch_model.h"
 
@@ -153,10 +153,10 @@ TEST(BuildChord, TheLongestLabelFitsTheTitleWhole) {
 }
 
 TEST(ChordTypes, LabelsAreFoundByTheirWholeText) {
-  EXPECT_EQ(ChordTypeIndex("Major"), 0);
-  EXPECT_EQ(ChordTypeIndex("Dom 7th Flat 5th"), 11);
-  EXPECT_EQ(ChordTypeIndex("Major Chord"), -1);
-  EXPECT_EQ(ChordTypeIndex("Dom 7th"), -1);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Major"), 0);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Dom 7th Flat 5th"), 11);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Major Chord"), -1);
+  EXPECT_EQ(TypeIndex(ChordTypes, "Dom 7th"), -1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 
 namespace korvu {
@@ -13,7 +13,7 @@ State Chromatic(bool useFlats) {
   SetDefaults(s);
   SetStandardTuning(s);
   s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
   BuildChromaticRow(s);
   s.MarkedRow = s.ChromaticRow;
   BuildFretRows(s);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "support/pitch_model.h"
 
 namespace korvu {

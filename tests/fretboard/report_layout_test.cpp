@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_golden.h"
@@ -113,27 +113,29 @@ TEST(ReportLayout, ChromaticTitleLinesUpWithTheValues) {
 TEST(ReportLayout, ValueLinesDependOnTheView) {
   struct Case {
     const char* what;
+    ChartView view;
     std::string_view title;
     std::string_view notes;
     std::string_view marks;  // "o" where the mask holds its marker
     std::string_view expected;
   };
   const Case cases[] = {
-      {"free notes: the title lists them", "Notes:     C E G ", "C E G ", "............",
+      {"free notes: the title lists them", ChartView::Notes, "Notes:     C E G ", "C E G ",
+       "............",
        "Tuning:    E A D G B E \r\n"
        "Notes:     C E G \r\n"},
-      {"a chord", "Chord:     C  Major", "C E G ", "o...o..o....",
+      {"a chord", ChartView::Chord, "Chord:     C  Major", "C E G ", "o...o..o....",
        "Tuning:    E A D G B E \r\n"
        "Notes:     C E G \r\n"
        "Intervals: o...o..o....\r\n"
        "Chord:     C  Major\r\n"},
-      {"a blues scale keeps its empty last cell", "Key:       C  Blues", "C EbF GbG Bb  ",
-       "o..oooo..o..",
+      {"a blues scale keeps its empty last cell", ChartView::Key, "Key:       C  Blues",
+       "C EbF GbG Bb  ", "o..oooo..o..",
        "Tuning:    E A D G B E \r\n"
        "Notes:     C EbF GbG Bb  \r\n"
        "Intervals: o..oooo..o..\r\n"
        "Key:       C  Blues\r\n"},
-      {"only the root marked", "Chord:     D  Power", "D ", "o...........",
+      {"only the root marked", ChartView::Chord, "Chord:     D  Power", "D ", "o...........",
        "Tuning:    E A D G B E \r\n"
        "Notes:     D \r\n"
        "Intervals: o...........\r\n"
@@ -141,6 +143,7 @@ TEST(ReportLayout, ValueLinesDependOnTheView) {
   };
   for (const Case& c : cases) {
     State s = Standard();
+    s.ViewKind = c.view;
     s.ViewTitle = c.title;
     s.ViewNotes = c.notes;
     for (int k = 1; k <= 12; ++k) {
@@ -148,6 +151,19 @@ TEST(ReportLayout, ValueLinesDependOnTheView) {
     }
     EXPECT_EQ(ValueLines(s), c.expected) << c.what;
   }
+}
+
+// Labels from a settings file the program did not write: the view's kind, not
+// its title, decides the "Notes:" line; the title's text decides its indent.
+TEST(ReportLayout, ALabelOfAnotherViewsWordsChangesOnlyItsOwnLine) {
+  State s = CMajor();
+  s.ViewKind = ChartView::Key;
+  s.ViewTitle = "Key:       C  Notes: Chromatic";
+  EXPECT_EQ(ValueLines(s),
+            "Tuning:    E A D G B E \r\n"
+            "Notes:     C D E F G A B \r\n"
+            "Intervals: o.o.oo.o.o.o\r\n"
+            "           Key:       C  Notes: Chromati\r\n");  // cut at 40
 }
 
 TEST(ReportLayout, IndentedChromaticTitleIsCutAtForty) {

@@ -158,8 +158,8 @@ TEST(ReportFile, NameDialogue) {
       {"a dot", ".", "DEFAULT.NAM"},
       {"small letters", "chart.txt", "CHART.TXT"},
       {"a long name is cut", "abcdefghijklmnopqrs", "ABCDEFGHIJKLMN"},
-      {"Backspace edits the line", std::string("x.tzt") + BackspaceKey + BackspaceKey + "xt",
-       "X.TXT"},
+      {"Backspace edits the line",
+       std::string("x.tzt") + platform::Backspace + platform::Backspace + "xt", "X.TXT"},
       {"extended keys are no text", "a" + Left + "b", "AB"},
   };
   for (const Case& c : cases) {

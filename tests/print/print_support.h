@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "print/print_command.h"
 #include "support/rig.h"
 

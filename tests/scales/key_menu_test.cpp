@@ -378,7 +378,7 @@ TEST(KeyMenuOnAForeignKey, ATonicOfNoNameShowsNoNotesAndLetsTheUserRecover) {
       s.UseFlats = c.flats;
     };
     Rig rig;
-    RunWith(rig, change, "2");
+    rig.RunWith(change, "2");
     EXPECT_EQ(Heading(rig), c.heading) << c.what;
     EXPECT_EQ(MenuText(rig, 4), "Notes:") << c.what;
     EXPECT_EQ(MenuText(rig, 5), "") << c.what << ": no interval is marked";
@@ -386,13 +386,13 @@ TEST(KeyMenuOnAForeignKey, ATonicOfNoNameShowsNoNotesAndLetsTheUserRecover) {
       EXPECT_EQ(rig.Text(row, 6, 27), ".   .   .   .   .   . ") << c.what << " row " << row;
     }
     Rig up;
-    RunWith(up, change, "2" + Up);
+    up.RunWith(change, "2" + Up);
     EXPECT_EQ(up.program.KeyTonic.View(), c.up) << c.what;
     Rig down;
-    RunWith(down, change, "2" + Down);
+    down.RunWith(change, "2" + Down);
     EXPECT_EQ(down.program.KeyTonic.View(), c.down) << c.what;
     Rig typed;
-    RunWith(typed, change, "2e\r");
+    typed.RunWith(change, "2e\r");
     EXPECT_EQ(MenuText(typed, 4),
               c.flats ? "Notes:     E GbAbA B DbEb" : "Notes:     E F#G#A B C#D#")
         << c.what;
@@ -403,12 +403,12 @@ TEST(KeyMenuOnAForeignKey, AnUnknownLabelStaysUnderTheArrowsAndGoesWithADigit) {
   for (const std::string_view name : {""sv, "major"sv, "Major "sv, "Lydian"sv}) {
     const auto change = [&](State& s) { s.ScaleName = name; };
     Rig rig;
-    RunWith(rig, change, "2" + Right + Right + Left);
+    rig.RunWith(change, "2" + Right + Right + Left);
     EXPECT_EQ(rig.program.ScaleName.View(), name);
     EXPECT_EQ(MenuText(rig, 4), "Notes:");
     EXPECT_EQ(MenuText(rig, 5), "");
     Rig digit;
-    RunWith(digit, change, "23");
+    digit.RunWith(change, "23");
     EXPECT_EQ(digit.program.ScaleName.View(), "Minor (Harmonic)");
     EXPECT_EQ(MenuText(digit, 4), "Notes:     C D EbF G AbB");
   }

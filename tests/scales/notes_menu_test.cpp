@@ -247,8 +247,7 @@ TEST(NotesMenuOnAForeignSet, AnOddOrForeignSetNeitherFailsNorGrowsPastItsMaximum
   };
   for (const Case& c : cases) {
     Rig rig;
-    RunWith(
-        rig, [&](State& s) { s.FreeNotes = c.notes; }, c.keys);
+    rig.RunWith([&](State& s) { s.FreeNotes = c.notes; }, c.keys);
     EXPECT_EQ(rig.program.FreeNotes.View(), c.after) << c.what;
     EXPECT_EQ(MenuText(rig, 14), "CHOICE?") << c.what;
   }

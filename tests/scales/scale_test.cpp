@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 #include "support/pitch_model.h"
 
@@ -145,11 +145,11 @@ TEST(BuildScale, UnusableTonicHasNoPosition) {
 }
 
 TEST(ScaleTypeIndex, WholeTextsOnly) {
-  EXPECT_EQ(ScaleTypeIndex("Major"), 0);
-  EXPECT_EQ(ScaleTypeIndex("Blues"), 4);
-  EXPECT_EQ(ScaleTypeIndex("Minor"), -1);
-  EXPECT_EQ(ScaleTypeIndex("Minor (Natural) "), -1);
-  EXPECT_EQ(ScaleTypeIndex(""), -1);
+  EXPECT_EQ(TypeIndex(ScaleTypes, "Major"), 0);
+  EXPECT_EQ(TypeIndex(ScaleTypes, "Blues"), 4);
+  EXPECT_EQ(TypeIndex(ScaleTypes, "Minor"), -1);
+  EXPECT_EQ(TypeIndex(ScaleTypes, "Minor (Natural) "), -1);
+  EXPECT_EQ(TypeIndex(ScaleTypes, ""), -1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "fretboard/notes.h"
 
 namespace korvu::test {
@@ -16,7 +16,7 @@ inline State SpelledState(bool useFlats) {
   State s;
   SetDefaults(s);
   s.UseFlats = useFlats;
-  s.CurrentTable = useFlats ? s.FlatTable : s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
   BuildChromaticRow(s);
   return s;
 }

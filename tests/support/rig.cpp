@@ -1,6 +1,7 @@
 #include "support/rig.h"
 
-#include "app/program.h"
+#include "app/main_menu.h"
+#include "fretboard/notes.h"
 #include "platform/cp437.h"
 #include "platform/runtime_error.h"
 
@@ -35,6 +36,30 @@ std::optional<int> Rig::Run(std::string_view keys) {
   } catch (const platform::ProgramExit& done) {
     return done.Status;
   }
+}
+
+void Rig::RunWith(const std::function<void(State&)>& change, std::string_view keys) {
+  StartUp(program);
+  change(program);
+  program.CurrentTable = SpellingTable(program);
+  terminal.Feed(keys);
+  try {
+    for (;;) MainMenuPass(program);
+  } catch (const KeysExhausted&) {
+  }
+}
+
+bool SameScreen(const Rig& a, const Rig& b, const std::function<bool(int column, int row)>& skip) {
+  for (int row = 1; row <= platform::ScreenHeight; ++row) {
+    for (int column = 1; column <= platform::ScreenWidth; ++column) {
+      if (skip && skip(column, row)) continue;
+      const platform::Cell& x = a.At(column, row);
+      const platform::Cell& y = b.At(column, row);
+      if (x.Code != y.Code || x.Fg != y.Fg || x.Bg != y.Bg) return false;
+    }
+  }
+  return a.console.CursorColumn() == b.console.CursorColumn() &&
+         a.console.CursorRow() == b.console.CursorRow();
 }
 
 std::string Glyph(std::uint8_t code) {

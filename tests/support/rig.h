@@ -32,15 +32,10 @@ inline const std::string F4{platform::ExtendedKey, platform::ScanF1 + 3};
 using platform::Enter;
 using platform::Esc;
 using platform::Tab;
-inline constexpr char BackspaceKey = platform::Backspace;
 
 // Thrown when the script has no key left, or the observer has seen enough: the
 // run stops where it waits.
 struct KeysExhausted {};
-
-// Sees each frame as the program shows it before a key read; `read` counts the
-// reads before this one. Returning false stops the run there.
-using FrameObserver = std::function<bool(const platform::Frame& frame, std::size_t read)>;
 
 class ScriptedTerminal final : public platform::Terminal {
  public:
@@ -56,7 +51,10 @@ class ScriptedTerminal final : public platform::Terminal {
   // Read round and round once the script is used up, for a run as long as a
   // measurement needs; none: the run stops with the script.
   std::string repeat;
-  FrameObserver observer;  // none: every frame is fine
+  // Sees each frame as the program shows it before a key read; `read` counts
+  // the reads before this one. Returning false stops the run there. None:
+  // every frame is fine.
+  std::function<bool(const platform::Frame& frame, std::size_t read)> observer;
   std::size_t next = 0;
   std::size_t reads = 0;  // key reads so far, each one after a frame was shown
   bool colours = true;
@@ -80,7 +78,6 @@ class MemorySink final : public platform::Printer {
   bool prepared = false;
   bool closed = false;
 };
-using MemoryPrinter = MemorySink;
 
 class Rig {
  public:
@@ -89,6 +86,10 @@ class Rig {
   // Runs start-up and the main menu on the keys. Returns the exit status when the
   // program ended, nothing when it ran out of keys (it then waits where it stopped).
   std::optional<int> Run(std::string_view keys);
+  // Start-up, then a change to the state such as only a settings file written
+  // elsewhere could make (the table of the spelling follows it), then the main
+  // menu on the keys until they run out.
+  void RunWith(const std::function<void(State&)>& change, std::string_view keys);
   // Screen text, columns from..to of a row, as UTF-8 glyphs of the PC character set.
   std::string Text(int row, int fromColumn = 1, int toColumn = platform::ScreenWidth) const;
   const platform::Cell& At(int column, int row) const { return console.Screen().At(column, row); }
@@ -98,11 +99,15 @@ class Rig {
   platform::TerminalBios bios;
   ScratchDir dir;
   platform::WorkDir workDir;
-  MemoryPrinter printer;
+  MemorySink printer;
   Program program;
 };
 
 // The UTF-8 glyph of a code of the PC character set.
 std::string Glyph(std::uint8_t code);
+
+// Every cell, its colours and the cursor alike, but for the cells `skip` names.
+bool SameScreen(const Rig& a, const Rig& b,
+                const std::function<bool(int column, int row)>& skip = {});
 
 }  // namespace korvu::test

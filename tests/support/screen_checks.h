@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "platform/pc_console.h"
 #include "platform/terminal.h"
+#include "screen/layout.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -45,41 +45,15 @@ inline void ExpectCells(const Rig& rig, std::span<const ExpectedCell> cells) {
 
 // The menu's columns of a row, trailing blanks removed.
 inline std::string MenuText(const Rig& rig, int row) {
-  std::string text = rig.Text(row, platform::MenuColumn, platform::MainRegion.Right);
+  std::string text = rig.Text(row, MenuColumn, MainRegion.Right);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
-}
-
-// Every cell, its colours and the cursor.
-inline bool SameScreen(const Rig& a, const Rig& b) {
-  for (int row = 1; row <= platform::ScreenHeight; ++row) {
-    for (int column = 1; column <= platform::ScreenWidth; ++column) {
-      const platform::Cell& x = a.At(column, row);
-      const platform::Cell& y = b.At(column, row);
-      if (x.Code != y.Code || x.Fg != y.Fg || x.Bg != y.Bg) return false;
-    }
-  }
-  return a.console.CursorColumn() == b.console.CursorColumn() &&
-         a.console.CursorRow() == b.console.CursorRow();
 }
 
 inline std::string Repeat(std::string_view keys, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += keys;
   return out;
-}
-
-// Start-up, then a change to the state such as only a settings file written
-// elsewhere could make, then the main menu on the keys.
-inline void RunWith(Rig& rig, const std::function<void(State&)>& change, std::string_view keys) {
-  StartUp(rig.program);
-  change(rig.program);
-  rig.program.CurrentTable = rig.program.UseFlats ? rig.program.FlatTable : rig.program.SharpTable;
-  rig.terminal.Feed(keys);
-  try {
-    for (;;) MainMenuPass(rig.program);
-  } catch (const KeysExhausted&) {
-  }
 }
 
 }  // namespace korvu::test

@@ -1,7 +1,8 @@
-#include "app/program.h"
+#include "app/main_menu.h"
 
 #include <array>
-#include <string_view>
+#include <cstddef>
+#include <span>
 
 #include "app/preferences.h"
 #include "app/settings.h"
@@ -21,48 +22,27 @@ namespace korvu {
 
 namespace {
 
-struct MainMenuEntry {
-  int Row;  // 0: a key the menu does not show
-  char Key;
-  std::string_view Label;
-  std::string_view Text;
-  void (*Action)(Program&);
-};
-
-void ToggleSpellingAction(Program& p) {
-  ToggleSpelling(p);
-}
-void ExitAction(Program& p) {
-  ExitSequence(p);
-}
-
-constexpr std::array<MainMenuEntry, 9> MainMenu = {{
-    {9, '1', "1  ", "TUNING", TuningMenu},
-    {10, '2', "2  ", "KEY", KeyMenu},
-    {11, '3', "3  ", "CHORD", ChordMenu1},
-    {12, '4', "4  ", "NOTES", NotesMenu},
-    {13, '5', "5  ", "SHARPS/FLATS", ToggleSpellingAction},
-    {14, 'S', "S  ", "SAVE Current Fretboard", SaveMenu},
-    {15, 'X', "X  ", "EXIT from Program", ExitAction},
-    {0, '+', "", "", EditCursorChar},
-    {0, '>', "", "", EditIndent},
+// The menu never goes back: X leaves the program.
+constexpr std::array<MenuItem, 9> MainMenu = {{
+    {"1", "1  ", "TUNING", StayAfter<TuningMenu>},
+    {"2", "2  ", "KEY", StayAfter<KeyMenu>},
+    {"3", "3  ", "CHORD", StayAfter<ChordMenu1>},
+    {"4", "4  ", "NOTES", StayAfter<NotesMenu>},
+    {"5", "5  ", "SHARPS/FLATS", StayAfter<ToggleSpelling>},
+    {"S", "S  ", "SAVE Current Fretboard", StayAfter<SaveMenu>},
+    {"X", "X  ", "EXIT from Program", StayAfter<ExitSequence>},
+    {"+", "", "", StayAfter<EditCursorChar>},
+    {">", "", "", StayAfter<EditIndent>},
 }};
+// The keys after these rows are read but not shown.
+constexpr std::size_t ShownRows = 7;
+static_assert(MainMenuChoiceRow == FirstMenuRow + static_cast<int>(ShownRows) + 1);
 
-constexpr auto MainMenuKeys = KeysOf(MainMenu);
+constexpr MenuKeys MainMenuKeys = KeysOf(MainMenu);
 
 void DrawMainMenu(Program& p) {
-  p.Con.GotoXY(MenuColumn, 7);
-  UseNormalColours(p);
-  p.Con.Write("MAIN MENU     ");
-  UseHighlightColours(p);
-  p.Con.Write(p.ViewTitle);
-  p.Con.ClrEol();
-  DrawMenuSeparator(p, 8);
-  for (const MainMenuEntry& entry : MainMenu) {
-    if (entry.Row != 0) DrawMenuItem(p, entry.Row, entry.Label, entry.Text);
-  }
-  DrawMenuSeparator(p, 16);
-  DrawChoiceRow(p, 17);
+  DrawMenuHeading(p, "MAIN MENU     ", p.ViewTitle, UseHighlightColours);
+  DrawMenuEnd(p, DrawMenuItems(p, FirstMenuRow, std::span(MainMenu).first<ShownRows>()));
 }
 
 }  // namespace
@@ -85,7 +65,7 @@ void StartUp(Program& p) {
   SelectMainRegion(p);
   p.Con.SetDirectVideo(true);
   SetStartUpValues(p, p.Dir);
-  p.PrinterFile.Prepare();
+  p.Printer.Prepare();
   DrawTitleHeader(p);
   DrawNeckFrame(p);
 }
@@ -94,7 +74,7 @@ void SetStartUpValues(State& s, platform::WorkDir& dir) {
   SetDefaults(s);
   SetStandardTuning(s);
   ReadSettings(dir, s);
-  if (!s.UseFlats) s.CurrentTable = s.SharpTable;
+  s.CurrentTable = SpellingTable(s);
 }
 
 void MainMenuPass(Program& p) {
@@ -104,14 +84,12 @@ void MainMenuPass(Program& p) {
   DrawStatusPanel(p, p.CurrentTable);
   DrawMainMenu(p);
   p.MainMenuKey = ReadMenuKey(p, MainMenuKeys);
-  for (const MainMenuEntry& entry : MainMenu) {
-    if (entry.Key == p.MainMenuKey) entry.Action(p);
-  }
+  ActOnMenuKey(p, MainMenu, p.MainMenuKey);
 }
 
 void ExitSequence(Program& p) {
   if (p.ReportFileOpen) p.ReportFile.Close();
-  p.PrinterFile.Close();
+  p.Printer.Close();
   WriteSettings(p);
   p.Con.RestoreTextMode();
   p.Con.TextBackground(0);

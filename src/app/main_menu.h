@@ -1,4 +1,4 @@
-// The program body: start-up, the main menu and the exit sequence.
+// The program's run: start-up, the main menu pass after pass, and the exit sequence.
 #pragma once
 
 #include "app/defaults.h"
@@ -6,6 +6,9 @@
 #include "screen/program.h"
 
 namespace korvu {
+
+// The row of the main menu's CHOICE prompt, where its hidden keys prompt too.
+inline constexpr int MainMenuChoiceRow = 17;
 
 // The state start-up leaves before anything is drawn: the defaults, the
 // standard tuning, the settings file of the directory, the table of its spelling.
