@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "app/main_menu.h"
 #include "print/chords_command.h"
 #include "print/name_command.h"
 #include "print/shapes_command.h"
