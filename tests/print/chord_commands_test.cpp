@@ -10,6 +10,7 @@
 #include "print/chords_command.h"
 #include "print/name_command.h"
 #include "print/shapes_command.h"
+#include "print/sheet_command.h"
 #include "support/rig.h"
 
 namespace korvu {
@@ -213,6 +214,43 @@ TEST(ChordsCommand, TheChordsOfAKey) {
   EXPECT_EQ(Count(boxes.Out, "<g class=\"box\">"), 14U);
 }
 
+TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t charts;
+    std::string size;
+  };
+  const std::vector<Case> cases = {
+      {{"chord e 7"}, 1, "width=\"210mm\" height=\"297.0mm\""},
+      {{"key a minor-pentatonic --from 5 --to 8", "chord e 7", "shapes am --limit 3"},
+       3,
+       "width=\"210mm\" height=\"297.0mm\""},
+      {{"print key c", "chords c major", "--page", "letter", "--columns", "1"},
+       2,
+       "width=\"215mm\" height=\"279.4mm\""},
+  };
+  for (const Case& c : cases) {
+    const PrintOutcome out = Command(RunSheetCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(Count(out.Out, "<svg "), c.charts + 1) << c.args[0];
+    EXPECT_NE(out.Out.find(c.size), std::string::npos) << c.args[0];
+  }
+}
+
+TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
+  const PrintOutcome plain = Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2"});
+  const PrintOutcome quiz =
+      Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2", "--quiz"});
+  ASSERT_EQ(quiz.Status, 0) << quiz.Err;
+  EXPECT_EQ(Count(plain.Out, "<circle class=\"note"), Count(quiz.Out, "<circle class=\"note"));
+  EXPECT_EQ(Count(quiz.Out, "class=\"note tonic\""), Count(plain.Out, "class=\"note tonic\""));
+  // Only the roots keep a colour and a label.
+  EXPECT_EQ(Count(quiz.Out, "fill=\"#dbe5f3\""), 0U);
+  const PrintOutcome neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
+  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note\""));
+  EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
+}
+
 // Every wrong command line: status 2, one line naming the command, nothing on
 // standard output.
 TEST(ChordCommands, WrongCommandLines) {
@@ -266,6 +304,27 @@ TEST(ChordCommands, WrongCommandLines) {
        "korvu chords: chords are built on a scale of seven notes, not 'blues'"},
       {RunChordsCommand, {"c", "nonsense"}, "korvu chords: unknown scale type 'nonsense'"},
       {RunChordsCommand, {"c", "major", "--limit", "2"}, "korvu chords: unknown option '--limit'"},
+      {RunChordsCommand,
+       {"c", "major", "--quiz"},
+       "korvu chords: --quiz empties the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--quiz"},
+       "korvu shapes: --quiz empties the boxes' dots: it needs --svg"},
+      {RunSheetCommand, {}, "korvu sheet: sheet takes 1 to 24 charts"},
+      {RunSheetCommand,
+       {"chord e", "--columns", "5"},
+       "korvu sheet: --columns takes a number from 1 to 4, not '5'"},
+      {RunSheetCommand,
+       {"chord e", "--page", "a3"},
+       "korvu sheet: --page takes a4 or letter, not 'a3'"},
+      {RunSheetCommand, {"chord e", " "}, "korvu sheet: chart 2 is empty"},
+      {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord symbol"},
+      {RunSheetCommand,
+       {"chords c blues"},
+       "korvu sheet: chart 1 ('chords c blues'): chords are built"},
+      {RunSheetCommand,
+       {"key c --indent 2"},
+       "korvu sheet: chart 1 ('key c --indent 2'): --indent is for the text"},
   };
   for (const Case& c : cases) {
     const PrintOutcome out = Command(c.runner, c.args);
