@@ -105,10 +105,9 @@ void PrintTable(const std::string& self) {
   std::string slowestName;
   for (const Collected::Result& result : collected.results) {
     if (result.Name == "shapes/every-chord") {
-      korvu::bench::PrintRow("shapes, " + std::to_string(static_cast<int>(chords)) +
-                                 " chords, frets 0-15 (CPU, median)",
-                             Duration(result.CpuNs), "", "",
-                             self + " --benchmark_filter=shapes/every-chord");
+      korvu::bench::PrintRow(
+          "shapes, all " + std::to_string(static_cast<int>(chords)) + " chords (CPU, median)",
+          Duration(result.CpuNs), "", "", self + " --benchmark_filter=shapes/every-chord");
       korvu::bench::PrintRow("shapes, mean per chord", Duration(result.CpuNs / chords), "< 5 ms",
                              korvu::bench::Verdict(result.CpuNs / chords < ChordTargetNs),
                              self + " --benchmark_filter=shapes/every-chord");
