@@ -21,8 +21,6 @@
 #include "bench/table.h"
 #include "support/scratch_dir.h"
 
-extern char** environ;
-
 namespace {
 
 using korvu::bench::PrintRow;
@@ -49,6 +47,7 @@ const std::array<Chart, 2> Charts = {{
 // One run of the command, standard output to `out`; its wall time in microseconds.
 double TimedRun(const std::vector<std::string>& command, const char* out) {
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;

@@ -410,6 +410,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   Chart c;
   const std::vector<TheoryString> strings = StringsFor(s, r, spell);
   std::vector<std::string> names;
+  names.reserve(strings.size());
   for (const TheoryString& string : strings) names.push_back(string.Name);
   c.Tuning = Listed(names);
   if (r.Tuning.empty()) {

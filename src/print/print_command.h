@@ -17,9 +17,6 @@ namespace korvu {
 // the SVG picture.
 std::string PrintedChart(const State& startUp, const PrintRequest& request);
 
-// What korvu print --help writes.
-std::string PrintUsage();
-
 struct PrintOutcome {
   int Status = 0;
   std::string Out;  // for standard output: empty unless Status is 0

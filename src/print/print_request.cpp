@@ -550,6 +550,7 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
 
 std::vector<PrintOptionText> PrintOptionTexts() {
   std::vector<PrintOptionText> texts;
+  texts.reserve(PrintOptions.size());
   for (const PrintOption& option : PrintOptions) texts.push_back(option.Shown);
   return texts;
 }

@@ -126,8 +126,8 @@ int PitchOf(TypedNote note) {
 
 std::string NameOf(TypedNote note) {
   constexpr std::array<std::string_view, 5> Accidentals = {"bb", "b", "", "#", "x"};
-  return std::string(1, note.Letter) +
-         std::string(Accidentals[static_cast<std::size_t>(note.Alter + 2)]);
+  const int at = note.Alter + 2;
+  return std::string(1, note.Letter) + std::string(Accidentals[static_cast<std::size_t>(at)]);
 }
 
 std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree) {
@@ -153,7 +153,8 @@ std::string DegreeOf(TypedNote tonic, TypedNote note) {
   const int alter =
       Alteration(PitchOf(note) - PitchOf(tonic), NaturalPitch[static_cast<std::size_t>(steps)]);
   if (alter < -2 || alter > 2) return {};
-  return std::string(Accidentals[static_cast<std::size_t>(alter + 2)]) + std::to_string(steps + 1);
+  const int at = alter + 2;
+  return std::string(Accidentals[static_cast<std::size_t>(at)]) + std::to_string(steps + 1);
 }
 
 std::string TypeWord(const VocabularyType& type) {

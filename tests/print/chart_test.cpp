@@ -185,6 +185,7 @@ TEST(Charts, EveryTypeSpelledByTheLetterRule) {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         const std::vector<std::string> listed = NamesListed(LineAfter(text, "Notes:     "));
         std::vector<std::string> names;
+        names.reserve(expected.size());
         for (const auto& [semitones, name] : expected) names.push_back(name);
         if (expected.size() == DegreesOf(type).size()) {
           EXPECT_EQ(listed, names) << Describe(args);
