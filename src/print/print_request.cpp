@@ -248,9 +248,7 @@ constexpr std::array<PrintOption, 15> PrintOptions = {{
     {{"--capo", "N", "a capo at fret N (1 to 12): the open row is the notes at the capo"},
      ParseCapo},
     {{"--root", "NOTE", "with notes: the root the degrees and --spell key count from"}, ParseRoot},
-    {{"--chord", "CHORD",
-      "with a key: the chord's tones filled, its other notes hollow (--chord e 7)"},
-     nullptr},
+    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
     {{"--help", "", "this help (also -h)"}, nullptr},
 }};
 
