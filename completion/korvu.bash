@@ -1,14 +1,14 @@
 # bash completion for korvu: the print subcommand's views, scale and chord types,
-# tunings, note names and options. Needs nothing but bash itself.
+# tunings, note names and options, and the chord commands' words. Needs nothing but bash itself.
 
 # The lists below are made from korvu's tables: scripts/update-lists
 # The words of each view, as korvu print takes them: types whatever their
 # case, as the program takes them; a label with blanks is one candidate.
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
-  --degrees --frets --from --to --capo --root --help)
+  --degrees --frets --from --to --capo --root --chord --help)
 _korvu_value_options=(--tuning --spell --indent --frets --from --to --capo
-  --root)
+  --root --chord)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
@@ -59,12 +59,49 @@ _korvu_reply() {
   done
 }
 
+# The chord commands: their options, and for shapes and chords the root or
+# tonic, then the type.
+_korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes --inversions
+  --limit --svg --quiz --degrees --names)
+_korvu_chord_command() {
+  local cur=$1 options=()
+  case ${COMP_WORDS[1]} in
+    shapes) options=("${_korvu_shapes_options[@]}") ;;
+    name) options=(--tuning --capo) ;;
+    chords) options=(--tuning --svg --quiz) ;;
+    sheet) options=(--page --columns --quiz) ;;
+  esac
+  case ${COMP_WORDS[COMP_CWORD - 1]} in
+    --page)
+      _korvu_reply "$cur" a4 letter
+      return
+      ;;
+    --tuning | --frets | --from | --to | --capo | --span | --limit | --columns) return ;;
+  esac
+  if [[ $cur == -* || ${COMP_WORDS[1]} == sheet ]]; then
+    _korvu_reply "$cur" "${options[@]}"
+    return
+  fi
+  case ${COMP_WORDS[1]}:$COMP_CWORD in
+    shapes:2 | name:* | chords:2) _korvu_reply "$cur" "${_korvu_notes[@]}" ;;
+    shapes:3) _korvu_reply "$cur" "${_korvu_chord_types[@]}" ;;
+    chords:3) _korvu_reply "$cur" "${_korvu_scale_types[@]}" ;;
+    *) _korvu_reply "$cur" "${options[@]}" ;;
+  esac
+}
+
 _korvu() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   if [ "$COMP_CWORD" -eq 1 ]; then
-    _korvu_reply "$cur" print --help --version
+    _korvu_reply "$cur" print shapes name chords sheet --help --version
     return
   fi
+  case ${COMP_WORDS[1]} in
+    shapes | name | chords | sheet)
+      _korvu_chord_command "$cur"
+      return
+      ;;
+  esac
   [ "${COMP_WORDS[1]}" = print ] || return
 
   case ${COMP_WORDS[COMP_CWORD - 1]} in

@@ -10,7 +10,11 @@
 #include "platform/runtime_error.h"
 #include "platform/version.h"
 #include "platform/video_bios.h"
+#include "print/chords_command.h"
+#include "print/name_command.h"
 #include "print/print_command.h"
+#include "print/shapes_command.h"
+#include "print/sheet_command.h"
 
 namespace {
 
@@ -20,6 +24,10 @@ constexpr std::string_view Version = "korvu " KORVU_VERSION "\n";
 constexpr std::string_view Help =
     "Usage: korvu\n"
     "       korvu print [VIEW] [OPTIONS]\n"
+    "       korvu shapes CHORD [OPTIONS]\n"
+    "       korvu name NOTE... | SHAPE [OPTIONS]\n"
+    "       korvu chords TONIC [SCALE] [OPTIONS]\n"
+    "       korvu sheet CHART... [OPTIONS]\n"
     "A chart of the guitar neck on an 80 x 25 text screen: the notes of scales,\n"
     "chords and free note lists on every string and fret, in any tuning.\n"
     "\n"
@@ -68,6 +76,8 @@ constexpr std::string_view Help =
     "  --from F, --to T        only frets F to T, as on the neck\n"
     "  --capo N                a capo at fret N (1 to 12)\n"
     "  --root NOTE             with notes: the root of the degrees\n"
+    "  --chord CHORD           with a key: the chord's tones filled, its other\n"
+    "                          notes hollow (key a minor --chord e 7)\n"
     "  --help, -h              the types, tunings and options of print\n"
     "Names are a letter and # or b, in any case: ab, F#, bb. The tuning and the\n"
     "spelling are those of KORVU.DAT unless an option gives them; print never\n"
@@ -76,11 +86,35 @@ constexpr std::string_view Help =
     "  korvu print chord g 7 --svg > g7.svg\n"
     "  korvu print key ab harmonic --spell key\n"
     "\n"
+    "Chord shapes, chord names, the chords of a key and worksheets:\n"
+    "  korvu shapes CHORD      the playable shapes, lowest position first, then\n"
+    "                          fewer fingers, then more strings: one line each\n"
+    "                          (x32010  C E G C E  1 3 5 1 3  fingers x32010)\n"
+    "      CHORD is a symbol (Cmaj7, F#m7b5) or a root and a type (c 7)\n"
+    "      --tuning, --frets N, --from F, --to T, --capo N  the neck, as in print\n"
+    "      --span N (3-6, 4)   the frets a hand spans\n"
+    "      --inner-mutes       a muted string may lie between sounding ones\n"
+    "      --inversions        another chord tone in the bass too (C/E)\n"
+    "      --limit N           the first N shapes\n"
+    "      --svg               chord boxes; --degrees or --names in the dots\n"
+    "                          in place of the fingers; --quiz empties them\n"
+    "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
+    "  korvu name x02010       or a shape sounds in the tuning (--tuning, --capo):\n"
+    "                          the root in the bass first, then fewer tones left\n"
+    "                          out, then fewer tones; status 1 for none\n"
+    "  korvu chords c major    the triads and sevenths of a seven-note key with\n"
+    "                          their numerals; --svg a box each (--tuning, --quiz)\n"
+    "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
+    "                          charts of print, shapes or chords on one page as\n"
+    "                          SVG: --page a4|letter, --columns N (1-4, 2), --quiz\n"
+    "                          (every circle empty but the root)\n"
+    "\n"
     "The terminal must be at least 80 x 25. NO_COLOR set to anything but empty\n"
     "gives the monochrome screen.\n"
     "\n"
     "Exit status:\n"
     "  0                   left with X, or a chart printed\n"
+    "  1                   name: no chord; shapes: no playable shape\n"
     "  2                   a wrong command line; for print, nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
@@ -106,14 +140,36 @@ void FinishStandardOutput() {
   }
 }
 
+using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
+                                              const std::function<void(korvu::State&)>&);
+
+// The commands that write a chart, a list or a picture without a terminal.
+struct Command {
+  std::string_view Word;
+  CommandRunner Run;
+};
+
+constexpr std::array Commands = {
+    Command{"print", korvu::RunPrintCommand}, Command{"shapes", korvu::RunShapesCommand},
+    Command{"name", korvu::RunNameCommand},   Command{"chords", korvu::RunChordsCommand},
+    Command{"sheet", korvu::RunSheetCommand},
+};
+
+const Command* CommandOf(std::string_view word) {
+  for (const Command& command : Commands) {
+    if (command.Word == word) return &command;
+  }
+  return nullptr;
+}
+
 // A failed read of the settings file, or a failed write of standard output,
 // ends the command as a run-time error does.
-int PrintChart(int argc, char** argv) {
+int RunCommand(const Command& command, int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 2, argv + argc);
   platform::WorkDir dir;
   try {
     const korvu::PrintOutcome outcome =
-        korvu::RunPrintCommand(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
+        command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
     Print(stdout, outcome.Out);
     FinishStandardOutput();
@@ -151,7 +207,7 @@ int Tell(const Answer& answer) {
 // arguments, and an answer takes none after its option.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
-  if (arg == "print") return PrintChart(argc, argv);
+  if (const Command* command = CommandOf(arg)) return RunCommand(*command, argc, argv);
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
   const char* wrong = answer != nullptr ? argv[2] : argv[1];

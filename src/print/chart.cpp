@@ -127,7 +127,7 @@ bool MenusDrawIt(const PrintRequest& r) {
   return r.View != PrintView::Formula && (type == nullptr || type->MenuType != NoMenuType) &&
          r.Spelling != PrintSpelling::Key && !(r.View == PrintView::Notes && r.HasTonic) &&
          !r.NeckGiven && (r.Tuning.empty() || r.Tuning.size() == ScreenStrings) &&
-         !(r.Degrees && !r.Svg);
+         !(r.Degrees && !r.Svg) && !r.HasOverChord;
 }
 
 void ComposeChart(State& s, const PrintRequest& r) {
@@ -359,6 +359,40 @@ std::vector<TheoryString> StringsFor(const State& s, const PrintRequest& r, cons
   return strings;
 }
 
+// The chord of --chord, its symbol added to the titles.
+TheorySet OverChord(const Spelling& spell, Chart& c) {
+  const PrintRequest& r = spell.R;
+  if (!r.HasOverChord) return {};
+  const VocabularyType& type = ChordVocabulary[static_cast<std::size_t>(r.OverType)];
+  // Its tones by its own degrees, whatever the key's spelling: E7's G#.
+  PrintRequest chord = r;
+  chord.Tonic = r.OverRoot;
+  chord.Spelling = PrintSpelling::Key;
+  std::vector<std::string> degrees;
+  for (const std::string_view d : DegreesOf(type)) degrees.emplace_back(d);
+  TheorySet set = SetOfDegrees(Spelling{spell.S, chord}, degrees);
+  const std::string symbol = NameOf(r.OverRoot) + std::string(type.Symbol);
+  c.Title += "  Chord: " + symbol;
+  c.PictureTitle += ", chord " + symbol + " (" + Spaced(NamesOf(set)) + ")";
+  return set;
+}
+
+// Over a key, the chord's tones stay filled, its root the marked one, and the
+// key's other notes are hollow in the picture and in lower case in the text.
+void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degrees) {
+  const auto tone = std::find_if(chord.Members.begin(), chord.Members.end(),
+                                 [&](const Member& m) { return m.Pitch == pitch; });
+  if (tone != chord.Members.end()) {
+    cell.Text = degrees ? tone->Degree : tone->Name;
+    cell.Picture = cell.Text;
+    cell.Tonic = pitch == chord.TonicPitch;
+    return;
+  }
+  cell.Tonic = false;
+  cell.Hollow = !cell.Picture.empty();
+  for (char& ch : cell.Text) ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
 }  // namespace
 
 Chart ChartFromTheory(const State& start, const PrintRequest& r) {
@@ -391,6 +425,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.LastFret = r.LastFret;
   c.ScreenNeck = strings.size() == ScreenStrings && r.FirstFret == 1 &&
                  r.LastFret == PictureFrets && r.Capo == 0;
+  const TheorySet over = OverChord(spell, c);
   for (int fret = 0; fret <= r.LastFret; ++fret) {
     std::vector<ChartCell> row;
     for (const TheoryString& string : strings) {
@@ -403,6 +438,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
         cell.Picture = cell.Text;
         cell.Tonic = pitch == set.TonicPitch;
       }
+      if (string.Pitch >= 0 && r.HasOverChord) MarkOverChord(cell, over, pitch, r.Degrees);
       row.push_back(cell);
     }
     c.Rows.push_back(row);

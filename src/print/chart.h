@@ -17,6 +17,8 @@ struct ChartCell {
   std::string Text;     // as the text shows it, blank-padded by the writer; empty for none
   std::string Picture;  // what a circle of the picture holds; empty for none
   bool Tonic = false;
+  bool Hollow = false;  // a circle outlined, not filled
+  bool Blank = false;   // a circle without its label, for a student to fill in
 };
 
 struct Chart {

@@ -55,6 +55,7 @@ struct NoteStyle {
 };
 constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
 constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
+constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", "1.5", "#000000"};
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -98,12 +99,12 @@ struct Geometry {
 };
 
 std::string Note(int x, int y, const ChartCell& cell) {
-  const NoteStyle& style = cell.Tonic ? TonicNote : PlainNote;
+  const NoteStyle& style = cell.Tonic ? TonicNote : cell.Hollow ? HollowNote : PlainNote;
   return "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
          "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
          std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
          "\"/>\n<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-         std::string(style.Text) + "\">" + Escaped(cell.Picture) + "</text>\n";
+         std::string(style.Text) + "\">" + Escaped(cell.Blank ? "" : cell.Picture) + "</text>\n";
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {

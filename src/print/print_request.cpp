@@ -229,7 +229,7 @@ struct PrintOption {
   bool (*Apply)(Parse&, std::string_view value);
 };
 
-constexpr std::array<PrintOption, 14> PrintOptions = {{
+constexpr std::array<PrintOption, 15> PrintOptions = {{
     {{"--tuning", "NAMES", "4 to 8 names in one word, the lowest string first, or a name"},
      ParseTuning},
     {{"--left-hand", "", "the left-handed tuning"}, TakeLeftHand},
@@ -244,6 +244,7 @@ constexpr std::array<PrintOption, 14> PrintOptions = {{
     {{"--to", "T", "(without --from, frets 1 to T)"}, ParseTo},
     {{"--capo", "N", "a capo at fret N (1 to 12): the open row sounds at the capo"}, ParseCapo},
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
+    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
     {{"--help", "", "this help (also -h)"}, nullptr},
 }};
 
@@ -471,9 +472,41 @@ bool ResolveNeck(Parse& p) {
   return !p.Failed();
 }
 
+// --chord and the words after it up to the next option: a root and a type or
+// one symbol, read as the chord view reads them.
+bool TakeOverChord(Parse& p, std::span<const std::string_view> args, Words& rest) {
+  const auto at = std::find_if(args.begin(), args.end(), [](std::string_view a) {
+    return a == "--chord" || a.starts_with("--chord=");
+  });
+  rest.assign(args.begin(), at);
+  if (at == args.end()) return true;
+  Words chord;
+  if (at->size() > std::string_view("--chord=").size()) chord.push_back(at->substr(8));
+  auto end = at + 1;
+  for (; end != args.end() && !end->starts_with("--"); ++end) chord.push_back(*end);
+  rest.insert(rest.end(), end, args.end());
+  if (std::find(end, args.end(), std::string_view("--chord")) != args.end()) {
+    p.Error = "--chord is given twice";
+    return false;
+  }
+  Parse over;
+  if (!ParseChord(over, chord)) {
+    p.Error = "--chord: " + over.Error;
+    return false;
+  }
+  p.Request.HasOverChord = true;
+  p.Request.OverRoot = over.Request.Tonic;
+  p.Request.OverType = over.Request.Type;
+  return true;
+}
+
 // What the options and the view ask for together.
 bool CheckCombination(Parse& p) {
   PrintRequest& r = p.Request;
+  if (r.HasOverChord && r.View != PrintView::Key) {
+    p.Error = "--chord shows a chord over a key: it needs the key view";
+    return false;
+  }
   if (p.HasRoot && r.View != PrintView::Notes) {
     p.Error = "--root gives the notes view a root; the other views have their own";
     return false;
@@ -500,7 +533,9 @@ bool CheckCombination(Parse& p) {
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
   Parse p;
   Words words;
-  if (TakeOptions(p, args, words) && !p.Request.Help && ParseView(p, words)) {
+  Words rest;
+  if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Request.Help &&
+      ParseView(p, words)) {
     CheckCombination(p);
   }
   if (p.Failed()) return {false, {}, "korvu print: " + p.Error};

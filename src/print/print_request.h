@@ -38,6 +38,10 @@ struct PrintRequest {
   int LastFret = TextFrets;
   int Capo = 0;
   bool NeckGiven = false;  // --frets, --from, --to or --capo
+  // --chord over a key: its tones filled among the key's notes, the others hollow.
+  bool HasOverChord = false;
+  TypedNote OverRoot;
+  int OverType = 0;  // in ChordVocabulary
 };
 
 struct ParsedPrint {

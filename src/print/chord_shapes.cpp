@@ -1,0 +1,302 @@
+#include "print/chord_shapes.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <tuple>
+
+namespace korvu {
+
+namespace {
+
+constexpr int Octave = 12;
+constexpr int MaxTabFret = 24;
+constexpr int SingleDigitFrets = 9;
+
+int PitchClass(int pitch) {
+  return ((pitch % Octave) + Octave) % Octave;
+}
+
+// The number of a degree name without its accidentals: 9 for "b9", 5 for "5".
+int DegreeNumber(std::string_view degree) {
+  const std::size_t digits = degree.find_first_of("0123456789");
+  if (digits == std::string_view::npos) return 0;
+  int number = 0;
+  std::from_chars(degree.data() + digits, degree.data() + degree.size(), number);
+  return number;
+}
+
+// The frets of one fret, lowest string first, and whether one finger can lay
+// across them: nothing lower, open or muted between the outer two.
+struct FretGroup {
+  int Fret = 0;
+  unsigned Strings = 0;
+  int Count = 0;
+  bool Barre = false;
+};
+
+struct FretGroups {
+  std::array<FretGroup, MaxShapeStrings> Groups{};
+  int Size = 0;
+};
+
+FretGroups GroupByFret(const ChordShape& shape) {
+  FretGroups found;
+  for (int s = 0; s < shape.Strings; ++s) {
+    const int fret = shape.Frets[static_cast<std::size_t>(s)];
+    if (fret <= 0) continue;
+    auto* const end = found.Groups.begin() + found.Size;
+    auto* at = std::find_if(found.Groups.begin(), end,
+                            [fret](const FretGroup& g) { return g.Fret >= fret; });
+    if (at == end || at->Fret != fret) {
+      std::move_backward(at, end, end + 1);
+      *at = FretGroup{.Fret = fret};
+      ++found.Size;
+    }
+    at->Strings |= 1U << s;
+    ++at->Count;
+  }
+  for (int g = 0; g < found.Size; ++g) {
+    FretGroup& group = found.Groups[static_cast<std::size_t>(g)];
+    const int low = std::countr_zero(group.Strings);
+    const int high = 31 - std::countl_zero(group.Strings);
+    group.Barre = group.Count > 1;
+    for (int s = low; s <= high && group.Barre; ++s) {
+      group.Barre = shape.Frets[static_cast<std::size_t>(s)] >= group.Fret;
+    }
+  }
+  return found;
+}
+
+// The barred groups: the fewest that bring the fingers within four, the
+// lowest frets first; -1 when none do.
+int ChooseBarres(const FretGroups& groups, int fretted) {
+  if (fretted <= MaxFingers) return 0;
+  int best = -1;
+  auto preferred = [&groups](unsigned a, unsigned b) {
+    if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
+    // Of as many barres, the one reaching the lower fret first.
+    for (int g = 0; g < groups.Size; ++g) {
+      const unsigned bit = 1U << g;
+      if ((a & bit) != (b & bit)) return (a & bit) != 0;
+    }
+    return false;
+  };
+  for (unsigned barres = 1; barres < (1U << groups.Size); ++barres) {
+    int count = fretted;
+    bool possible = true;
+    for (int g = 0; g < groups.Size && possible; ++g) {
+      if ((barres & (1U << g)) == 0) continue;
+      const FretGroup& group = groups.Groups[static_cast<std::size_t>(g)];
+      possible = group.Barre;
+      count -= group.Count - 1;
+    }
+    if (possible && count <= MaxFingers &&
+        (best < 0 || preferred(barres, static_cast<unsigned>(best)))) {
+      best = static_cast<int>(barres);
+    }
+  }
+  return best;
+}
+
+struct Search {
+  const ShapeNeck& Neck;
+  const ShapeRules& Rules;
+  std::array<int, Octave> ToneOf{};  // by pitch class above the root, -1 for none
+  unsigned Required = 0;
+  unsigned All = 0;
+  int Strings = 0;
+  bool OpenAllowed = false;
+  int Low = 0;  // the window of the position being searched
+  int High = 0;
+  std::vector<ChordShape>& Found;
+  ChordShape Current{};
+  std::array<int, MaxShapeStrings> OpenClass{};
+
+  // Phase: 0 before the first sounding string, 1 while strings sound, 2 after
+  // a mute that followed a sounding string.
+  void Try(int s, int phase, unsigned present, bool atLow, int sounding);
+  void Place(int s, int fret, int phase, unsigned present, bool atLow, int sounding);
+  void Finish(unsigned present, int sounding);
+};
+
+void Search::Try(int s, int phase, unsigned present, bool atLow, int sounding) {
+  if (s == Strings) {
+    if (atLow) Finish(present, sounding);
+    return;
+  }
+  const auto at = static_cast<std::size_t>(s);
+  Current.Frets[at] = MutedString;
+  Current.Tones[at] = -1;
+  Try(s + 1, phase == 1 ? 2 : phase, present, atLow, sounding);
+  if (phase == 2 && !Rules.InnerMutes) return;
+  if (OpenAllowed) Place(s, 0, phase, present, atLow, sounding);
+  for (int fret = Low; fret <= High; ++fret) Place(s, fret, phase, present, atLow, sounding);
+}
+
+void Search::Place(int s, int fret, int phase, unsigned present, bool atLow, int sounding) {
+  const auto at = static_cast<std::size_t>(s);
+  const int tone = ToneOf[static_cast<std::size_t>(PitchClass(OpenClass[at] + fret))];
+  if (tone < 0) return;
+  if (phase == 0 && tone != 0 && !Rules.Inversions) return;
+  Current.Frets[at] = fret;
+  Current.Tones[at] = tone;
+  if (phase == 0) Current.BassTone = tone;
+  Try(s + 1, 1, present | (1U << tone), atLow || fret == Low, sounding + 1);
+}
+
+void Search::Finish(unsigned present, int sounding) {
+  if ((present & Required) != Required) return;
+  ChordShape shape = Current;
+  shape.Sounding = sounding;
+  shape.LeftOut = All & ~present;
+  if (AssignFingers(shape)) Found.push_back(shape);
+}
+
+auto RankOf(const ChordShape& shape) {
+  return std::make_tuple(shape.Position, shape.FingerCount, -shape.Sounding, shape.BassTone != 0,
+                         std::popcount(shape.LeftOut), shape.Frets);
+}
+
+}  // namespace
+
+unsigned OmittableTones(std::span<const ChordTone> tones) {
+  constexpr std::size_t ManyTones = 5;
+  constexpr int Eleventh = 11;
+  if (tones.size() < ManyTones) return 0;
+  int top = 0;
+  for (const ChordTone& tone : tones) top = std::max(top, DegreeNumber(tone.Degree));
+  unsigned omittable = 0;
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    const std::string_view degree = tones[i].Degree;
+    const bool extension =
+        top >= Eleventh && (degree == "9" || degree == "11") && DegreeNumber(degree) < top;
+    if (degree == "5" || extension) omittable |= 1U << i;
+  }
+  return omittable;
+}
+
+bool AssignFingers(ChordShape& shape) {
+  const FretGroups groups = GroupByFret(shape);
+  shape.Fingers.fill(0);
+  shape.Position = groups.Size == 0 ? 0 : groups.Groups[0].Fret;
+  int fretted = 0;
+  for (int g = 0; g < groups.Size; ++g) fretted += groups.Groups[static_cast<std::size_t>(g)].Count;
+  const int barres = ChooseBarres(groups, fretted);
+  if (barres < 0) return false;
+  int count = fretted;
+  for (int g = 0; g < groups.Size; ++g) {
+    if ((static_cast<unsigned>(barres) & (1U << g)) != 0) {
+      count -= groups.Groups[static_cast<std::size_t>(g)].Count - 1;
+    }
+  }
+  shape.FingerCount = count;
+  // One finger a fret from the lowest, as far as the fingers still to come allow.
+  int finger = 0;
+  int placed = 0;
+  for (int g = 0; g < groups.Size; ++g) {
+    const FretGroup& group = groups.Groups[static_cast<std::size_t>(g)];
+    const bool barred = (static_cast<unsigned>(barres) & (1U << g)) != 0;
+    for (int s = 0; s < shape.Strings; ++s) {
+      if ((group.Strings & (1U << s)) == 0) continue;
+      if (!barred || s == std::countr_zero(group.Strings)) {
+        const int byFret = group.Fret - shape.Position + 1;
+        finger = std::min(std::max(finger + 1, byFret), MaxFingers - (count - 1 - placed));
+        ++placed;
+      }
+      shape.Fingers[static_cast<std::size_t>(s)] = finger;
+    }
+  }
+  return true;
+}
+
+std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
+                                   const ShapeRules& rules) {
+  std::vector<ChordShape> found;
+  const int strings = static_cast<int>(neck.OpenPitches.size());
+  if (chord.Tones.empty() || chord.Tones.size() > MaxChordTones || strings < 1 ||
+      strings > MaxShapeStrings) {
+    return found;
+  }
+  Search search{.Neck = neck, .Rules = rules, .Found = found};
+  search.ToneOf.fill(-1);
+  for (std::size_t i = chord.Tones.size(); i-- > 0;) {
+    search.ToneOf[static_cast<std::size_t>(PitchClass(chord.Tones[i].Semitones))] =
+        static_cast<int>(i);
+  }
+  search.All = (1U << chord.Tones.size()) - 1;
+  search.Required = search.All & ~OmittableTones(chord.Tones);
+  search.Strings = strings;
+  search.Current.Strings = strings;
+  search.Current.Frets.fill(MutedString);
+  search.Current.Tones.fill(-1);
+  for (int s = 0; s < strings; ++s) {
+    search.OpenClass[static_cast<std::size_t>(s)] =
+        PitchClass(neck.OpenPitches[static_cast<std::size_t>(s)] - chord.Root);
+  }
+  search.OpenAllowed = neck.From <= 1;
+  // Each position once, by its lowest fretted fret: 0 for the open strings alone.
+  if (search.OpenAllowed) {
+    search.Low = 1;
+    search.High = 0;
+    search.Try(0, 0, 0, true, 0);
+  }
+  for (int low = std::max(neck.From, 1); low <= neck.To; ++low) {
+    search.Low = low;
+    search.High = std::min(low + rules.Span - 1, neck.To);
+    search.Try(0, 0, 0, false, 0);
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const ChordShape& a, const ChordShape& b) { return RankOf(a) < RankOf(b); });
+  return found;
+}
+
+std::string TabText(std::span<const int> frets) {
+  const bool wide =
+      std::any_of(frets.begin(), frets.end(), [](int fret) { return fret > SingleDigitFrets; });
+  std::string text;
+  for (const int fret : frets) {
+    if (wide && !text.empty()) text += '-';
+    text += fret == MutedString ? "x" : std::to_string(fret);
+  }
+  return text;
+}
+
+std::string FingerText(const ChordShape& shape) {
+  std::string text;
+  for (int s = 0; s < shape.Strings; ++s) {
+    const auto at = static_cast<std::size_t>(s);
+    if (shape.Frets[at] == MutedString) {
+      text += 'x';
+    } else {
+      text += static_cast<char>('0' + shape.Fingers[at]);
+    }
+  }
+  return text;
+}
+
+bool ParseTab(std::string_view text, int strings, std::vector<int>& frets) {
+  frets.clear();
+  const bool wide = text.find('-') != std::string_view::npos;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = wide ? std::min(text.find('-', at), text.size()) : at + 1;
+    const std::string_view cell = text.substr(at, end - at);
+    int fret = 0;
+    if (cell == "x" || cell == "X") {
+      fret = MutedString;
+    } else {
+      const auto [stop, error] = std::from_chars(cell.data(), cell.data() + cell.size(), fret);
+      if (cell.empty() || error != std::errc{} || stop != cell.data() + cell.size() ||
+          fret > MaxTabFret || (cell.size() > 1 && cell[0] == '0')) {
+        return false;
+      }
+    }
+    frets.push_back(fret);
+    at = end + (wide ? 1 : 0);
+    if (wide && end == text.size() - 1) return false;  // a trailing hyphen
+  }
+  return static_cast<int>(frets.size()) == strings;
+}
+
+}  // namespace korvu

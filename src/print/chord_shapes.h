@@ -1,0 +1,89 @@
+// Chord shapes: every way of fingering a chord on a fretted neck of any
+// tuning, what each shape sounds, which fingers hold it, and its tab.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvu {
+
+inline constexpr int MaxShapeStrings = 8;
+inline constexpr int MaxChordTones = 12;
+inline constexpr int MutedString = -1;
+inline constexpr int MinShapeSpan = 3;
+inline constexpr int MaxShapeSpan = 6;
+inline constexpr int MaxFingers = 4;
+
+// One tone of a chord: its distance above the root and its degree name.
+struct ChordTone {
+  int Semitones = 0;  // 0 for the root; above 11 for the 9th, 11th and 13th
+  std::string_view Degree;
+};
+
+// A chord to finger: a root as a pitch class and its tones, the root first.
+struct ShapeChord {
+  int Root = 0;
+  std::span<const ChordTone> Tones;
+};
+
+// The neck the shapes lie on. Pitches count semitones on any fixed scale (only
+// their pitch class matters), the lowest string first, any capo already in
+// them. Frets count from the open string (or the capo); open strings sound
+// only when the range starts at the nut.
+struct ShapeNeck {
+  std::span<const int> OpenPitches;
+  int From = 0;
+  int To = 15;
+};
+
+struct ShapeRules {
+  int Span = 4;             // the fretted notes lie within this many frets
+  bool InnerMutes = false;  // a muted string may lie between two sounding ones
+  bool Inversions = false;  // another chord tone than the root may be in the bass
+};
+
+using StringFrets = std::array<int, MaxShapeStrings>;
+
+struct ChordShape {
+  int Strings = 0;
+  StringFrets Frets{};    // MutedString, 0 for open, or a fret; the lowest string first
+  StringFrets Fingers{};  // 0 where no finger stops the string, else 1 to 4
+  StringFrets Tones{};    // the chord tone each sounding string plays (its index), else -1
+  int Position = 0;       // the lowest fretted fret; 0 when every sounding string is open
+  int FingerCount = 0;    // a barre counts once
+  int Sounding = 0;
+  int BassTone = 0;      // the tone the lowest sounding string plays
+  unsigned LeftOut = 0;  // a bit per chord tone it does not sound
+};
+
+// The tones a shape of the chord may leave out: for five tones or more, the
+// perfect fifth, and for a chord whose top tone is an 11th or a 13th, the
+// plain 9th and 11th below it.
+unsigned OmittableTones(std::span<const ChordTone> tones);
+
+// Which fingers hold the fretted strings: as few barres as keep the count
+// within four, a barre on the lowest fret first, and one finger a fret where
+// the fingers allow it. False when four fingers cannot hold the shape.
+bool AssignFingers(ChordShape& shape);
+
+// Every playable shape that sounds the chord, from the lowest position up,
+// within a position by fewer fingers, then more strings sounding, then the
+// root in the bass, then fewer tones left out.
+std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
+                                   const ShapeRules& rules);
+
+// The frets from the lowest string up, "x" for a muted one ("x32010"), each
+// followed by a hyphen when any fret is above 9 ("x-10-12-12-12-10").
+std::string TabText(std::span<const int> frets);
+
+// The fingers in the same form: "x" muted, "0" open, else the finger.
+std::string FingerText(const ChordShape& shape);
+
+// A shape typed in tab form for a neck of `strings` strings; false when the
+// text is no such shape.
+bool ParseTab(std::string_view text, int strings, std::vector<int>& frets);
+
+}  // namespace korvu

@@ -1,0 +1,294 @@
+#include "print/chord_words.h"
+
+#include <algorithm>
+#include <array>
+
+#include "print/shape_types.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string TypeList() {
+  std::string list;
+  for (const VocabularyType& type : ChordVocabulary) {
+    if (!list.empty()) list += ", ";
+    list += TypeWord(type);
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string QuotedWord(std::string_view text) {
+  constexpr std::string_view Hex = "0123456789abcdef";
+  std::string out = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= ' ' && byte <= '~') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += Hex[byte / 16];
+      out += Hex[byte % 16];
+    }
+  }
+  return out + "'";
+}
+
+CommandWords SplitWords(std::string_view text) {
+  CommandWords words;
+  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
+       at = text.find_first_not_of(Blanks, at)) {
+    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+std::string JoinedWords(std::span<const std::string_view> words) {
+  std::string out;
+  for (const std::string_view word : words) {
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+std::optional<int> ParseCount(std::string_view value, int low, int high) {
+  constexpr std::size_t MaxDigits = 3;
+  if (value.empty() || value.size() > MaxDigits ||
+      value.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const int n = std::stoi(std::string(value));
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+std::optional<TypedChord> ParseTypedChord(std::span<const std::string_view> words,
+                                          std::string& error) {
+  if (words.empty()) {
+    error = "a chord is needed: a root and a type (c 7) or a symbol (Cmaj7)";
+    return std::nullopt;
+  }
+  if (words.size() == 1) {
+    const std::optional<ChordSymbol> symbol = ParseChordSymbol(words[0]);
+    if (symbol) {
+      if (const std::optional<TypedNote> root = ParseTypedNote(symbol->Root)) {
+        return TypedChord{*root, symbol->Type};
+      }
+    }
+    if (const std::optional<TypedNote> root = ParseTypedNote(words[0])) return TypedChord{*root, 0};
+    error =
+        QuotedWord(words[0]) +
+        " is no chord symbol (a root such as C, F# or Bb, then a type: " + "Cmaj7, F#m7b5, Gsus4)";
+    return std::nullopt;
+  }
+  const std::optional<TypedNote> root = ParseTypedNote(words[0]);
+  if (!root) {
+    error = "root " + QuotedWord(words[0]) +
+            " is not a note name (a letter A to G, then b, bb, # or x)";
+    return std::nullopt;
+  }
+  const std::string typed = JoinedWords(words.subspan(1));
+  const int type = FindChordType(typed);
+  if (type < 0) {
+    error = "unknown chord type " + QuotedWord(typed) + " (types: " + TypeList() + ")";
+    return std::nullopt;
+  }
+  return TypedChord{*root, type};
+}
+
+const std::vector<ChordTone>& TonesOf(int type) {
+  return ShapeTypeTable()[static_cast<std::size_t>(type)];
+}
+
+std::string SymbolOf(TypedNote root, int type) {
+  return NameOf(root) + std::string(ChordVocabulary[static_cast<std::size_t>(type)].Symbol);
+}
+
+TypedNote PlainNote(int pitch, bool flats) {
+  struct Plain {
+    char Letter;
+    int Alter;
+  };
+  constexpr std::array<Plain, 12> Sharps = {{{'C', 0},
+                                             {'C', 1},
+                                             {'D', 0},
+                                             {'D', 1},
+                                             {'E', 0},
+                                             {'F', 0},
+                                             {'F', 1},
+                                             {'G', 0},
+                                             {'G', 1},
+                                             {'A', 0},
+                                             {'A', 1},
+                                             {'B', 0}}};
+  constexpr std::array<Plain, 12> Flats = {{{'C', 0},
+                                            {'D', -1},
+                                            {'D', 0},
+                                            {'E', -1},
+                                            {'E', 0},
+                                            {'F', 0},
+                                            {'G', -1},
+                                            {'G', 0},
+                                            {'A', -1},
+                                            {'A', 0},
+                                            {'B', -1},
+                                            {'B', 0}}};
+  const Plain& p = (flats ? Flats : Sharps)[static_cast<std::size_t>(((pitch % 12) + 12) % 12)];
+  return {p.Letter, p.Alter};
+}
+
+std::string SpelledTone(TypedNote root, std::string_view degree) {
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!d) return "?";
+  if (const std::optional<TypedNote> note = SpellDegree(root, *d)) return NameOf(*note);
+  return NameOf(PlainNote(PitchOf(root) + d->Semitones, true));
+}
+
+TuningNotes TuningOfState(const State& s) {
+  TuningNotes tuning;
+  for (int string = 6; string >= 1; --string) {
+    std::string_view name = s.Tuning[string].View();
+    name = name.substr(0, name.find(' '));
+    tuning.push_back(ParseTypedNote(name).value_or(TypedNote{}));
+  }
+  return tuning;
+}
+
+std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error) {
+  const NamedTuning* named = FindTuning(value);
+  const CommandWords words = named != nullptr
+                                 ? CommandWords(StringsOf(*named).begin(), StringsOf(*named).end())
+                                 : SplitWords(value);
+  if (words.size() < static_cast<std::size_t>(MinStrings) ||
+      words.size() > static_cast<std::size_t>(MaxStrings)) {
+    std::string names;
+    for (const NamedTuning& t : NamedTunings)
+      names += (names.empty() ? "" : ", ") + std::string(t.Name);
+    error = "--tuning takes a tuning's name (" + names +
+            ") or 4 to 8 note names, the lowest string first, not " + QuotedWord(value);
+    return std::nullopt;
+  }
+  TuningNotes tuning;
+  for (const std::string_view word : words) {
+    const std::optional<TypedNote> note = ParseTypedNote(word);
+    if (!note) {
+      error = "--tuning: " + QuotedWord(word) +
+              " is not a note name (a letter A to G, then b, bb, # or x)";
+      return std::nullopt;
+    }
+    tuning.push_back(*note);
+  }
+  return tuning;
+}
+
+std::string TuningText(const TuningNotes& tuning) {
+  std::string text;
+  for (const TypedNote& note : tuning) text += (text.empty() ? "" : " ") + NameOf(note);
+  return text;
+}
+
+}  // namespace korvu
+
+namespace korvu {
+
+bool TakeTuning(NeckChoice& neck, std::string_view value, std::string& error) {
+  neck.Tuning = ParseTuningWords(value, error);
+  return neck.Tuning.has_value();
+}
+
+namespace {
+
+bool TakeFret(int& fret, std::string_view option, std::string_view value, int low, int high,
+              std::string& error) {
+  const std::optional<int> n = ParseCount(value, low, high);
+  if (!n) {
+    error = std::string(option) + " takes a fret from " + std::to_string(low) + " to " +
+            std::to_string(high) + ", not " + QuotedWord(value);
+    return false;
+  }
+  fret = *n;
+  return true;
+}
+
+}  // namespace
+
+bool TakeFrets(NeckChoice& neck, std::string_view value, std::string& error) {
+  return TakeFret(neck.Frets, "--frets", value, 1, MaxFret, error);
+}
+bool TakeFrom(NeckChoice& neck, std::string_view value, std::string& error) {
+  return TakeFret(neck.From, "--from", value, 0, MaxFret, error);
+}
+bool TakeTo(NeckChoice& neck, std::string_view value, std::string& error) {
+  return TakeFret(neck.To, "--to", value, 1, MaxFret, error);
+}
+bool TakeCapo(NeckChoice& neck, std::string_view value, std::string& error) {
+  return TakeFret(neck.Capo, "--capo", value, 1, MaxCapo, error);
+}
+
+bool CheckNeck(const NeckChoice& neck, std::string& error) {
+  const int to = neck.To < 0 ? neck.Frets : neck.To;
+  if (neck.From > to) {
+    error = "--from " + std::to_string(neck.From) + " lies above --to " + std::to_string(to);
+  } else if (to > neck.Frets) {
+    error = "--to " + std::to_string(to) + " lies beyond the last fret, " +
+            std::to_string(neck.Frets) + " (--frets)";
+  } else if (neck.Capo + neck.Frets > MaxFret) {
+    error = "--capo " + std::to_string(neck.Capo) + " leaves " +
+            std::to_string(MaxFret - neck.Capo) + " frets above it, not " +
+            std::to_string(neck.Frets) + " (--frets)";
+  }
+  return error.empty();
+}
+
+ChosenNeck ChooseNeck(const NeckChoice& choice, const State& settings) {
+  ChosenNeck neck;
+  neck.Tuning = choice.Tuning ? *choice.Tuning : TuningOfState(settings);
+  for (const TypedNote& note : neck.Tuning) neck.OpenPitches.push_back(PitchOf(note) + choice.Capo);
+  neck.From = choice.From;
+  neck.To = choice.To < 0 ? choice.Frets : choice.To;
+  neck.Capo = choice.Capo;
+  return neck;
+}
+
+}  // namespace korvu
+
+namespace korvu {
+
+namespace {
+
+// Characters, not bytes: the numerals' ° and ø take two bytes of UTF-8 each.
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+  }));
+}
+
+}  // namespace
+
+std::string ColumnTable(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths;
+  for (const std::vector<std::string>& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  }
+  std::string out;
+  for (const std::vector<std::string>& row : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) line += "  ";
+      line += row[c];
+      line.append(widths[c] - Width(row[c]), ' ');
+    }
+    out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+  }
+  return out;
+}
+
+}  // namespace korvu

@@ -1,0 +1,185 @@
+#include "print/chords_command.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "print/chord_names.h"
+#include "print/chord_words.h"
+#include "print/key_chords.h"
+#include "print/shape_boxes.h"
+#include "print/shape_types.h"
+#include "print/shapes_command.h"
+
+namespace korvu {
+
+namespace {
+
+struct ChordsRequest {
+  TypedNote Tonic;
+  int Scale = 0;  // in ScaleVocabulary
+  NeckChoice Neck;
+  bool Svg = false;
+  bool Quiz = false;
+};
+
+bool TakeChordsTuning(ChordsRequest& r, std::string_view value, std::string& error) {
+  return TakeTuning(r.Neck, value, error);
+}
+bool TakeChordsSvg(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Svg = true;
+  return true;
+}
+
+bool TakeChordsQuiz(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Quiz = true;
+  return true;
+}
+
+constexpr std::array<CommandOption<ChordsRequest>, 3> ChordsOptions = {{
+    {"--tuning", true, TakeChordsTuning},
+    {"--svg", false, TakeChordsSvg},
+    {"--quiz", false, TakeChordsQuiz},
+}};
+
+std::string SevenNoteScales() {
+  std::string list;
+  for (const VocabularyType& type : ScaleVocabulary) {
+    if (DegreesOf(type).size() != static_cast<std::size_t>(KeyDegrees)) continue;
+    list += (list.empty() ? "" : ", ") + TypeWord(type);
+  }
+  return list;
+}
+
+bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
+  if (words.empty()) {
+    error = "chords needs a key: a tonic and a scale of seven notes, such as c major";
+    return false;
+  }
+  const std::optional<TypedNote> tonic = ParseTypedNote(words[0]);
+  if (!tonic) {
+    error = "tonic " + QuotedWord(words[0]) +
+            " is not a note name (a letter A to G, then b, bb, # or x)";
+    return false;
+  }
+  r.Tonic = *tonic;
+  if (words.size() == 1) return true;
+  const std::string typed = JoinedWords(std::span(words).subspan(1));
+  r.Scale = FindScaleType(typed);
+  const bool seven =
+      r.Scale >= 0 && DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]).size() ==
+                          static_cast<std::size_t>(KeyDegrees);
+  if (!seven) {
+    error =
+        (r.Scale < 0 ? "unknown scale type " : "chords are built on a scale of seven notes, not ") +
+        QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
+    return false;
+  }
+  return true;
+}
+
+// One chord of the key: its root and notes spelled by the key, and its type.
+struct KeyChordText {
+  std::string Numeral;
+  TypedNote Root;
+  int Type = -1;  // in ChordVocabulary; -1 when the vocabulary has none
+  std::string Symbol;
+  std::string Notes;
+};
+
+KeyChordText TextOf(const KeyChord& chord, std::size_t tones,
+                    std::span<const std::string_view> degrees, TypedNote tonic) {
+  KeyChordText text;
+  text.Numeral = tones == 3 ? chord.TriadNumeral : chord.SeventhNumeral;
+  const std::string_view rootDegree = degrees[static_cast<std::size_t>(chord.Degree)];
+  text.Root = SpellDegree(tonic, ParseDegree(rootDegree).value_or(Degree{})).value_or(tonic);
+  unsigned classes = 0;
+  for (std::size_t i = 0; i < tones; ++i) {
+    classes |= 1U << chord.Semitones[i];
+    const std::string_view degree = degrees[static_cast<std::size_t>(chord.Steps[i])];
+    text.Notes += (text.Notes.empty() ? "" : " ") + SpelledTone(tonic, degree);
+  }
+  text.Type = TypeOfClasses(classes, ShapeTypeTable());
+  text.Symbol =
+      text.Type >= 0 ? SymbolOf(text.Root, text.Type) : NameOf(text.Root) + "(" + text.Notes + ")";
+  return text;
+}
+
+std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) {
+  const std::span<const std::string_view> degrees =
+      DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]);
+  std::vector<int> scale;
+  for (const std::string_view degree : degrees) {
+    scale.push_back(ParseDegree(degree).value_or(Degree{}).Semitones);
+  }
+  std::vector<KeyChordText> texts;
+  for (const KeyChord& chord : ChordsOfKey(scale))
+    texts.push_back(TextOf(chord, tones, degrees, r.Tonic));
+  return texts;
+}
+
+std::string Lines(const ChordsRequest& r) {
+  const std::vector<KeyChordText> triads = ChordTexts(r, 3);
+  const std::vector<KeyChordText> sevenths = ChordTexts(r, 4);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < triads.size(); ++i) {
+    rows.push_back({triads[i].Numeral, triads[i].Symbol, triads[i].Notes, sevenths[i].Numeral,
+                    sevenths[i].Symbol, sevenths[i].Notes});
+  }
+  return ColumnTable(rows);
+}
+
+// The first shape of each chord, the triads in one row, the sevenths below.
+std::string Boxes(const ChordsRequest& r, const State& s) {
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  std::vector<ShapeBox> boxes;
+  for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
+    for (const KeyChordText& text : ChordTexts(r, tones)) {
+      ShapeBox box;
+      if (text.Type >= 0) {
+        ShapesRequest request;
+        request.Chord = {text.Root, text.Type};
+        request.Neck = r.Neck;
+        request.Limit = 1;
+        const std::vector<ChordShape> shapes = ShapesOf(request, neck);
+        if (!shapes.empty()) box = BoxOf(shapes[0], request.Chord, DotLabel::Finger);
+      }
+      if (box.Labels.empty()) {
+        box.Shape.Strings = static_cast<int>(neck.Tuning.size());
+        box.Shape.Frets.fill(MutedString);
+        box.Labels.resize(neck.Tuning.size());
+        box.Caption = "no shape";
+      }
+      box.Title = text.Numeral + "  " + text.Symbol;
+      boxes.push_back(box);
+    }
+  }
+  const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
+  return ShapeBoxesSvg({.Title = "Chords of " + NameOf(r.Tonic) + " " + std::string(scale.Name) +
+                                 ", tuning " + TuningText(neck.Tuning),
+                        .Columns = KeyDegrees,
+                        .Quiz = r.Quiz},
+                       boxes);
+}
+
+}  // namespace
+
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args,
+                              const std::function<void(State&)>& startUp) {
+  ChordsRequest r;
+  CommandWords words;
+  std::string error;
+  if (!TakeCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error) ||
+      !ParseKey(r, words, error)) {
+    return {2, {}, "korvu chords: " + error + "\n"};
+  }
+  if (r.Quiz && !r.Svg)
+    return {2, {}, "korvu chords: --quiz empties the boxes' dots: it needs --svg\n"};
+  if (!r.Svg) return {0, Lines(r), {}};
+  State s;
+  startUp(s);
+  return {0, Boxes(r, s), {}};
+}
+
+}  // namespace korvu

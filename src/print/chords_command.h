@@ -1,0 +1,17 @@
+// korvu chords: the triads and seventh chords of a key, with their numerals,
+// symbols and notes spelled by the key, as text or as chord boxes.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "print/print_command.h"
+#include "state/state.h"
+
+namespace korvu {
+
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args,
+                              const std::function<void(State&)>& startUp);
+
+}  // namespace korvu

@@ -1,0 +1,144 @@
+#include "print/name_command.h"
+
+#include <array>
+#include <bit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "print/chord_names.h"
+#include "print/chord_words.h"
+#include "print/shape_types.h"
+
+namespace korvu {
+
+namespace {
+
+struct NameRequest {
+  NeckChoice Neck;
+  std::vector<TypedNote> Notes;  // the bass first; none when a shape is named
+  std::string_view Shape;
+};
+
+bool TakeNameTuning(NameRequest& r, std::string_view value, std::string& error) {
+  return TakeTuning(r.Neck, value, error);
+}
+bool TakeNameCapo(NameRequest& r, std::string_view value, std::string& error) {
+  return TakeCapo(r.Neck, value, error);
+}
+
+constexpr std::array<CommandOption<NameRequest>, 2> NameOptions = {{
+    {"--tuning", true, TakeNameTuning},
+    {"--capo", true, TakeNameCapo},
+}};
+
+std::string NoNoteOrShape(std::string_view word) {
+  return QuotedWord(word) +
+         " is no note (a letter A to G, then b, bb, # or x) or shape (x32010, x-10-12-12-12-10)";
+}
+
+bool LooksLikeShape(std::string_view word) {
+  return word.size() >= static_cast<std::size_t>(MinStrings) &&
+         word.find_first_not_of("0123456789xX-") == std::string_view::npos;
+}
+
+bool ParseNameWords(NameRequest& r, const CommandWords& words, std::string& error) {
+  if (words.empty()) {
+    error = "name needs notes (c e g bb) or a shape (x32010)";
+    return false;
+  }
+  if (words.size() == 1 && LooksLikeShape(words[0])) {
+    r.Shape = words[0];
+    return true;
+  }
+  for (const std::string_view word : words) {
+    const std::optional<TypedNote> note = ParseTypedNote(word);
+    if (!note) {
+      error = NoNoteOrShape(word);
+      return false;
+    }
+    r.Notes.push_back(*note);
+  }
+  return true;
+}
+
+// A shape's notes: the sounding strings from the lowest up, each spelled as
+// the settings spell.
+std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const State& s,
+                                                   std::string& error) {
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  std::vector<int> frets;
+  if (!ParseTab(r.Shape, static_cast<int>(neck.Tuning.size()), frets)) {
+    error = NoNoteOrShape(r.Shape) + " for the " + std::to_string(neck.Tuning.size()) +
+            " strings of " + TuningText(neck.Tuning);
+    return std::nullopt;
+  }
+  std::vector<TypedNote> notes;
+  for (std::size_t string = 0; string < frets.size(); ++string) {
+    if (frets[string] == MutedString) continue;
+    notes.push_back(PlainNote(neck.OpenPitches[string] + frets[string], s.UseFlats));
+  }
+  if (notes.empty()) {
+    error = QuotedWord(r.Shape) + " sounds no string";
+    return std::nullopt;
+  }
+  return notes;
+}
+
+std::string Failure(const std::string& error) {
+  return "korvu name: " + error + "\n";
+}
+
+}  // namespace
+
+PrintOutcome RunNameCommand(std::span<const std::string_view> args,
+                            const std::function<void(State&)>& startUp) {
+  NameRequest r;
+  CommandWords words;
+  std::string error;
+  if (!TakeCommandOptions<NameRequest>(NameOptions, args, r, words, error) ||
+      !ParseNameWords(r, words, error)) {
+    return {2, {}, Failure(error)};
+  }
+  std::vector<TypedNote> notes = r.Notes;
+  if (!r.Shape.empty()) {
+    State s;
+    startUp(s);
+    const std::optional<std::vector<TypedNote>> sounding = NotesOfShape(r, s, error);
+    if (!sounding) return {2, {}, Failure(error)};
+    notes = *sounding;
+  }
+  std::vector<int> pitches;
+  pitches.reserve(notes.size());
+  for (const TypedNote& note : notes) pitches.push_back(PitchOf(note));
+  const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable());
+  if (readings.empty()) {
+    std::string typed;
+    for (const TypedNote& note : notes) typed += (typed.empty() ? "" : " ") + NameOf(note);
+    return {1, {}, Failure(typed + " make no chord of the vocabulary")};
+  }
+  std::vector<std::vector<std::string>> rows;
+  for (const ChordReading& reading : readings) {
+    const TypedNote root = notes[static_cast<std::size_t>(reading.RootNote)];
+    const std::vector<ChordTone>& tones = TonesOf(reading.Type);
+    std::string symbol = SymbolOf(root, reading.Type);
+    std::string spelled;
+    std::string degrees;
+    std::string leftOut;
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+      const std::string degree(tones[i].Degree);
+      if ((reading.LeftOut & (1U << i)) != 0) {
+        leftOut += " " + degree;
+        continue;
+      }
+      spelled += (spelled.empty() ? "" : " ") + SpelledTone(root, degree);
+      degrees += (degrees.empty() ? "" : " ") + degree;
+      const bool bass = (PitchOf(root) + tones[i].Semitones) % 12 == PitchOf(notes[0]);
+      if (reading.Slash && bass) symbol += "/" + SpelledTone(root, degree);
+    }
+    rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
+  }
+  return {0, ColumnTable(rows), {}};
+}
+
+}  // namespace korvu

@@ -1,0 +1,17 @@
+// korvu name: every chord of the vocabulary a set of notes or a shape makes,
+// the most likely first.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "print/print_command.h"
+#include "state/state.h"
+
+namespace korvu {
+
+PrintOutcome RunNameCommand(std::span<const std::string_view> args,
+                            const std::function<void(State&)>& startUp);
+
+}  // namespace korvu

@@ -1,0 +1,222 @@
+#include "print/shapes_command.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace korvu {
+
+namespace {
+
+constexpr int MaxLimit = 999;
+
+bool TakeShapesTuning(ShapesRequest& r, std::string_view value, std::string& error) {
+  return TakeTuning(r.Neck, value, error);
+}
+bool TakeShapesFrets(ShapesRequest& r, std::string_view value, std::string& error) {
+  return TakeFrets(r.Neck, value, error);
+}
+bool TakeShapesFrom(ShapesRequest& r, std::string_view value, std::string& error) {
+  return TakeFrom(r.Neck, value, error);
+}
+bool TakeShapesTo(ShapesRequest& r, std::string_view value, std::string& error) {
+  return TakeTo(r.Neck, value, error);
+}
+bool TakeShapesCapo(ShapesRequest& r, std::string_view value, std::string& error) {
+  return TakeCapo(r.Neck, value, error);
+}
+bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
+  const std::optional<int> n = ParseCount(value, MinShapeSpan, MaxShapeSpan);
+  if (!n) {
+    error = "--span takes a number of frets from 3 to 6, not " + QuotedWord(value);
+    return false;
+  }
+  r.Rules.Span = *n;
+  return true;
+}
+bool TakeInnerMutes(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Rules.InnerMutes = true;
+  return true;
+}
+bool TakeInversions(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Rules.Inversions = true;
+  return true;
+}
+bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
+  const std::optional<int> n = ParseCount(value, 1, MaxLimit);
+  if (!n) {
+    error = "--limit takes a number of shapes from 1 to 999, not " + QuotedWord(value);
+    return false;
+  }
+  r.Limit = *n;
+  return true;
+}
+bool TakeSvg(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Svg = true;
+  return true;
+}
+bool TakeQuiz(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Quiz = true;
+  return true;
+}
+bool SetLabel(ShapesRequest& r, DotLabel label, std::string& error) {
+  if (r.Label != DotLabel::Finger) {
+    error = "--degrees and --names both label the dots; choose one";
+    return false;
+  }
+  r.Label = label;
+  return true;
+}
+bool TakeDegrees(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetLabel(r, DotLabel::Degree, error);
+}
+bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetLabel(r, DotLabel::Name, error);
+}
+
+constexpr std::array<CommandOption<ShapesRequest>, 13> ShapesOptions = {{
+    {"--tuning", true, TakeShapesTuning},
+    {"--frets", true, TakeShapesFrets},
+    {"--from", true, TakeShapesFrom},
+    {"--to", true, TakeShapesTo},
+    {"--capo", true, TakeShapesCapo},
+    {"--span", true, TakeSpan},
+    {"--inner-mutes", false, TakeInnerMutes},
+    {"--inversions", false, TakeInversions},
+    {"--limit", true, TakeLimit},
+    {"--svg", false, TakeSvg},
+    {"--quiz", false, TakeQuiz},
+    {"--degrees", false, TakeDegrees},
+    {"--names", false, TakeNames},
+}};
+
+std::string_view DegreeOfTone(const TypedChord& chord, int tone) {
+  return TonesOf(chord.Type)[static_cast<std::size_t>(tone)].Degree;
+}
+
+std::string LeftOutText(const ChordShape& shape, const TypedChord& chord) {
+  std::string text;
+  const std::vector<ChordTone>& tones = TonesOf(chord.Type);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    if ((shape.LeftOut & (1U << i)) != 0) text += " " + std::string(tones[i].Degree);
+  }
+  return text.empty() ? text : "leaves out" + text;
+}
+
+std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
+  std::string notes;
+  for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
+    notes += (notes.empty() ? "" : " ") + SpelledTone(r.Chord.Root, tone.Degree);
+  }
+  std::string title = "Shapes of " + SymbolOf(r.Chord.Root, r.Chord.Type) + " (" + notes +
+                      "), tuning " + TuningText(neck.Tuning);
+  if (neck.Capo > 0) title += ", capo " + std::to_string(neck.Capo);
+  return title;
+}
+
+ParsedShapes Failed(const std::string& error) {
+  return {false, {}, "korvu shapes: " + error};
+}
+
+}  // namespace
+
+ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
+  ShapesRequest request;
+  CommandWords words;
+  std::string error;
+  if (!TakeCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error) ||
+      !CheckNeck(request.Neck, error)) {
+    return Failed(error);
+  }
+  const std::optional<TypedChord> chord = ParseTypedChord(words, error);
+  if (!chord) return Failed(error);
+  request.Chord = *chord;
+  if (request.Quiz && !request.Svg) return Failed("--quiz empties the boxes' dots: it needs --svg");
+  return {true, request, {}};
+}
+
+std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck) {
+  std::vector<ChordShape> shapes = FindShapes(
+      neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)}, request.Rules);
+  if (request.Limit > 0 && shapes.size() > static_cast<std::size_t>(request.Limit)) {
+    shapes.resize(static_cast<std::size_t>(request.Limit));
+  }
+  return shapes;
+}
+
+std::string ShapeName(const ChordShape& shape, const TypedChord& chord) {
+  std::string symbol = SymbolOf(chord.Root, chord.Type);
+  if (shape.BassTone == 0) return symbol;
+  return symbol + "/" + SpelledTone(chord.Root, DegreeOfTone(chord, shape.BassTone));
+}
+
+ShapeBox BoxOf(const ChordShape& shape, const TypedChord& chord, DotLabel label) {
+  ShapeBox box;
+  box.Title = ShapeName(shape, chord);
+  box.Caption = TabText(std::span(shape.Frets).first(static_cast<std::size_t>(shape.Strings)));
+  box.Shape = shape;
+  for (int s = 0; s < shape.Strings; ++s) {
+    const auto at = static_cast<std::size_t>(s);
+    const int tone = shape.Tones[at];
+    std::string text;
+    if (tone >= 0) {
+      const std::string_view degree = DegreeOfTone(chord, tone);
+      if (label == DotLabel::Finger && shape.Fingers[at] > 0)
+        text = std::to_string(shape.Fingers[at]);
+      if (label == DotLabel::Degree) text = degree;
+      if (label == DotLabel::Name) text = SpelledTone(chord.Root, degree);
+      if (tone == 0) box.RootStrings |= 1U << s;
+    }
+    box.Labels.push_back(text);
+  }
+  return box;
+}
+
+std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& chord, bool named) {
+  std::vector<std::vector<std::string>> rows;
+  for (const ChordShape& shape : shapes) {
+    std::string notes;
+    std::string degrees;
+    for (int s = 0; s < shape.Strings; ++s) {
+      const int tone = shape.Tones[static_cast<std::size_t>(s)];
+      if (tone < 0) continue;
+      const std::string_view degree = DegreeOfTone(chord, tone);
+      notes += (notes.empty() ? "" : " ") + SpelledTone(chord.Root, degree);
+      degrees += (degrees.empty() ? "" : " ") + std::string(degree);
+    }
+    std::vector<std::string> row = {
+        TabText(std::span(shape.Frets).first(static_cast<std::size_t>(shape.Strings)))};
+    if (named) row.push_back(ShapeName(shape, chord));
+    row.push_back(notes);
+    row.push_back(degrees);
+    row.push_back(shape.FingerCount > 0 ? "fingers " + FingerText(shape) : "");
+    row.push_back(LeftOutText(shape, chord));
+    rows.push_back(row);
+  }
+  return ColumnTable(rows);
+}
+
+PrintOutcome RunShapesCommand(std::span<const std::string_view> args,
+                              const std::function<void(State&)>& startUp) {
+  const ParsedShapes parsed = ParseShapesCommand(args);
+  if (!parsed.Ok) return {2, {}, parsed.Error + "\n"};
+  State s;
+  startUp(s);
+  const ShapesRequest& r = parsed.Request;
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  const std::vector<ChordShape> shapes = ShapesOf(r, neck);
+  if (shapes.empty()) {
+    return {1,
+            {},
+            "korvu shapes: no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
+                " on frets " + std::to_string(neck.From) + " to " + std::to_string(neck.To) +
+                " of " + TuningText(neck.Tuning) + "\n"};
+  }
+  if (!r.Svg) return {0, ShapeLines(shapes, r.Chord, r.Rules.Inversions), {}};
+  std::vector<ShapeBox> boxes;
+  boxes.reserve(shapes.size());
+  for (const ChordShape& shape : shapes) boxes.push_back(BoxOf(shape, r.Chord, r.Label));
+  return {0, ShapeBoxesSvg({.Title = PictureTitle(r, neck), .Quiz = r.Quiz}, boxes), {}};
+}
+
+}  // namespace korvu

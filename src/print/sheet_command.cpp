@@ -1,0 +1,185 @@
+#include "print/sheet_command.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "print/chart.h"
+#include "print/chord_words.h"
+#include "print/chords_command.h"
+#include "print/neck_svg.h"
+#include "print/shapes_command.h"
+
+namespace korvu {
+
+namespace {
+
+// The page in tenths of a millimetre.
+struct Page {
+  std::string_view Word;
+  int Width;
+  int Height;
+};
+constexpr std::array<Page, 2> Pages = {{{"a4", 2100, 2970}, {"letter", 2159, 2794}}};
+constexpr int Margin = 150;
+constexpr int Gap = 60;
+constexpr int MaxColumns = 4;
+constexpr int MaxCharts = 24;
+
+struct SheetRequest {
+  const Page* Paper = Pages.data();
+  int Columns = 2;
+  bool Quiz = false;
+  CommandWords Charts;
+};
+
+bool TakePage(SheetRequest& r, std::string_view value, std::string& error) {
+  const auto page =
+      std::find_if(Pages.begin(), Pages.end(), [value](const Page& p) { return p.Word == value; });
+  if (page == Pages.end()) {
+    error = "--page takes a4 or letter, not " + QuotedWord(value);
+    return false;
+  }
+  r.Paper = &*page;
+  return true;
+}
+bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
+  const std::optional<int> n = ParseCount(value, 1, MaxColumns);
+  if (!n) {
+    error = "--columns takes a number from 1 to 4, not " + QuotedWord(value);
+    return false;
+  }
+  r.Columns = *n;
+  return true;
+}
+bool TakeQuiz(SheetRequest& r, std::string_view /*value*/, std::string& /*error*/) {
+  r.Quiz = true;
+  return true;
+}
+
+constexpr std::array<CommandOption<SheetRequest>, 3> SheetOptions = {{
+    {"--page", true, TakePage},
+    {"--columns", true, TakeColumns},
+    {"--quiz", false, TakeQuiz},
+}};
+
+// A chart of korvu print, every circle but the tonic's emptied for a quiz.
+PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
+  const ParsedPrint parsed = ParsePrintCommand(words);
+  if (!parsed.Ok) return {2, {}, parsed.Error};
+  Chart chart;
+  if (MenusDrawIt(parsed.Request)) {
+    State composed = s;
+    ComposeChart(composed, parsed.Request);
+    chart = ChartFromState(composed, parsed.Request);
+  } else {
+    chart = ChartFromTheory(s, parsed.Request);
+  }
+  for (std::vector<ChartCell>& row : chart.Rows) {
+    for (ChartCell& cell : row) {
+      if (quiz && !cell.Tonic) cell.Hollow = cell.Blank = true;
+    }
+  }
+  return {0, NeckSvg(chart), {}};
+}
+
+// One chart as its own command draws it, as SVG.
+PrintOutcome DrawChart(std::string_view text, const SheetRequest& r, const State& s) {
+  CommandWords words = SplitWords(text);
+  const auto given = [&words](std::string_view option) {
+    return std::find(words.begin(), words.end(), option) != words.end();
+  };
+  const bool own = !words.empty() && (words[0] == "shapes" || words[0] == "chords");
+  if (!words.empty() && (own || words[0] == "print")) words.erase(words.begin());
+  if (!given("--svg")) words.push_back("--svg");
+  if (!own) return PrintChart(words, s, r.Quiz);
+  if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
+  const auto startUp = [&s](State& into) { into = s; };
+  const std::string_view command = SplitWords(text)[0];
+  return command == "shapes" ? RunShapesCommand(words, startUp) : RunChordsCommand(words, startUp);
+}
+
+// Our own writers' picture as a part of the page: its root element placed and
+// sized, without its XML declaration.
+std::string Placed(const std::string& svg, int x, int y, int width, int height) {
+  const std::size_t open = svg.find("<svg ");
+  const std::size_t close = svg.find('>', open);
+  std::string tag = svg.substr(open, close - open);
+  for (const std::string_view attribute : {" width=\"", " height=\""}) {
+    const std::size_t at = tag.find(attribute);
+    if (at == std::string::npos) continue;
+    const std::size_t end = tag.find('"', at + attribute.size());
+    tag.erase(at, end + 1 - at);
+  }
+  tag += " preserveAspectRatio=\"xMidYMin meet\" x=\"" + std::to_string(x) + "\" y=\"" +
+         std::to_string(y) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
+         std::to_string(height) + "\"";
+  return tag + svg.substr(close);
+}
+
+std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts) {
+  const Page& page = *r.Paper;
+  const int count = static_cast<int>(charts.size());
+  const int columns = std::min(r.Columns, count);
+  const int rows = (count + columns - 1) / columns;
+  const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
+  const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
+  const std::string w = std::to_string(page.Width);
+  const std::string h = std::to_string(page.Height);
+  std::string out =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      std::to_string(page.Width / 10) + "mm\" height=\"" + std::to_string(page.Height / 10) + "." +
+      std::to_string(page.Height % 10) + "mm\" viewBox=\"0 0 " + w + " " + h +
+      "\" font-family=\"sans-serif\">\n";
+  out += "<title>Worksheet</title>\n<rect width=\"" + w + "\" height=\"" + h +
+         "\" fill=\"#ffffff\"/>\n";
+  for (int i = 0; i < count; ++i) {
+    const int x = Margin + (i % columns) * (cellWidth + Gap);
+    const int y = Margin + (i / columns) * (cellHeight + Gap);
+    out += Placed(charts[static_cast<std::size_t>(i)], x, y, cellWidth, cellHeight);
+  }
+  return out + "</svg>\n";
+}
+
+std::string Failure(const std::string& error) {
+  return "korvu sheet: " + error + "\n";
+}
+
+}  // namespace
+
+PrintOutcome RunSheetCommand(std::span<const std::string_view> args,
+                             const std::function<void(State&)>& startUp) {
+  SheetRequest r;
+  std::string error;
+  if (!TakeCommandOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
+    return {2, {}, Failure(error)};
+  }
+  if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
+    return {
+        2,
+        {},
+        Failure("sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"")};
+  }
+  State s;
+  startUp(s);
+  std::vector<std::string> charts;
+  for (std::size_t i = 0; i < r.Charts.size(); ++i) {
+    if (SplitWords(r.Charts[i]).empty())
+      return {2, {}, Failure("chart " + std::to_string(i + 1) + " is empty")};
+    PrintOutcome chart = DrawChart(r.Charts[i], r, s);
+    if (chart.Status != 0) {
+      std::string why = chart.Err.substr(0, chart.Err.find('\n'));
+      why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
+      return {
+          2,
+          {},
+          Failure("chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why)};
+    }
+    charts.push_back(std::move(chart.Out));
+  }
+  return {0, Sheet(r, charts), {}};
+}
+
+}  // namespace korvu

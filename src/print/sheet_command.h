@@ -1,0 +1,17 @@
+// korvu sheet: several charts of korvu print, shapes and chords laid out on
+// one A4 or Letter page as one SVG picture, optionally as a quiz.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "print/print_command.h"
+#include "state/state.h"
+
+namespace korvu {
+
+PrintOutcome RunSheetCommand(std::span<const std::string_view> args,
+                             const std::function<void(State&)>& startUp);
+
+}  // namespace korvu
