@@ -59,15 +59,15 @@ bool TakeQuiz(SheetRequest& r, std::string_view /*value*/, std::string& /*error*
 }
 
 constexpr std::array<CommandOption<SheetRequest>, 3> SheetOptions = {{
-    {"--page", true, TakePage},
-    {"--columns", true, TakeColumns},
-    {"--quiz", false, TakeQuiz},
+    {{"--page", "SIZE", {}}, TakePage},
+    {{"--columns", "N", {}}, TakeColumns},
+    {{"--quiz", {}, {}}, TakeQuiz},
 }};
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
 PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   const ParsedPrint parsed = ParsePrintCommand(words);
-  if (!parsed.Ok) return {2, {}, parsed.Error};
+  if (!parsed.Ok) return Refused("print", parsed.Error);
   Chart chart;
   if (MenusDrawIt(parsed.Request)) {
     State composed = s;
@@ -81,7 +81,7 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
       if (quiz && !cell.Tonic) cell.Hollow = cell.Blank = true;
     }
   }
-  return {0, NeckSvg(chart), {}};
+  return Written(NeckSvg(chart));
 }
 
 // One chart as its own command draws it, as SVG.
@@ -143,43 +143,35 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   return out + "</svg>\n";
 }
 
-std::string Failure(const std::string& error) {
-  return "korvu sheet: " + error + "\n";
-}
-
 }  // namespace
 
-PrintOutcome RunSheetCommand(std::span<const std::string_view> args,
-                             const std::function<void(State&)>& startUp) {
+PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   SheetRequest r;
   std::string error;
-  if (!TakeCommandOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
-    return {2, {}, Failure(error)};
+  if (TakeCommandOptions<SheetRequest>({SheetOptions}, args, r, r.Charts, error) ==
+      OptionsRead::Failed) {
+    return Refused("sheet", error);
   }
   if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
-    return {
-        2,
-        {},
-        Failure("sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"")};
+    return Refused("sheet",
+                   "sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"");
   }
   State s;
   startUp(s);
   std::vector<std::string> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
     if (SplitWords(r.Charts[i]).empty())
-      return {2, {}, Failure("chart " + std::to_string(i + 1) + " is empty")};
+      return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
     PrintOutcome chart = DrawChart(r.Charts[i], r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
-      return {
-          2,
-          {},
-          Failure("chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why)};
+      return Refused(
+          "sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why);
     }
     charts.push_back(std::move(chart.Out));
   }
-  return {0, Sheet(r, charts), {}};
+  return Written(Sheet(r, charts));
 }
 
 }  // namespace korvu

@@ -73,7 +73,7 @@ std::string TuningText(const NamedTuning& tuning) {
   return Joined(names, " ");
 }
 
-std::string OptionHead(const PrintOptionText& o) {
+std::string OptionHead(const OptionText& o) {
   return std::string(o.Name) + (o.Value.empty() ? "" : " " + std::string(o.Value));
 }
 
@@ -182,7 +182,7 @@ std::string BashTypes(std::string_view array, const std::array<VocabularyType, N
 std::string PrintUsage() {
   std::string out(UsageHead);
   out += "\nOPTIONS:\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     out += "  " + Padded(OptionHead(o), 17) + std::string(o.Text) + "\n";
   }
   out += "\nScale types: the word, the name, the degrees and further short forms\n";
@@ -206,7 +206,7 @@ std::string ManPageLists() {
     out += ".TP\n.B " + Roff(tuning.Name) + "\n" + Roff(TuningText(tuning)) + "\n";
   }
   out += ".SS Options\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     out += ".TP\n.B " + Roff(OptionHead(o)) + "\n" + Roff(o.Text) + "\n";
   }
   return out;
@@ -220,7 +220,7 @@ std::string MarkdownLists() {
     out += "| `" + std::string(tuning.Name) + "` | " + TuningText(tuning) + " |\n";
   }
   out += "\nOptions:\n\n| option | what it does |\n|---|---|\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     out += "| `" + OptionHead(o) + "` | " + Cell(o.Text) + " |\n";
   }
   return out;
@@ -229,7 +229,7 @@ std::string MarkdownLists() {
 std::string BashWordLists() {
   std::vector<std::string> views, options, valueOptions, tunings;
   for (const std::string_view view : PrintViewWords()) views.emplace_back(view);
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     options.emplace_back(o.Name);
     if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
   }

@@ -52,7 +52,7 @@ TEST(WordLists, EveryEntryOfTheTablesIsInEveryList) {
       }
     }
     for (const NamedTuning& tuning : NamedTunings) expectHas(tuning.Name);
-    for (const PrintOptionText& option : PrintOptionTexts()) expectHas(option.Name);
+    for (const OptionText& option : PrintOptionTexts()) expectHas(option.Name);
   }
 }
 
