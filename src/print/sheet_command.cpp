@@ -10,6 +10,7 @@
 #include "print/chords_command.h"
 #include "print/neck_svg.h"
 #include "print/shapes_command.h"
+#include "print/svg.h"
 
 namespace korvu {
 
@@ -125,16 +126,10 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   const int rows = (count + columns - 1) / columns;
   const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
   const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  const std::string w = std::to_string(page.Width);
-  const std::string h = std::to_string(page.Height);
   std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      std::to_string(page.Width / 10) + "mm\" height=\"" + std::to_string(page.Height / 10) + "." +
-      std::to_string(page.Height % 10) + "mm\" viewBox=\"0 0 " + w + " " + h +
-      "\" font-family=\"sans-serif\">\n";
-  out += "<title>Worksheet</title>\n<rect width=\"" + w + "\" height=\"" + h +
-         "\" fill=\"#ffffff\"/>\n";
+      svg::Head(std::to_string(page.Width / 10) + "mm",
+                std::to_string(page.Height / 10) + "." + std::to_string(page.Height % 10) + "mm",
+                page.Width, page.Height, "Worksheet");
   for (int i = 0; i < count; ++i) {
     const int x = Margin + (i % columns) * (cellWidth + Gap);
     const int y = Margin + (i / columns) * (cellHeight + Gap);
