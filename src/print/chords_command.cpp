@@ -24,20 +24,10 @@ struct ChordsRequest {
   bool Quiz = false;
 };
 
-bool TakeChordsSvg(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Svg = true;
-  return true;
-}
-
-bool TakeChordsQuiz(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
-  return true;
-}
-
 constexpr std::array<CommandOption<ChordsRequest>, 3> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(),
-    {{"--svg", {}, {}}, TakeChordsSvg},
-    {{"--quiz", {}, {}}, TakeChordsQuiz},
+    {{"--svg", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
+    {{"--quiz", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
 }};
 
 std::string SevenNoteScales() {
@@ -166,8 +156,7 @@ PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const Star
   ChordsRequest r;
   CommandWords words;
   std::string error;
-  if (TakeCommandOptions<ChordsRequest>({ChordsOptions}, args, r, words, error) ==
-          OptionsRead::Failed ||
+  if (!TakeOptions<ChordsRequest>(ChordsOptions, args, r, words, error) ||
       !ParseKey(r, words, error)) {
     return Refused("chords", error);
   }

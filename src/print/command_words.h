@@ -62,6 +62,14 @@ struct CommandOption {
   bool (*Apply)(Request&, std::string_view value, std::string& error);
 };
 
+// An option without a value that sets a flag of the request, reached through
+// one member or more: TakeFlag<R, &R::Svg>, TakeFlag<R, &R::Rules, &Rules::Quiz>.
+template <typename Request, auto... Members>
+bool TakeFlag(Request& request, std::string_view /*value*/, std::string& /*error*/) {
+  (request.*....*Members) = true;
+  return true;
+}
+
 // How a command's options stand among its words: an option is the prefix and
 // a name after it (korvu print takes "-x" for an option, the chord commands
 // take it for a word, a tab or a negative number); a help word where an
@@ -129,6 +137,14 @@ OptionsRead TakeCommandOptions(const CommandSyntax<Request>& syntax,
     if (!option->Apply(request, value, error)) return OptionsRead::Failed;
   }
   return OptionsRead::Words;
+}
+
+// The same for a command with no help of its own and options after "--".
+template <typename Request>
+bool TakeOptions(std::span<const CommandOption<Request>> options,
+                 std::span<const std::string_view> args, Request& request, CommandWords& rest,
+                 std::string& error) {
+  return TakeCommandOptions<Request>({options}, args, request, rest, error) != OptionsRead::Failed;
 }
 
 }  // namespace korvu

@@ -84,8 +84,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
   NameRequest r;
   CommandWords words;
   std::string error;
-  if (TakeCommandOptions<NameRequest>({NameOptions}, args, r, words, error) ==
-          OptionsRead::Failed ||
+  if (!TakeOptions<NameRequest>(NameOptions, args, r, words, error) ||
       !ParseNameWords(r, words, error)) {
     return Refused("name", error);
   }

@@ -137,18 +137,6 @@ bool ParseSpell(Parse& p, std::string_view value, std::string& error) {
   }
   return SetSpelling(p, PrintSpelling::Key, "--spell key", error);
 }
-bool TakeLeftHand(Parse& p, std::string_view /*value*/, std::string& /*error*/) {
-  p.Request.LeftHand = true;
-  return true;
-}
-bool TakeSvg(Parse& p, std::string_view /*value*/, std::string& /*error*/) {
-  p.Request.Svg = true;
-  return true;
-}
-bool TakeDegrees(Parse& p, std::string_view /*value*/, std::string& /*error*/) {
-  p.Request.Degrees = true;
-  return true;
-}
 bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
   const std::optional<TypedNote> root = ParseNoteWord(value);
   if (!root) {
@@ -167,13 +155,16 @@ constexpr CommandOption<Parse> Neck(std::string_view text) {
 
 constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     Neck<NeckOption::Tuning>("4 to 8 names in one word, the lowest string first, or a name"),
-    {{"--left-hand", "", "the left-handed tuning"}, TakeLeftHand},
+    {{"--left-hand", "", "the left-handed tuning"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
     {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G"}, ParseSpell},
     {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
-    {{"--svg", "", "an SVG picture of the neck in place of the text"}, TakeSvg},
-    {{"--degrees", "", "the degrees (1 b3 5) in place of the names"}, TakeDegrees},
+    {{"--svg", "", "an SVG picture of the neck in place of the text"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
+    {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
     Neck<NeckOption::Frets>("the last fret shown, to 24 (text 18, picture 12 by default)"),
     Neck<NeckOption::From>("only frets F to T, numbered as on the neck"),
     Neck<NeckOption::To>("(without --from, frets 1 to T)"),

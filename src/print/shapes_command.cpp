@@ -19,14 +19,6 @@ bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
   r.Rules.Span = *n;
   return true;
 }
-bool TakeInnerMutes(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Rules.InnerMutes = true;
-  return true;
-}
-bool TakeInversions(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Rules.Inversions = true;
-  return true;
-}
 bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
   const std::optional<int> n = ParseCount(value, 1, MaxLimit);
   if (!n) {
@@ -34,14 +26,6 @@ bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
     return false;
   }
   r.Limit = *n;
-  return true;
-}
-bool TakeSvg(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Svg = true;
-  return true;
-}
-bool TakeQuiz(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
   return true;
 }
 bool SetLabel(ShapesRequest& r, DotLabel label, std::string& error) {
@@ -71,11 +55,13 @@ constexpr std::array<CommandOption<ShapesRequest>, 13> ShapesOptions = {{
     Neck<NeckOption::To>(),
     Neck<NeckOption::Capo>(),
     {{"--span", "N", {}}, TakeSpan},
-    {{"--inner-mutes", {}, {}}, TakeInnerMutes},
-    {{"--inversions", {}, {}}, TakeInversions},
+    {{"--inner-mutes", {}, {}},
+     TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
+    {{"--inversions", {}, {}},
+     TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
     {{"--limit", "N", {}}, TakeLimit},
-    {{"--svg", {}, {}}, TakeSvg},
-    {{"--quiz", {}, {}}, TakeQuiz},
+    {{"--svg", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
+    {{"--quiz", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
     {{"--degrees", {}, {}}, TakeDegrees},
     {{"--names", {}, {}}, TakeNames},
 }};
@@ -114,8 +100,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   ShapesRequest request;
   CommandWords words;
   std::string error;
-  if (TakeCommandOptions<ShapesRequest>({ShapesOptions}, args, request, words, error) ==
-          OptionsRead::Failed ||
+  if (!TakeOptions<ShapesRequest>(ShapesOptions, args, request, words, error) ||
       !CheckNeck(request.Neck, error)) {
     return Failed(error);
   }

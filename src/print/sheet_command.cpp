@@ -54,15 +54,10 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   r.Columns = *n;
   return true;
 }
-bool TakeQuiz(SheetRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
-  return true;
-}
-
 constexpr std::array<CommandOption<SheetRequest>, 3> SheetOptions = {{
     {{"--page", "SIZE", {}}, TakePage},
     {{"--columns", "N", {}}, TakeColumns},
-    {{"--quiz", {}, {}}, TakeQuiz},
+    {{"--quiz", {}, {}}, TakeFlag<SheetRequest, &SheetRequest::Quiz>},
 }};
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
@@ -143,8 +138,7 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
 PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   SheetRequest r;
   std::string error;
-  if (TakeCommandOptions<SheetRequest>({SheetOptions}, args, r, r.Charts, error) ==
-      OptionsRead::Failed) {
+  if (!TakeOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
     return Refused("sheet", error);
   }
   if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
