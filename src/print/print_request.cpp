@@ -186,18 +186,24 @@ bool TakeOptions(Parse& p, std::span<const std::string_view> args, CommandWords&
   return read != OptionsRead::Failed;
 }
 
+// The view's tonic or root; `what` names it in the message.
+bool TakeTonic(Parse& p, std::string_view word, std::string_view what) {
+  const std::optional<TypedNote> tonic = ParseNoteWord(word);
+  if (!tonic) {
+    p.Error = std::string(what) + NotANote(word);
+    return false;
+  }
+  p.Request.Tonic = *tonic;
+  p.Request.HasTonic = true;
+  return true;
+}
+
 bool ParseKey(Parse& p, std::span<const std::string_view> words) {
   if (words.empty()) {
     p.Error = "key needs a tonic, a note name such as C, F# or Bb";
     return false;
   }
-  const std::optional<TypedNote> tonic = ParseNoteWord(words[0]);
-  if (!tonic) {
-    p.Error = "tonic " + NotANote(words[0]);
-    return false;
-  }
-  p.Request.Tonic = *tonic;
-  p.Request.HasTonic = true;
+  if (!TakeTonic(p, words[0], "tonic ")) return false;
   if (words.size() == 1) return true;
   const std::string type = JoinedWords(words.subspan(1));
   p.Request.Type = FindScaleType(type);
@@ -249,13 +255,7 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
   }
-  const std::optional<TypedNote> root = ParseNoteWord(all[0]);
-  if (!root) {
-    p.Error = "formula: root " + NotANote(all[0]);
-    return false;
-  }
-  p.Request.Tonic = *root;
-  p.Request.HasTonic = true;
+  if (!TakeTonic(p, all[0], "formula: root ")) return false;
   std::array<bool, 12> taken{};
   for (const std::string_view word : std::span(all).subspan(1)) {
     const std::optional<Degree> degree = ParseDegree(word);
