@@ -118,6 +118,12 @@ std::string Placed(const std::string& svg, int x, int y, int width, int height) 
   return tag + svg.substr(close);
 }
 
+// Tenths of a millimetre as an SVG length: "210mm", "215.9mm".
+std::string Millimetres(int tenths) {
+  const std::string whole = std::to_string(tenths / 10);
+  return (tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10)) + "mm";
+}
+
 std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts) {
   const Page& page = *r.Paper;
   const int count = static_cast<int>(charts.size());
@@ -130,9 +136,8 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   std::string out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      std::to_string(page.Width / 10) + "mm\" height=\"" + std::to_string(page.Height / 10) + "." +
-      std::to_string(page.Height % 10) + "mm\" viewBox=\"0 0 " + w + " " + h +
-      "\" font-family=\"sans-serif\">\n";
+      Millimetres(page.Width) + "\" height=\"" + Millimetres(page.Height) + "\" viewBox=\"0 0 " +
+      w + " " + h + "\" font-family=\"sans-serif\">\n";
   out += "<title>Worksheet</title>\n<rect width=\"" + w + "\" height=\"" + h +
          "\" fill=\"#ffffff\"/>\n";
   for (int i = 0; i < count; ++i) {
