@@ -99,6 +99,32 @@ int ChooseBarres(const FretGroups& groups, int fretted) {
   return best;
 }
 
+// The index lies across the lowest fret when its notes are neighbouring
+// strings up to the highest one sounding, as players hold xx0211 and xx3211.
+bool TopBarre(const ChordShape& shape, const FretGroups& groups) {
+  if (groups.Size == 0) return false;
+  const FretGroup& lowest = groups.Groups[0];
+  const int high = 31 - std::countl_zero(lowest.Strings);
+  const unsigned neighbours = lowest.Strings >> std::countr_zero(lowest.Strings);
+  bool topmost = true;
+  for (int s = high + 1; s < shape.Strings; ++s) {
+    topmost = topmost && shape.Frets[static_cast<std::size_t>(s)] == MutedString;
+  }
+  return lowest.Count > 1 && topmost && (neighbours & (neighbours + 1)) == 0;
+}
+
+// A shape at the nut with one note a fret keeps the hand at the first fret,
+// one finger a fret, as x32000 is the open C with the index lifted.
+bool OpenHand(const ChordShape& shape, const FretGroups& groups, int barres) {
+  if (barres != 0 || groups.Size == 0 || groups.Groups[groups.Size - 1].Fret > MaxFingers) {
+    return false;
+  }
+  const bool open = std::any_of(shape.Frets.begin(), shape.Frets.begin() + shape.Strings,
+                                [](int fret) { return fret == 0; });
+  return open && std::all_of(groups.Groups.begin(), groups.Groups.begin() + groups.Size,
+                             [](const FretGroup& g) { return g.Count == 1; });
+}
+
 struct Search {
   const ShapeNeck& Neck;
   const ShapeRules& Rules;
@@ -182,8 +208,10 @@ bool AssignFingers(ChordShape& shape) {
   shape.Position = groups.Size == 0 ? 0 : groups.Groups[0].Fret;
   int fretted = 0;
   for (int g = 0; g < groups.Size; ++g) fretted += groups.Groups[static_cast<std::size_t>(g)].Count;
-  const int barres = ChooseBarres(groups, fretted);
+  int barres = ChooseBarres(groups, fretted);
   if (barres < 0) return false;
+  if (barres == 0 && TopBarre(shape, groups)) barres = 1;
+  const int hand = OpenHand(shape, groups, barres) ? 1 : shape.Position;
   int count = fretted;
   for (int g = 0; g < groups.Size; ++g) {
     if ((static_cast<unsigned>(barres) & (1U << g)) != 0) {
@@ -200,7 +228,7 @@ bool AssignFingers(ChordShape& shape) {
     for (int s = 0; s < shape.Strings; ++s) {
       if ((group.Strings & (1U << s)) == 0) continue;
       if (!barred || s == std::countr_zero(group.Strings)) {
-        const int byFret = group.Fret - shape.Position + 1;
+        const int byFret = group.Fret - hand + 1;
         finger = std::min(std::max(finger + 1, byFret), MaxFingers - (count - 1 - placed));
         ++placed;
       }

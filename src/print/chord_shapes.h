@@ -66,7 +66,10 @@ unsigned OmittableTones(std::span<const ChordTone> tones);
 
 // Which fingers hold the fretted strings: as few barres as keep the count
 // within four, a barre on the lowest fret first, and one finger a fret where
-// the fingers allow it. False when four fingers cannot hold the shape.
+// the fingers allow it, counted from the lowest fret (from the first when a
+// shape at the nut holds one note a fret: x32000). The index also lies across
+// the lowest fret when its notes are neighbouring strings up to the highest
+// sounding one (xx0211). False when four fingers cannot hold the shape.
 bool AssignFingers(ChordShape& shape);
 
 // Every playable shape that sounds the chord, from the lowest position up,

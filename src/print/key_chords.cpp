@@ -38,7 +38,8 @@ std::string SeventhMark(int third, int fifth, int seventh) {
     if (seventh == MinorSeventh) return "ø7";
   }
   const std::string fifthMark(FifthMark(third, fifth));
-  if (seventh == MajorSeventh) return fifthMark + "maj7";
+  // A major seventh over a minor third: i(maj7), apart from the numeral's case.
+  if (seventh == MajorSeventh) return fifthMark + (third < MajorThird ? "(maj7)" : "maj7");
   if (seventh == MinorSeventh) return fifthMark + "7";
   return fifthMark + (seventh == DiminishedSeventh ? "bb7" : "?7");
 }

@@ -16,7 +16,7 @@ struct KeyChord {
   std::array<int, 4> Steps{};      // the scale degrees of its tones, root first
   std::array<int, 4> Semitones{};  // each tone above the chord's root, within the octave
   std::string TriadNumeral;        // "I", "ii", "vii°", "III+"
-  std::string SeventhNumeral;      // "Imaj7", "ii7", "viiø7", "vii°7", "imaj7"
+  std::string SeventhNumeral;      // "Imaj7", "ii7", "viiø7", "vii°7", "i(maj7)"
 };
 
 // For a scale of seven tones (semitones above the tonic, rising within the

@@ -114,6 +114,12 @@ std::string Placed(const std::string& svg, int x, int y, int width, int height) 
   return tag + svg.substr(close);
 }
 
+// Tenths of a millimetre as an SVG length: "210mm", "215.9mm".
+std::string Millimetres(int tenths) {
+  const std::string whole = std::to_string(tenths / 10);
+  return (tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10)) + "mm";
+}
+
 std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts) {
   const Page& page = *r.Paper;
   const int count = static_cast<int>(charts.size());
@@ -121,10 +127,8 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   const int rows = (count + columns - 1) / columns;
   const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
   const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  std::string out =
-      svg::Head(std::to_string(page.Width / 10) + "mm",
-                std::to_string(page.Height / 10) + "." + std::to_string(page.Height % 10) + "mm",
-                page.Width, page.Height, "Worksheet");
+  std::string out = svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width,
+                              page.Height, "Worksheet");
   for (int i = 0; i < count; ++i) {
     const int x = Margin + (i % columns) * (cellWidth + Gap);
     const int y = Margin + (i / columns) * (cellHeight + Gap);

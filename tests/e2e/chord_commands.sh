@@ -50,7 +50,7 @@ for args in "${pictures[@]}"; do
   xmllint --noout "$E2E_ROOT/p.svg" || e2e_fail "$args: not well-formed"
   rsvg-convert "$E2E_ROOT/p.svg" >"$E2E_ROOT/p.png" || e2e_fail "$args: does not render"
 done
-for page in "a4 210mm 297.0mm" "letter 215mm 279.4mm"; do
+for page in "a4 210mm 297mm" "letter 215.9mm 279.4mm"; do
   read -r name width height <<<"$page"
   for count in 1 3 6; do
     charts=()

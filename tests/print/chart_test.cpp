@@ -286,6 +286,14 @@ TEST(Charts, AnyStretchOfTheNeck) {
   for (std::size_t fret = 0; fret < capoed.size(); ++fret) {
     EXPECT_EQ(capoed[fret].Cells, plain[fret + 3].Cells) << "capo fret " << fret;
   }
+  // The marks stay at the neck's frets 5, 7 and 12, as the picture's dots do:
+  // two, four and nine above a capo at 3.
+  for (const std::string_view label : {" 2*  ", " 4*  ", " 9*  "}) {
+    EXPECT_NE(capo.find("\n" + std::string(label)), std::string::npos) << label;
+  }
+  for (const std::string_view label : {" 5*  ", " 7*  ", "12*  "}) {
+    EXPECT_EQ(capo.find("\n" + std::string(label)), std::string::npos) << label;
+  }
 }
 
 TEST(Charts, AnyNumberOfStrings) {

@@ -81,7 +81,7 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
     std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x21000"},
+      {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x32000"},
       {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100"},
       // Fewer fingers first: the three high strings before the open A minor.
       {{"a", "minor", "--limit=1"}, "xxx210 A C E 1 b3 5 fingers xxx210"},
@@ -181,7 +181,7 @@ TEST(ChordsCommand, TheChordsOfAKey) {
         "V     G     G B D  V7      G7     G B D F", "vi    Am    A C E  vi7     Am7    A C E G",
         "vii°  Bdim  B D F  viiø7   Bm7b5  B D F A"}},
       {{"c", "harmonic"},
-       {"i     Cm     C Eb G   imaj7     CmMaj7    C Eb G B",
+       {"i     Cm     C Eb G   i(maj7)   CmMaj7    C Eb G B",
         "ii°   Ddim   D F Ab   iiø7      Dm7b5     D F Ab C",
         "III+  Ebaug  Eb G B   III+maj7  Ebmaj7#5  Eb G B D",
         "iv    Fm     F Ab C   iv7       Fm7       F Ab C Eb",
@@ -189,7 +189,7 @@ TEST(ChordsCommand, TheChordsOfAKey) {
         "VI    Ab     Ab C Eb  VImaj7    Abmaj7    Ab C Eb G",
         "vii°  Bdim   B D F    vii°7     Bdim7     B D F Ab"}},
       {{"f#", "harmonic"},
-       {"i     F#m    F# A C#   imaj7     F#mMaj7  F# A C# E#",
+       {"i     F#m    F# A C#   i(maj7)   F#mMaj7  F# A C# E#",
         "ii°   G#dim  G# B D    iiø7      G#m7b5   G# B D F#",
         "III+  Aaug   A C# E#   III+maj7  Amaj7#5  A C# E# G#",
         "iv    Bm     B D F#    iv7       Bm7      B D F# A",
@@ -221,13 +221,13 @@ TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
     std::string size;
   };
   const std::vector<Case> cases = {
-      {{"chord e 7"}, 1, "width=\"210mm\" height=\"297.0mm\""},
+      {{"chord e 7"}, 1, "width=\"210mm\" height=\"297mm\""},
       {{"key a minor-pentatonic --from 5 --to 8", "chord e 7", "shapes am --limit 3"},
        3,
-       "width=\"210mm\" height=\"297.0mm\""},
+       "width=\"210mm\" height=\"297mm\""},
       {{"print key c", "chords c major", "--page", "letter", "--columns", "1"},
        2,
-       "width=\"215mm\" height=\"279.4mm\""},
+       "width=\"215.9mm\" height=\"279.4mm\""},
   };
   for (const Case& c : cases) {
     const PrintOutcome out = Command(RunSheetCommand, c.args);

@@ -80,7 +80,7 @@ TEST(ChordShapes, FindsTheShapesOfTheBooks) {
       {AMinor, "x02210", "x02310"},
       {EMinor, "022000", "012000"},
       {E7, "020100", "020100"},
-      {CMaj7, "x32000", "x21000"},
+      {CMaj7, "x32000", "x32000"},
       // The barres: E form on the fifth fret for A and Am, A form for D and Dm.
       {AMajor, "577655", "134211"},
       {AMinor, "577555", "134111"},
@@ -258,6 +258,14 @@ TEST(ChordShapes, FingersFollowTheHand) {
       {{1, 2, 3, 4, 5, -1}, false, "", 0},       // five frets, five fingers
       {{2, 2, 0, 2, 2, 2}, false, "", 0},        // an open string under the barre
       {{-1, -1, 5, 7, -1, -1}, true, "xx13xx", 2}, {{0, 0, 0, 0, 0, 0}, true, "000000", 0},
+      {{-1, 3, 2, 0, 0, 0}, true, "x32000", 2},   // at the nut, one note a fret: by the fret
+      {{3, 2, 0, 0, 0, 3}, true, "210003", 3},    // two notes on a fret: from the lowest
+      {{0, 2, 2, 0, 0, 0}, true, "012000", 2},    // neighbours below an open string
+      {{-1, -1, 0, 2, 1, 1}, true, "xx0211", 2},  // the index across the top of the lowest fret
+      {{-1, -1, 3, 2, 1, 1}, true, "xx3211", 3},  // the small F
+      {{-1, -1, 0, 2, 3, 2}, true, "xx0132", 3},  // the fret's notes apart: no barre
+      {{-1, 0, 2, 2, 2, 0}, true, "x01230", 3},   // the top string open: no barre
+      {{-1, -1, -1, 2, 2, 2}, true, "xxx111", 1},
   };
   for (const Case& c : cases) {
     ChordShape shape;

@@ -34,7 +34,7 @@ TEST(KeyChords, NumeralsOfTheMajorAndMinorKeys) {
        {"Imaj7", "ii7", "iii7", "IVmaj7", "V7", "vi7", "viiø7"}},
       {{0, 2, 3, 5, 7, 8, 11},
        {"i", "ii°", "III+", "iv", "V", "VI", "vii°"},
-       {"imaj7", "iiø7", "III+maj7", "iv7", "V7", "VImaj7", "vii°7"}},
+       {"i(maj7)", "iiø7", "III+maj7", "iv7", "V7", "VImaj7", "vii°7"}},
       {{0, 2, 3, 5, 7, 8, 10},
        {"i", "ii°", "III", "iv", "v", "VI", "VII"},
        {"i7", "iiø7", "IIImaj7", "iv7", "v7", "VImaj7", "VII7"}},
