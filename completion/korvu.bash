@@ -38,6 +38,12 @@ _korvu_chord_types=('major' 'maj' 'M' 'minor' 'min' 'm' '7' 'dom7' 'm7' 'min7'
   'Dominant 7th Flat 9th' 'Dominant 7th Sharp 9th' 'Dominant 7th Sharp 11th'
   'Dominant 9th Suspended 4th' 'Augmented Major 7th' 'Major 7th Sharp 11th'
   'Diminished Major 7th')
+# The chord commands' options.
+_korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
+  --inversions --limit --svg --quiz --degrees --names --help)
+_korvu_name_options=(--tuning --capo --help)
+_korvu_chords_options=(--tuning --svg --quiz --help)
+_korvu_sheet_options=(--page --columns --quiz --help)
 # End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)
 
@@ -61,16 +67,9 @@ _korvu_reply() {
 
 # The chord commands: their options, and for shapes and chords the root or
 # tonic, then the type.
-_korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes --inversions
-  --limit --svg --quiz --degrees --names)
 _korvu_chord_command() {
-  local cur=$1 options=()
-  case ${COMP_WORDS[1]} in
-    shapes) options=("${_korvu_shapes_options[@]}") ;;
-    name) options=(--tuning --capo) ;;
-    chords) options=(--tuning --svg --quiz) ;;
-    sheet) options=(--page --columns --quiz) ;;
-  esac
+  local cur=$1
+  local -n options="_korvu_${COMP_WORDS[1]}_options"
   case ${COMP_WORDS[COMP_CWORD - 1]} in
     --page)
       _korvu_reply "$cur" a4 letter

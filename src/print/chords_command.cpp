@@ -11,6 +11,7 @@
 #include "print/shape_boxes.h"
 #include "print/shape_types.h"
 #include "print/shapes_command.h"
+#include "print/word_lists.h"
 
 namespace korvu {
 
@@ -24,10 +25,17 @@ struct ChordsRequest {
   bool Quiz = false;
 };
 
-constexpr std::array<CommandOption<ChordsRequest>, 3> ChordsOptions = {{
-    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(),
-    {{"--svg", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
-    {{"--quiz", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
+        "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
+        "lowest string first"),
+    {{"--svg",
+      {},
+      "a chord box each, the first shape of the chord: the triads in one row, the "
+      "sevenths below"},
+     TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
+    {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+    HelpOption<ChordsRequest>(),
 }};
 
 std::string SevenNoteScales() {
@@ -152,14 +160,18 @@ std::string Boxes(const ChordsRequest& r, const State& s) {
 
 }  // namespace
 
+std::vector<OptionText> ChordsOptionTexts() {
+  return OptionTextsOf<ChordsRequest>(ChordsOptions);
+}
+
 PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   ChordsRequest r;
   CommandWords words;
   std::string error;
-  if (!TakeOptions<ChordsRequest>(ChordsOptions, args, r, words, error) ||
-      !ParseKey(r, words, error)) {
-    return Refused("chords", error);
-  }
+  const OptionsRead read =
+      TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
+  if (read == OptionsRead::Help) return Written(ChordsUsage());
+  if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
   if (!r.Svg) return Written(Lines(r));
   State s;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -55,7 +56,7 @@ struct OptionText {
 
 // One option of a command and what it does to the request; false with the
 // error line set when the value is wrong. A row without Apply is listed but
-// read elsewhere (korvu print's --chord and --help).
+// read elsewhere (korvu print's --chord, every command's --help).
 template <typename Request>
 struct CommandOption {
   OptionText Shown;
@@ -139,12 +140,31 @@ OptionsRead TakeCommandOptions(const CommandSyntax<Request>& syntax,
   return OptionsRead::Words;
 }
 
-// The same for a command with no help of its own and options after "--".
+// Help at either word, wherever an option may stand.
+inline constexpr std::array<std::string_view, 2> HelpWords = {"--help", "-h"};
+
+// The row of --help in a command's table: listed with the others, read by
+// the syntax's help words.
 template <typename Request>
-bool TakeOptions(std::span<const CommandOption<Request>> options,
-                 std::span<const std::string_view> args, Request& request, CommandWords& rest,
-                 std::string& error) {
-  return TakeCommandOptions<Request>({options}, args, request, rest, error) != OptionsRead::Failed;
+constexpr CommandOption<Request> HelpOption() {
+  return {{"--help", {}, "this help (also -h)"}, nullptr};
+}
+
+// The chord commands' reading: options after "--", help at --help or -h.
+template <typename Request>
+OptionsRead TakeChordCommandOptions(std::span<const CommandOption<Request>> options,
+                                    std::span<const std::string_view> args, Request& request,
+                                    CommandWords& rest, std::string& error) {
+  return TakeCommandOptions<Request>({options, "--", HelpWords}, args, request, rest, error);
+}
+
+// A table's options as --help lists them.
+template <typename Request>
+std::vector<OptionText> OptionTextsOf(std::span<const CommandOption<Request>> options) {
+  std::vector<OptionText> texts;
+  texts.reserve(options.size());
+  for (const CommandOption<Request>& option : options) texts.push_back(option.Shown);
+  return texts;
 }
 
 }  // namespace korvu

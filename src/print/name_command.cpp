@@ -9,6 +9,7 @@
 #include "print/chord_names.h"
 #include "print/chord_words.h"
 #include "print/shape_types.h"
+#include "print/word_lists.h"
 
 namespace korvu {
 
@@ -20,9 +21,13 @@ struct NameRequest {
   std::string_view Shape;
 };
 
-constexpr std::array<CommandOption<NameRequest>, 2> NameOptions = {{
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(),
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(),
+constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
+        "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
+        "lowest string first"),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
+        "a capo at fret N (1 to 12): the shape's frets count from it"),
+    HelpOption<NameRequest>(),
 }};
 
 std::string NoNoteOrShape(std::string_view word) {
@@ -80,14 +85,18 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
 
 }  // namespace
 
+std::vector<OptionText> NameOptionTexts() {
+  return OptionTextsOf<NameRequest>(NameOptions);
+}
+
 PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   NameRequest r;
   CommandWords words;
   std::string error;
-  if (!TakeOptions<NameRequest>(NameOptions, args, r, words, error) ||
-      !ParseNameWords(r, words, error)) {
+  const OptionsRead read = TakeChordCommandOptions<NameRequest>(NameOptions, args, r, words, error);
+  if (read == OptionsRead::Help) return Written(NameUsage());
+  if (read == OptionsRead::Failed || !ParseNameWords(r, words, error))
     return Refused("name", error);
-  }
   std::vector<TypedNote> notes = r.Notes;
   if (!r.Shape.empty()) {
     State s;

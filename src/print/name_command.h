@@ -5,11 +5,15 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "print/print_command.h"
 #include "state/state.h"
 
 namespace korvu {
+
+// The options korvu name takes, as --help lists them.
+std::vector<OptionText> NameOptionTexts();
 
 PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 

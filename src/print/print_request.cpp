@@ -171,10 +171,8 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
-    {{"--help", "", "this help (also -h)"}, nullptr},
+    HelpOption<Parse>(),
 }};
-
-constexpr std::array<std::string_view, 2> HelpWords = {"--help", "-h"};
 
 // Options may stand anywhere after "print"; a value follows its option as the
 // next argument or after "=". Everything else is a word of the view. Help
@@ -422,10 +420,7 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
 }
 
 std::vector<OptionText> PrintOptionTexts() {
-  std::vector<OptionText> texts;
-  texts.reserve(PrintOptions.size());
-  for (const CommandOption<Parse>& option : PrintOptions) texts.push_back(option.Shown);
-  return texts;
+  return OptionTextsOf<Parse>(PrintOptions);
 }
 
 std::span<const std::string_view> PrintViewWords() {

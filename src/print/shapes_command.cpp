@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "print/word_lists.h"
+
 namespace korvu {
 
 namespace {
@@ -44,26 +46,30 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
 }
 
 template <NeckOption Option>
-constexpr CommandOption<ShapesRequest> Neck() {
-  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>();
+constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
+  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(text);
 }
 
-constexpr std::array<CommandOption<ShapesRequest>, 13> ShapesOptions = {{
-    Neck<NeckOption::Tuning>(),
-    Neck<NeckOption::Frets>(),
-    Neck<NeckOption::From>(),
-    Neck<NeckOption::To>(),
-    Neck<NeckOption::Capo>(),
-    {{"--span", "N", {}}, TakeSpan},
-    {{"--inner-mutes", {}, {}},
+constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
+    Neck<NeckOption::Tuning>(
+        "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
+    Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
+    Neck<NeckOption::From>("only shapes within frets F to T, every fret counted from the"),
+    Neck<NeckOption::To>("capo as the tab counts it (0 is the open strings)"),
+    Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
+    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)"}, TakeSpan},
+    {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
-    {{"--inversions", {}, {}},
+    {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
-    {{"--limit", "N", {}}, TakeLimit},
-    {{"--svg", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
-    {{"--quiz", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
-    {{"--degrees", {}, {}}, TakeDegrees},
-    {{"--names", {}, {}}, TakeNames},
+    {{"--limit", "N", "the first N shapes (1 to 999)"}, TakeLimit},
+    {{"--svg", {}, "chord boxes, many to a picture, in place of the lines"},
+     TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
+    {{"--quiz", {}, "with --svg: every dot empty but the root's"},
+     TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
+    {{"--degrees", {}, "the boxes' dots hold the degrees in place of the fingers"}, TakeDegrees},
+    {{"--names", {}, "the boxes' dots hold the notes' names in place of the fingers"}, TakeNames},
+    HelpOption<ShapesRequest>(),
 }};
 
 std::string_view DegreeOfTone(const TypedChord& chord, int tone) {
@@ -91,24 +97,28 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
 }
 
 ParsedShapes Failed(const std::string& error) {
-  return {false, {}, error};
+  return {false, {}, error, false};
 }
 
 }  // namespace
+
+std::vector<OptionText> ShapesOptionTexts() {
+  return OptionTextsOf<ShapesRequest>(ShapesOptions);
+}
 
 ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   ShapesRequest request;
   CommandWords words;
   std::string error;
-  if (!TakeOptions<ShapesRequest>(ShapesOptions, args, request, words, error) ||
-      !CheckNeck(request.Neck, error)) {
-    return Failed(error);
-  }
+  const OptionsRead read =
+      TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
+  if (read == OptionsRead::Help) return {true, {}, {}, true};
+  if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
   const std::optional<TypedChord> chord = ParseTypedChord(words, error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
   if (request.Quiz && !request.Svg) return Failed("--quiz empties the boxes' dots: it needs --svg");
-  return {true, request, {}};
+  return {true, request, {}, false};
 }
 
 std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck) {
@@ -175,6 +185,7 @@ std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& cho
 PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   const ParsedShapes parsed = ParseShapesCommand(args);
   if (!parsed.Ok) return Refused("shapes", parsed.Error);
+  if (parsed.Help) return Written(ShapesUsage());
   State s;
   startUp(s);
   const ShapesRequest& r = parsed.Request;

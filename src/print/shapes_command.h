@@ -30,7 +30,11 @@ struct ParsedShapes {
   bool Ok = false;
   ShapesRequest Request;
   std::string Error;  // one line, without the command's name and the line end
+  bool Help = false;  // --help or -h: the words after it are not read
 };
+
+// The options korvu shapes takes, as --help lists them.
+std::vector<OptionText> ShapesOptionTexts();
 
 // The arguments after "shapes".
 ParsedShapes ParseShapesCommand(std::span<const std::string_view> args);

@@ -11,6 +11,7 @@
 #include "print/neck_svg.h"
 #include "print/shapes_command.h"
 #include "print/svg.h"
+#include "print/word_lists.h"
 
 namespace korvu {
 
@@ -54,10 +55,12 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   r.Columns = *n;
   return true;
 }
-constexpr std::array<CommandOption<SheetRequest>, 3> SheetOptions = {{
-    {{"--page", "SIZE", {}}, TakePage},
-    {{"--columns", "N", {}}, TakeColumns},
-    {{"--quiz", {}, {}}, TakeFlag<SheetRequest, &SheetRequest::Quiz>},
+constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
+    {{"--page", "SIZE", "the page: a4 or letter (a4 by default)"}, TakePage},
+    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)"}, TakeColumns},
+    {{"--quiz", {}, "every circle empty but the root's, for a student to fill in"},
+     TakeFlag<SheetRequest, &SheetRequest::Quiz>},
+    HelpOption<SheetRequest>(),
 }};
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
@@ -139,12 +142,17 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
 
 }  // namespace
 
+std::vector<OptionText> SheetOptionTexts() {
+  return OptionTextsOf<SheetRequest>(SheetOptions);
+}
+
 PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   SheetRequest r;
   std::string error;
-  if (!TakeOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
-    return Refused("sheet", error);
-  }
+  const OptionsRead read =
+      TakeChordCommandOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error);
+  if (read == OptionsRead::Help) return Written(SheetUsage());
+  if (read == OptionsRead::Failed) return Refused("sheet", error);
   if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
     return Refused("sheet",
                    "sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"");
@@ -153,8 +161,14 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
   startUp(s);
   std::vector<std::string> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
-    if (SplitWords(r.Charts[i]).empty())
-      return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
+    const CommandWords words = SplitWords(r.Charts[i]);
+    if (words.empty()) return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
+    // A chart's command would answer with its help, which is no picture.
+    if (std::find_first_of(words.begin(), words.end(), HelpWords.begin(), HelpWords.end()) !=
+        words.end()) {
+      return Refused("sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) +
+                                  ") asks for help, which is no chart");
+    }
     PrintOutcome chart = DrawChart(r.Charts[i], r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));

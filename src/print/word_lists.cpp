@@ -4,7 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "print/chords_command.h"
+#include "print/name_command.h"
 #include "print/print_request.h"
+#include "print/shapes_command.h"
+#include "print/sheet_command.h"
 #include "print/vocabulary.h"
 
 namespace korvu {
@@ -36,6 +40,91 @@ constexpr std::string_view UsageTail =
     "  korvu print key a minor-pentatonic --from 5 --to 8 --svg > box.svg\n"
     "  korvu print chord g 7 --capo 3\n"
     "  korvu print key e minor-pentatonic --tuning bass --frets 24\n";
+
+// What every command's help ends with: what it writes and how it ends. The
+// status of "nothing found" is only for the commands that can find nothing.
+struct ExitStatus {
+  std::string_view Status;
+  std::string_view Text;
+};
+constexpr std::array<ExitStatus, 3> ExitStatuses = {{
+    {"0", "the answer, or this help, on standard output"},
+    {"2",
+     "a wrong command line: one line on standard error naming what is wrong, "
+     "nothing on standard output"},
+    {"1-255",
+     "a run-time error, KORVU.DAT unreadable or standard output not written "
+     "(a full disk, a closed descriptor, a reader gone): the system's error "
+     "number, one line on standard error"},
+}};
+
+// The chord commands' helps: the usage line and what the command does, then
+// its options from its table, then a line or two more.
+struct CommandHelp {
+  std::string_view Head;
+  std::vector<OptionText> (*Options)();
+  std::string_view NoneFound;  // what status 1 means; empty when it is never given
+  std::string_view Tail;
+};
+
+constexpr CommandHelp ShapesHelp = {
+    "Usage: korvu shapes CHORD [OPTIONS]\n"
+    "The playable shapes of a chord, lowest position first, then fewer fingers,\n"
+    "then more strings: one line each (the tab, the notes and degrees of the\n"
+    "sounding strings, the fingers, the tones left out), or chord boxes with --svg.\n"
+    "CHORD is one symbol (Cmaj7, F#m7b5, am) or a root and a type (c 7, a minor),\n"
+    "the types of korvu print. The tuning is that of KORVU.DAT unless --tuning\n"
+    "gives one; shapes never writes the file.\n",
+    ShapesOptionTexts,
+    "no playable shape of the chord on the frets asked for",
+    "For example:\n"
+    "  korvu shapes c\n"
+    "  korvu shapes am --from 5 --to 8 --inversions\n"
+    "  korvu shapes Cmaj7 --svg --limit 6 > c.svg\n",
+};
+
+constexpr CommandHelp NameHelp = {
+    "Usage: korvu name NOTE... | SHAPE [OPTIONS]\n"
+    "Every chord the notes make, the first note typed the bass (c e g bb), or that\n"
+    "a shape sounds (x02010, x-10-12-12-12-10): one line each, the symbol, the\n"
+    "notes spelled by the chord, their degrees and the tones left out. The root in\n"
+    "the bass comes first, then fewer tones left out, then fewer tones. A shape\n"
+    "sounds in the tuning of KORVU.DAT unless --tuning gives one, its notes in the\n"
+    "file's spelling; name never writes the file.\n",
+    NameOptionTexts,
+    "the notes make no chord of the types of korvu print",
+    "For example:\n"
+    "  korvu name c e g bb\n"
+    "  korvu name x02010\n"
+    "  korvu name 2220 --tuning ukulele\n",
+};
+
+constexpr CommandHelp ChordsHelp = {
+    "Usage: korvu chords TONIC [SCALE] [OPTIONS]\n"
+    "The triad and the seventh chord on each degree of a scale of seven notes,\n"
+    "major unless SCALE is given: one line a degree, the roman numerals, the\n"
+    "symbols and the notes spelled by the key; or a chord box each with --svg, in\n"
+    "the tuning of KORVU.DAT unless --tuning gives one. chords never writes the\n"
+    "file.\n",
+    ChordsOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu chords c major\n"
+    "  korvu chords f# harmonic --svg > f.svg\n",
+};
+
+constexpr CommandHelp SheetHelp = {
+    "Usage: korvu sheet CHART... [OPTIONS]\n"
+    "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
+    "quoted argument, is a command line of korvu print (with or without the word\n"
+    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Each\n"
+    "chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
+    SheetOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu sheet \"key a minor-pentatonic --from 5 --to 8\" \"chord e 7\" \\\n"
+    "    \"shapes am --limit 3\" --quiz | rsvg-convert -f pdf > quiz.pdf\n",
+};
 
 constexpr std::size_t HelpColumns = 80;
 constexpr std::size_t HelpTextColumn = 20;  // where the text after a word or option starts
@@ -205,14 +294,48 @@ std::string BashTypes(std::string_view array, const std::array<VocabularyType, N
   return BashArray(array, words);
 }
 
+std::string OptionLines(const std::vector<OptionText>& options) {
+  std::string out = "\nOPTIONS:\n";
+  for (const OptionText& o : options) {
+    out += Fitted("  " + Padded(OptionHead(o), 17) + std::string(o.Text));
+  }
+  return out;
+}
+
+std::string ExitStatusLines(std::string_view noneFound) {
+  std::string out = "\nExit status:\n";
+  for (const ExitStatus& e : ExitStatuses) {
+    out += Fitted("  " + Padded(std::string(e.Status), 17) + std::string(e.Text));
+    if (e.Status == "0" && !noneFound.empty()) {
+      out += Fitted("  " + Padded("1", 17) + std::string(noneFound) +
+                    ": one line on standard error, nothing on standard output");
+    }
+  }
+  return out;
+}
+
+std::string UsageOf(const CommandHelp& help) {
+  return std::string(help.Head) + OptionLines(help.Options()) + "\n" + std::string(help.Tail) +
+         ExitStatusLines(help.NoneFound);
+}
+
+// The options of each chord command, for its own completion.
+struct CommandOptions {
+  std::string_view Array;
+  std::vector<OptionText> (*Options)();
+};
+constexpr std::array<CommandOptions, 4> ChordCommandOptions = {{
+    {"_korvu_shapes_options", ShapesOptionTexts},
+    {"_korvu_name_options", NameOptionTexts},
+    {"_korvu_chords_options", ChordsOptionTexts},
+    {"_korvu_sheet_options", SheetOptionTexts},
+}};
+
 }  // namespace
 
 std::string PrintUsage() {
   std::string out(UsageHead);
-  out += "\nOPTIONS:\n";
-  for (const OptionText& o : PrintOptionTexts()) {
-    out += Fitted("  " + Padded(OptionHead(o), 17) + std::string(o.Text));
-  }
+  out += OptionLines(PrintOptionTexts());
   out += "\nScale types: the word, the name, the degrees and further short forms\n";
   out += UsageTypes(ScaleVocabulary);
   out += "\nChord types: the word, the name, the degrees and further short forms\n";
@@ -221,7 +344,23 @@ std::string PrintUsage() {
   for (const NamedTuning& tuning : NamedTunings) {
     out += Fitted("  " + Padded(std::string(tuning.Name), 17) + TuningText(tuning));
   }
-  return out + std::string(UsageTail);
+  return out + std::string(UsageTail) + ExitStatusLines({});
+}
+
+std::string ShapesUsage() {
+  return UsageOf(ShapesHelp);
+}
+
+std::string NameUsage() {
+  return UsageOf(NameHelp);
+}
+
+std::string ChordsUsage() {
+  return UsageOf(ChordsHelp);
+}
+
+std::string SheetUsage() {
+  return UsageOf(SheetHelp);
 }
 
 std::string ManPageLists() {
@@ -262,12 +401,19 @@ std::string BashWordLists() {
     if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
   }
   for (const NamedTuning& tuning : NamedTunings) tunings.emplace_back(tuning.Name);
-  return "# The words of each view, as korvu print takes them: types whatever their\n"
-         "# case, as the program takes them; a label with blanks is one candidate.\n" +
-         BashArray("_korvu_views", views) + BashArray("_korvu_options", options) +
-         BashArray("_korvu_value_options", valueOptions) + BashArray("_korvu_tunings", tunings) +
-         BashTypes("_korvu_scale_types", ScaleVocabulary) +
-         BashTypes("_korvu_chord_types", ChordVocabulary);
+  std::string out =
+      "# The words of each view, as korvu print takes them: types whatever their\n"
+      "# case, as the program takes them; a label with blanks is one candidate.\n" +
+      BashArray("_korvu_views", views) + BashArray("_korvu_options", options) +
+      BashArray("_korvu_value_options", valueOptions) + BashArray("_korvu_tunings", tunings) +
+      BashTypes("_korvu_scale_types", ScaleVocabulary) +
+      BashTypes("_korvu_chord_types", ChordVocabulary) + "# The chord commands' options.\n";
+  for (const CommandOptions& command : ChordCommandOptions) {
+    std::vector<std::string> names;
+    for (const OptionText& o : command.Options()) names.emplace_back(o.Name);
+    out += BashArray(command.Array, names);
+  }
+  return out;
 }
 
 }  // namespace korvu
