@@ -4,8 +4,8 @@
 // with one line of plain text on standard error and nothing on standard
 // output; status 1, the same, comes only from shapes (no playable shape) and
 // name (no chord); an answer is status 0 with nothing on standard error, and
-// either a whole SVG picture or text: a table of lines, each ended, none
-// ending in a blank, or print's report. The settings file is never written.
+// either the command's own help, a whole SVG picture or text: a table of
+// lines, each ended, none ending in a blank, or print's report. The settings file is never written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "print/print_command.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
+#include "print/word_lists.h"
 
 namespace {
 
@@ -34,11 +35,10 @@ void RequireTable(std::string_view out) {
     Require(at == 0 || out[at - 1] != ' ');
 }
 
-// The disk report's layout, or print's help.
+// The disk report's layout.
 void RequireReport(std::string_view out) {
   korvu::fuzz::RequirePlainAscii(out);
-  Require(out.rfind("Usage: korvu print", 0) == 0 ||
-          korvu::fuzz::EndsWith(out, "--------------\n\n\n\n\n\n"));
+  Require(korvu::fuzz::EndsWith(out, "--------------\n\n\n\n\n\n"));
 }
 
 struct Command {
@@ -47,14 +47,15 @@ struct Command {
   bool MayFindNone;                // status 1: the command line was right, but nothing comes of it
   std::string_view FirstArgument;  // before the input's own, if any
   void (*RequireText)(std::string_view out);
+  std::string (*Usage)();  // its help, the whole of it
 };
 
 constexpr std::array<Command, 5> Commands = {{
-    {"shapes", korvu::RunShapesCommand, true, {}, RequireTable},
-    {"name", korvu::RunNameCommand, true, {}, RequireTable},
-    {"chords", korvu::RunChordsCommand, false, {}, RequireTable},
-    {"sheet", korvu::RunSheetCommand, false, {}, RequireTable},
-    {"print", korvu::RunPrintCommand, false, "--chord", RequireReport},
+    {"shapes", korvu::RunShapesCommand, true, {}, RequireTable, korvu::ShapesUsage},
+    {"name", korvu::RunNameCommand, true, {}, RequireTable, korvu::NameUsage},
+    {"chords", korvu::RunChordsCommand, false, {}, RequireTable, korvu::ChordsUsage},
+    {"sheet", korvu::RunSheetCommand, false, {}, RequireTable, korvu::SheetUsage},
+    {"print", korvu::RunPrintCommand, false, "--chord", RequireReport, korvu::PrintUsage},
 }};
 
 }  // namespace
@@ -77,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(outcome.Status == 0 && outcome.Err.empty());
-  if (outcome.Out.rfind("<?xml", 0) == 0) {
+  if (outcome.Out.rfind("Usage: korvu ", 0) == 0) {
+    Require(outcome.Out == command.Usage());
+  } else if (outcome.Out.rfind("<?xml", 0) == 0) {
     korvu::fuzz::RequireWholeSvg(outcome.Out);
   } else {
     command.RequireText(outcome.Out);

@@ -108,6 +108,8 @@ constexpr std::string_view Help =
     "                          charts of print, shapes or chords on one page as\n"
     "                          SVG: --page a4|letter, --columns N (1-4, 2), --quiz\n"
     "                          (every circle empty but the root)\n"
+    "  korvu COMMAND --help    the usage and options of print, shapes, name,\n"
+    "                          chords or sheet (also -h)\n"
     "\n"
     "The terminal must be at least 80 x 25. NO_COLOR set to anything but empty\n"
     "gives the monochrome screen.\n"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --version and --help answer on standard output, every help within 80
-# columns, and a failed write of the answer is a run-time error; any other
+# --version and --help answer on standard output, every command's help within
+# 80 columns, and a failed write of the answer is a run-time error; any other
 # argument is refused on standard error with status 2, naming the argument,
 # before the terminal is touched.
 source "$(dirname "$0")/lib.sh"
@@ -19,11 +19,31 @@ for text in "Usage: korvu" "SHARPS/FLATS" "KORVU.DAT" "DEFAULT.NAM" "PRN" "Exit 
   grep -qF -- "$text" <<<"$E2E_STDOUT" || e2e_fail "--help does not mention $text"
 done
 
-# Every help a command gives fits an 80-column terminal.
-for args in "--help" "print --help" "print -h"; do
+# Every help a command gives fits an 80-column terminal, on standard output
+# alone, wherever among the words it is asked for.
+# arguments | the help's first line
+helps=(
+  "--help|Usage: korvu"
+  "print --help|Usage: korvu print [VIEW] [OPTIONS]"
+  "print -h|Usage: korvu print [VIEW] [OPTIONS]"
+  "shapes --help|Usage: korvu shapes CHORD [OPTIONS]"
+  "shapes -h|Usage: korvu shapes CHORD [OPTIONS]"
+  "shapes c 7 --svg -h|Usage: korvu shapes CHORD [OPTIONS]"
+  "name --help|Usage: korvu name NOTE... | SHAPE [OPTIONS]"
+  "name -h|Usage: korvu name NOTE... | SHAPE [OPTIONS]"
+  "chords --help|Usage: korvu chords TONIC [SCALE] [OPTIONS]"
+  "chords -h|Usage: korvu chords TONIC [SCALE] [OPTIONS]"
+  "sheet --help|Usage: korvu sheet CHART... [OPTIONS]"
+  "sheet -h|Usage: korvu sheet CHART... [OPTIONS]"
+  "sheet key --page a4 --help|Usage: korvu sheet CHART... [OPTIONS]"
+)
+for c in "${helps[@]}"; do
+  args=${c%%|*}
   # shellcheck disable=SC2086  # each case is split into its words on purpose
   e2e_run $args
   e2e_expect_eq "status of $args" 0 "$E2E_STATUS"
+  e2e_expect_eq "errors of $args" "" "$E2E_STDERR"
+  e2e_expect_eq "first line of $args" "${c#*|}" "$(head -n 1 <<<"$E2E_STDOUT")"
   wide="$(LC_ALL=C.UTF-8 awk 'length > 80' <<<"$E2E_STDOUT")"
   e2e_expect_eq "lines of $args wider than 80 columns" "" "$wide"
 done
@@ -63,6 +83,8 @@ failed_writes=(
   "--help|>&-|9|Bad file descriptor"
   "--version|>&4|32|Broken pipe"
   "--help|>&4|32|Broken pipe"
+  "shapes --help|>/dev/full|28|No space left on device"
+  "sheet -h|>&4|32|Broken pipe"
 )
 for c in "${failed_writes[@]}"; do
   IFS='|' read -r option to status reason <<<"$c"

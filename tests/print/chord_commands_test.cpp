@@ -9,8 +9,10 @@
 #include "app/main_menu.h"
 #include "print/chords_command.h"
 #include "print/name_command.h"
+#include "print/print_command.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
+#include "print/word_lists.h"
 #include "support/rig.h"
 
 namespace korvu {
@@ -251,6 +253,34 @@ TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
   EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
 }
 
+// Every command answers --help and -h wherever an option may stand, with its
+// own usage and nothing else: the words after it are not read.
+TEST(ChordCommands, HelpOfEachCommand) {
+  struct Case {
+    Runner runner;
+    std::string (*usage)();
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {RunPrintCommand, PrintUsage, "Usage: korvu print [VIEW] [OPTIONS]"},
+      {RunShapesCommand, ShapesUsage, "Usage: korvu shapes CHORD [OPTIONS]"},
+      {RunNameCommand, NameUsage, "Usage: korvu name NOTE... | SHAPE [OPTIONS]"},
+      {RunChordsCommand, ChordsUsage, "Usage: korvu chords TONIC [SCALE] [OPTIONS]"},
+      {RunSheetCommand, SheetUsage, "Usage: korvu sheet CHART... [OPTIONS]"},
+  };
+  const std::vector<std::vector<std::string>> placings = {
+      {"--help"}, {"-h"}, {"c", "7", "--help"}, {"-h", "nonsense", "--bogus"}};
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& args : placings) {
+      const PrintOutcome out = Command(c.runner, args);
+      EXPECT_EQ(out.Status, 0) << c.firstLine << " / " << args[0] << ": " << out.Err;
+      EXPECT_EQ(out.Err, "") << c.firstLine;
+      EXPECT_EQ(out.Out, c.usage()) << c.firstLine << " / " << args[0];
+      EXPECT_EQ(LinesOf(out.Out).at(0), c.firstLine);
+    }
+  }
+}
+
 // Every wrong command line: status 2, one line naming the command, nothing on
 // standard output.
 TEST(ChordCommands, WrongCommandLines) {
@@ -325,6 +355,11 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunSheetCommand,
        {"key c --indent 2"},
        "korvu sheet: chart 1 ('key c --indent 2'): --indent is for the text"},
+      {RunSheetCommand,
+       {"shapes c --help"},
+       "korvu sheet: chart 1 ('shapes c --help') asks for help, which is no chart"},
+      {RunSheetCommand, {"chord e", "key a -h"}, "korvu sheet: chart 2 ('key a -h') asks for help"},
+      {RunShapesCommand, {"c", "--bogus", "--help"}, "korvu shapes: unknown option '--bogus'"},
   };
   for (const Case& c : cases) {
     const PrintOutcome out = Command(c.runner, c.args);

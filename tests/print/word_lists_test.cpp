@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "print/chords_command.h"
+#include "print/name_command.h"
 #include "print/print_request.h"
+#include "print/shapes_command.h"
+#include "print/sheet_command.h"
 #include "print/vocabulary.h"
 
 namespace korvu::test {
@@ -60,14 +65,48 @@ TEST(WordLists, EveryEntryOfTheTablesIsInEveryList) {
 // The help is made from the tables, so a longer name or another short form
 // must go on to the next line rather than past the terminal's edge.
 TEST(WordLists, EveryLineOfTheHelpFitsTheTerminal) {
-  const std::string usage = PrintUsage();
-  for (std::size_t at = 0, end; at < usage.size(); at = end + 1) {
-    end = usage.find('\n', at);
-    const std::string_view line = std::string_view(usage).substr(at, end - at);
-    const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
-      return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    });
-    EXPECT_LE(columns, 80) << line;
+  for (const std::string& usage :
+       {PrintUsage(), ShapesUsage(), NameUsage(), ChordsUsage(), SheetUsage()}) {
+    for (std::size_t at = 0, end; at < usage.size(); at = end + 1) {
+      end = usage.find('\n', at);
+      const std::string_view line = std::string_view(usage).substr(at, end - at);
+      const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+      });
+      EXPECT_LE(columns, 80) << line;
+    }
+  }
+}
+
+// Each chord command's help and its completion list give every option of its
+// table, --help among them.
+TEST(WordLists, EveryOptionOfAChordCommandIsInItsHelpAndCompletion) {
+  struct Command {
+    std::string_view Array;
+    std::string Usage;
+    std::vector<OptionText> Options;
+  };
+  const Command commands[] = {
+      {"_korvu_shapes_options=(", ShapesUsage(), ShapesOptionTexts()},
+      {"_korvu_name_options=(", NameUsage(), NameOptionTexts()},
+      {"_korvu_chords_options=(", ChordsUsage(), ChordsOptionTexts()},
+      {"_korvu_sheet_options=(", SheetUsage(), SheetOptionTexts()},
+  };
+  const std::string bash = BashWordLists();
+  for (const Command& command : commands) {
+    const std::size_t from = bash.find(command.Array);
+    ASSERT_NE(from, std::string::npos) << command.Array;
+    const std::size_t words = from + command.Array.size();
+    // Blank-separated, the array's end and every line's end a blank too.
+    std::string list = " " + bash.substr(words, bash.find(')', words) - words) + " ";
+    std::replace(list.begin(), list.end(), '\n', ' ');
+    EXPECT_NE(list.find(" --help "), std::string::npos) << list;
+    for (const OptionText& option : command.Options) {
+      EXPECT_NE(command.Usage.find("\n  " + std::string(option.Name) + " "), std::string::npos)
+          << command.Array << " help leaves out " << option.Name;
+      EXPECT_NE(list.find(" " + std::string(option.Name) + " "), std::string::npos)
+          << command.Array << " leaves out " << option.Name;
+    }
   }
 }
 
