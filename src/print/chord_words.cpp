@@ -151,6 +151,14 @@ std::string SpelledTone(TypedNote root, std::string_view degree) {
   return NameOf(PlainNote(PitchOf(root) + d->Semitones, true));
 }
 
+std::string SlashBass(TypedNote root, std::string_view degree) {
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!d) return "?";
+  const std::optional<TypedNote> note = SpellDegree(root, *d);
+  if (note && note->Alter >= -1 && note->Alter <= 1) return NameOf(*note);
+  return NameOf(PlainNote(PitchOf(root) + d->Semitones, !note || note->Alter < 0));
+}
+
 TuningNotes TuningOfState(const State& s) {
   TuningNotes tuning;
   for (int string = 6; string >= 1; --string) {
@@ -194,12 +202,40 @@ std::string TuningText(const TuningNotes& tuning) {
   return text;
 }
 
+std::vector<int> PitchesOf(const NamedTuning& tuning) {
+  constexpr int Octave = 12;
+  std::vector<int> pitches;
+  const std::span<const std::string_view> names = StringsOf(tuning);
+  for (std::size_t s = 0; s < names.size(); ++s) {
+    pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseTypedNote(names[s])));
+  }
+  return pitches;
+}
+
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = ((pitch - pitches.back()) % Octave + Octave) % Octave;
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
+  }
+  return pitches;
+}
+
 }  // namespace korvu
 
 namespace korvu {
 
 bool TakeTuning(NeckChoice& neck, std::string_view value, std::string& error) {
   neck.Tuning = ParseTuningWords(value, error);
+  const NamedTuning* named = FindTuning(value);
+  neck.Pitches = named != nullptr ? PitchesOf(*named) : std::vector<int>();
   return neck.Tuning.has_value();
 }
 
@@ -250,7 +286,9 @@ bool CheckNeck(const NeckChoice& neck, std::string& error) {
 ChosenNeck ChooseNeck(const NeckChoice& choice, const State& settings) {
   ChosenNeck neck;
   neck.Tuning = choice.Tuning ? *choice.Tuning : TuningOfState(settings);
-  for (const TypedNote& note : neck.Tuning) neck.OpenPitches.push_back(PitchOf(note) + choice.Capo);
+  neck.OpenPitches =
+      choice.Tuning && !choice.Pitches.empty() ? choice.Pitches : StackedPitches(neck.Tuning);
+  for (int& pitch : neck.OpenPitches) pitch += choice.Capo;
   neck.From = choice.From;
   neck.To = choice.To < 0 ? choice.Frets : choice.To;
   neck.Capo = choice.Capo;

@@ -37,6 +37,10 @@ std::string SymbolOf(TypedNote root, int type);
 // A tone spelled from the root by its degree; by the pitch in flats where that
 // spelling would take more than two accidentals.
 std::string SpelledTone(TypedNote root, std::string_view degree);
+// The bass of a slash chord, a tone of the chord: as the chord spells it where
+// that takes at most one accidental (Eaug/B#), else by its plainer
+// enharmonic (Ebdim7/C, not Ebdim7/Dbb).
+std::string SlashBass(TypedNote root, std::string_view degree);
 // A pitch class (C = 0) with sharps or with flats.
 TypedNote PlainNote(int pitch, bool flats);
 
@@ -49,6 +53,11 @@ TuningNotes TuningOfState(const State& s);
 std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error);
 // "E A D G B E".
 std::string TuningText(const TuningNotes& tuning);
+// The pitches the open strings sound (C4 = 60), the lowest string first: a
+// named tuning's own, and for names alone (typed, or the settings file's)
+// each string above the one before it, within an octave.
+std::vector<int> PitchesOf(const NamedTuning& tuning);
+std::vector<int> StackedPitches(const TuningNotes& tuning);
 
 // What was typed, for a message: a byte a terminal could act on as \xNN.
 std::string QuotedWord(std::string_view text);
@@ -91,6 +100,7 @@ namespace korvu {
 // --capo. Every fret number counts from the capo up, as the tab does.
 struct NeckChoice {
   std::optional<TuningNotes> Tuning;  // none: the settings file's
+  std::vector<int> Pitches;           // a named tuning's; empty: StackedPitches
   int Frets = 15;                     // the last fret
   int From = 0;
   int To = -1;  // -1: the last fret
