@@ -108,15 +108,16 @@ struct Geometry {
 };
 
 std::string Label(int x, int y, std::string_view fill, std::string_view label) {
+  int drop = 4;
+  std::string size;  // none: the group's
   for (const LabelType& type : SmallLabels) {
     if (label.size() == type.Length) {
-      return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + type.Drop) + "\" fill=\"" +
-             std::string(fill) + "\" font-size=\"" + Num(type.Size) + "\">" + Escaped(label) +
-             "</text>\n";
+      drop = type.Drop;
+      size = "\" font-size=\"" + Num(type.Size);
     }
   }
-  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" + std::string(fill) +
-         "\">" + Escaped(label) + "</text>\n";
+  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + drop) + "\" fill=\"" + std::string(fill) +
+         size + "\">" + Escaped(label) + "</text>\n";
 }
 
 std::string Note(int x, int y, const ChartCell& cell) {

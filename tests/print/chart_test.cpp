@@ -182,8 +182,7 @@ TEST(Charts, AFormulaIsSpelledByItsDegrees) {
   for (const Case& c : cases) {
     const std::string text = Printed(c.Print);
     EXPECT_EQ(NamesListed(LineAfter(text, "Notes:     ")), Words(c.Notes)) << Describe(c.Print);
-    EXPECT_EQ(Words(LineAfter(text, "Formula:   "))[0], Words(c.Notes)[0])
-        << Describe(c.Print);
+    EXPECT_EQ(Words(LineAfter(text, "Formula:   "))[0], Words(c.Notes)[0]) << Describe(c.Print);
   }
 }
 
@@ -414,9 +413,11 @@ std::vector<int> DottedFrets(std::string_view svg) {
     if (c.Class != "marker") continue;
     const std::string number = "y=\"" + std::to_string(static_cast<int>(c.Y) + 4) + "\">";
     const std::size_t at = svg.find(number);
-    frets.push_back(at == std::string_view::npos ? -1
-                                                 : std::stoi(std::string(svg.substr(
-                                                       at + number.size(), 2))));
+    if (at == std::string_view::npos) {
+      frets.push_back(-1);  // level with no fret number
+      continue;
+    }
+    frets.push_back(std::stoi(std::string(svg.substr(at + number.size(), 2))));
   }
   std::sort(frets.begin(), frets.end());
   return frets;

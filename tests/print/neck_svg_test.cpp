@@ -160,10 +160,9 @@ std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
     const std::size_t labelStart = svg.find('>', text) + 1;
     const std::size_t labelEnd = svg.find("</text>", labelStart);
     const std::string_view tag = svg.substr(text, labelStart - text);
-    const double size =
-        tag.find("font-size") == std::string_view::npos
-            ? 12
-            : std::stod(AttributeAt(svg, text, "font-size"));
+    const double size = tag.find("font-size") == std::string_view::npos
+                            ? 12
+                            : std::stod(AttributeAt(svg, text, "font-size"));
     labels.push_back({std::stod(AttributeAt(svg, at, "r")),
                       std::stod(AttributeAt(svg, at, "stroke-width")), size,
                       std::string(svg.substr(labelStart, labelEnd - labelStart))});
