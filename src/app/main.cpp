@@ -142,7 +142,7 @@ void FinishStandardOutput() {
 }
 
 using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
-                                              const std::function<void(korvu::State&)>&);
+                                              const korvu::StartUpState&);
 
 // The commands that write a chart, a list or a picture without a terminal.
 struct Command {

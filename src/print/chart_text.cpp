@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/version.h"
+
 namespace korvu {
 
 namespace {
@@ -59,7 +61,7 @@ class Lines {
 std::string ChartText(const Chart& c, int indent) {
   Lines out(indent);
   out.Put(Rule);
-  out.Put("KORVU 1.1");
+  out.Put("KORVU " + std::string(platform::Version));
   out.Put(Rule);
   out.Put("Tuning:    " + c.Tuning);
   if (c.Capo != 0) out.Put("Capo:      " + std::to_string(c.Capo));
