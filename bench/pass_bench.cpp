@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/medians.h"
 #include "bench/table.h"
 #include "support/alloc_count.h"
 #include "support/rig.h"
@@ -41,32 +42,12 @@ long AllocationsOver(const MenuLoop& loop, std::size_t passes) {
   return korvu::test::AllocationsOver(rig, loop, passes).value_or(-1);
 }
 
-class Collected final : public benchmark::BenchmarkReporter {
- public:
-  struct Result {
-    std::string Name;
-    double CpuNs;
-  };
-  bool ReportContext(const Context&) override { return true; }
-  // The median of the repetitions: the machine is shared, the median shrugs off a busy moment.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        results.push_back({run.run_name.function_name, run.GetAdjustedCPUTime()});
-      }
-    }
-  }
-  std::vector<Result> results;
-};
-
 std::string Rounded(double value, std::string_view unit) {
   return std::to_string(std::llround(value)) + " " + std::string(unit);
 }
 
 void PrintTable(const std::string& self) {
-  Collected collected;
-  benchmark::RunSpecifiedBenchmarks(&collected);
-  for (const Collected::Result& result : collected.results) {
+  for (const korvu::bench::Median& result : korvu::bench::RunForMedians()) {
     PrintRow("one pass, " + result.Name.substr(result.Name.find('/') + 1) + " menu (CPU, median)",
              Rounded(result.CpuNs, "ns"), "< 10000 ns",
              korvu::bench::Verdict(result.CpuNs < PassTargetNs),
@@ -103,19 +84,5 @@ int main(int argc, char** argv) {
     PrintAllocations();
     return 0;
   }
-  const bool table = mode == "--table";
-  if (table) {
-    argv[1] = argv[0];
-    --argc;
-    ++argv;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (table) {
-    PrintTable(argv[0]);
-  } else {
-    benchmark::RunSpecifiedBenchmarks();
-  }
-  benchmark::Shutdown();
-  return 0;
+  return korvu::bench::RunBenchmarks(argc, argv, PrintTable);
 }

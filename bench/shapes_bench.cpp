@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/medians.h"
 #include "bench/table.h"
 #include "print/chord_shapes.h"
 #include "print/shape_types.h"
@@ -66,24 +67,6 @@ void OneType(benchmark::State& state, const BenchType* type) {
   while (state.KeepRunning()) benchmark::DoNotOptimize(ShapesOnEveryRoot(*type));
 }
 
-class Collected final : public benchmark::BenchmarkReporter {
- public:
-  struct Result {
-    std::string Name;
-    double CpuNs;
-  };
-  bool ReportContext(const Context&) override { return true; }
-  // The median of the repetitions: the machine is shared.
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        results.push_back({run.run_name.function_name, run.GetAdjustedCPUTime()});
-      }
-    }
-  }
-  std::vector<Result> results;
-};
-
 // Microseconds below a millisecond, else milliseconds to two places.
 std::string Duration(double ns) {
   constexpr double NsPerUs = 1e3;
@@ -98,12 +81,10 @@ std::string Duration(double ns) {
 }
 
 void PrintTable(const std::string& self) {
-  Collected collected;
-  benchmark::RunSpecifiedBenchmarks(&collected);
   const double chords = static_cast<double>(Types().size() * Roots);
   double slowest = 0;
   std::string slowestName;
-  for (const Collected::Result& result : collected.results) {
+  for (const korvu::bench::Median& result : korvu::bench::RunForMedians()) {
     if (result.Name == "shapes/every-chord") {
       korvu::bench::PrintRow(
           "shapes, all " + std::to_string(static_cast<int>(chords)) + " chords (CPU, median)",
@@ -136,19 +117,5 @@ int main(int argc, char** argv) {
         ->ReportAggregatesOnly(true)
         ->MinTime(SecondsPerRepetition / 4);
   }
-  const bool table = argc > 1 && std::string_view(argv[1]) == "--table";
-  if (table) {
-    argv[1] = argv[0];
-    --argc;
-    ++argv;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  if (table) {
-    PrintTable(argv[0]);
-  } else {
-    benchmark::RunSpecifiedBenchmarks();
-  }
-  benchmark::Shutdown();
-  return 0;
+  return korvu::bench::RunBenchmarks(argc, argv, PrintTable);
 }

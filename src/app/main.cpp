@@ -62,7 +62,8 @@ constexpr std::string_view Help =
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
     "                          symbol such as F#m7b5\n"
     "  notes NAME...           a free set of up to twelve notes\n"
-    "  formula ROOT DEGREE...  any set of degrees: formula a 1 b3 4 5 b7\n"
+    "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
+    "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "OPTIONS:\n"
     "  --tuning NAMES          4 to 8 names, the lowest string first, or a name\n"
     "                          such as drop-d, bass, ukulele\n"
@@ -141,7 +142,7 @@ void FinishStandardOutput() {
 }
 
 using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
-                                              const std::function<void(korvu::State&)>&);
+                                              const korvu::StartUpState&);
 
 // The commands that write a chart, a list or a picture without a terminal.
 struct Command {

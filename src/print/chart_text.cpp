@@ -1,7 +1,10 @@
 #include "print/chart_text.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "platform/version.h"
 
 namespace korvu {
 
@@ -12,18 +15,14 @@ constexpr std::string_view Margin = "     ";
 constexpr int TrailingLines = 5;
 constexpr std::size_t CellWidth = 4;
 
-// Fret 12 sounds the open strings, and the report marks frets 5, 7 and 12 as
-// the screen does.
-constexpr std::array<std::string_view, 18> FretLabels = {
-    " 1   ", " 2   ", " 3   ", " 4   ", " 5*  ", " 6   ", " 7*  ", " 8   ", " 9   ",
-    "10   ", "11   ", "12*  ", "13   ", "14   ", "15   ", "16   ", "17   ", "18   ",
-};
+// The report marks the neck's frets 5, 7 and 12 as the screen does; under a
+// capo the rows count from it, and the marks stay at the neck's own frets.
+constexpr std::array<int, 3> MarkedFrets = {5, 7, 12};
 
-std::string FretLabel(int fret) {
-  if (fret <= static_cast<int>(FretLabels.size())) {
-    return std::string(FretLabels[static_cast<std::size_t>(fret - 1)]);
-  }
-  return std::to_string(fret) + "   ";
+std::string FretLabel(int fret, int capo) {
+  const bool marked =
+      std::find(MarkedFrets.begin(), MarkedFrets.end(), fret + capo) != MarkedFrets.end();
+  return (fret < 10 ? " " : "") + std::to_string(fret) + (marked ? "*  " : "   ");
 }
 
 // The cells four columns wide, the last as wide as its name (two at least).
@@ -62,7 +61,7 @@ class Lines {
 std::string ChartText(const Chart& c, int indent) {
   Lines out(indent);
   out.Put(Rule);
-  out.Put("KORVU 1.1");
+  out.Put("KORVU " + std::string(platform::Version));
   out.Put(Rule);
   out.Put("Tuning:    " + c.Tuning);
   if (c.Capo != 0) out.Put("Capo:      " + std::to_string(c.Capo));
@@ -79,7 +78,7 @@ std::string ChartText(const Chart& c, int indent) {
     out.Put(NeckLine(strings, '-'));
   }
   for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {
-    out.Put(FretLabel(fret) +
+    out.Put(FretLabel(fret, c.Capo) +
             RowText(c.Rows[static_cast<std::size_t>(fret)]).substr(Margin.size()));
     out.Put(NeckLine(strings, '-'));
   }

@@ -9,8 +9,6 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
 std::string TypeList() {
   std::string list;
   for (const VocabularyType& type : ChordVocabulary) {
@@ -21,53 +19,6 @@ std::string TypeList() {
 }
 
 }  // namespace
-
-std::string QuotedWord(std::string_view text) {
-  constexpr std::string_view Hex = "0123456789abcdef";
-  std::string out = "'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= ' ' && byte <= '~') {
-      out += c;
-    } else {
-      out += "\\x";
-      out += Hex[byte / 16];
-      out += Hex[byte % 16];
-    }
-  }
-  return out + "'";
-}
-
-CommandWords SplitWords(std::string_view text) {
-  CommandWords words;
-  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
-       at = text.find_first_not_of(Blanks, at)) {
-    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
-std::string JoinedWords(std::span<const std::string_view> words) {
-  std::string out;
-  for (const std::string_view word : words) {
-    if (!out.empty()) out += ' ';
-    out += word;
-  }
-  return out;
-}
-
-std::optional<int> ParseCount(std::string_view value, int low, int high) {
-  constexpr std::size_t MaxDigits = 3;
-  if (value.empty() || value.size() > MaxDigits ||
-      value.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
-  }
-  const int n = std::stoi(std::string(value));
-  if (n < low || n > high) return std::nullopt;
-  return n;
-}
 
 std::optional<TypedChord> ParseTypedChord(std::span<const std::string_view> words,
                                           std::string& error) {
@@ -169,6 +120,34 @@ TuningNotes TuningOfState(const State& s) {
   return tuning;
 }
 
+std::string TuningText(const TuningNotes& tuning) {
+  std::string text;
+  for (const TypedNote& note : tuning) text += (text.empty() ? "" : " ") + NameOf(note);
+  return text;
+}
+
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = ((pitch - pitches.back()) % Octave + Octave) % Octave;
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
+  }
+  return pitches;
+}
+
+namespace {
+
+constexpr int DefaultFrets = 15;
+
+// The tuning as the chord commands read it: a tuning's name, or 4 to 8 note
+// names of any spelling.
 std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error) {
   const NamedTuning* named = FindTuning(value);
   const CommandWords words = named != nullptr
@@ -196,108 +175,39 @@ std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string&
   return tuning;
 }
 
-std::string TuningText(const TuningNotes& tuning) {
-  std::string text;
-  for (const TypedNote& note : tuning) text += (text.empty() ? "" : " ") + NameOf(note);
-  return text;
-}
-
-std::vector<int> PitchesOf(const NamedTuning& tuning) {
-  constexpr int Octave = 12;
-  std::vector<int> pitches;
-  const std::span<const std::string_view> names = StringsOf(tuning);
-  for (std::size_t s = 0; s < names.size(); ++s) {
-    pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseTypedNote(names[s])));
-  }
-  return pitches;
-}
-
-std::vector<int> StackedPitches(const TuningNotes& tuning) {
-  constexpr int Octave = 12;
-  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
-  std::vector<int> pitches;
-  for (const TypedNote& note : tuning) {
-    const int pitch = PitchOf(note);
-    if (pitches.empty()) {
-      pitches.push_back(SecondOctave + pitch);
-    } else {
-      const int step = ((pitch - pitches.back()) % Octave + Octave) % Octave;
-      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
-    }
-  }
-  return pitches;
-}
-
-}  // namespace korvu
-
-namespace korvu {
-
-bool TakeTuning(NeckChoice& neck, std::string_view value, std::string& error) {
-  neck.Tuning = ParseTuningWords(value, error);
-  const NamedTuning* named = FindTuning(value);
-  neck.Pitches = named != nullptr ? PitchesOf(*named) : std::vector<int>();
-  return neck.Tuning.has_value();
-}
-
-namespace {
-
-bool TakeFret(int& fret, std::string_view option, std::string_view value, int low, int high,
-              std::string& error) {
-  const std::optional<int> n = ParseCount(value, low, high);
-  if (!n) {
-    error = std::string(option) + " takes a fret from " + std::to_string(low) + " to " +
-            std::to_string(high) + ", not " + QuotedWord(value);
-    return false;
-  }
-  fret = *n;
-  return true;
-}
-
 }  // namespace
 
-bool TakeFrets(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.Frets, "--frets", value, 1, MaxFret, error);
-}
-bool TakeFrom(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.From, "--from", value, 0, MaxFret, error);
-}
-bool TakeTo(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.To, "--to", value, 1, MaxFret, error);
-}
-bool TakeCapo(NeckChoice& neck, std::string_view value, std::string& error) {
-  return TakeFret(neck.Capo, "--capo", value, 1, MaxCapo, error);
-}
+const NeckReading ChordNeck = {
+    .Tuning = ParseTuningWords, .LastFret = "a fret", .LowestFrom = 0, .Digits = CountDigits};
 
-bool CheckNeck(const NeckChoice& neck, std::string& error) {
-  const int to = neck.To < 0 ? neck.Frets : neck.To;
-  if (neck.From > to) {
-    error = "--from " + std::to_string(neck.From) + " lies above --to " + std::to_string(to);
-  } else if (to > neck.Frets) {
-    error = "--to " + std::to_string(to) + " lies beyond the last fret, " +
-            std::to_string(neck.Frets) + " (--frets)";
-  } else if (neck.Capo + neck.Frets > MaxFret) {
-    error = "--capo " + std::to_string(neck.Capo) + " leaves " +
-            std::to_string(MaxFret - neck.Capo) + " frets above it, not " +
-            std::to_string(neck.Frets) + " (--frets)";
+bool CheckNeck(const NeckWords& neck, std::string& error) {
+  const int frets = neck.Frets.value_or(DefaultFrets);
+  const int from = neck.From.value_or(0);
+  const int to = neck.To.value_or(frets);
+  const int capo = neck.Capo.value_or(0);
+  if (from > to) {
+    error = "--from " + std::to_string(from) + " lies above --to " + std::to_string(to);
+  } else if (to > frets) {
+    error = "--to " + std::to_string(to) + " lies beyond the last fret, " + std::to_string(frets) +
+            " (--frets)";
+  } else if (capo + frets > MaxFret) {
+    error = "--capo " + std::to_string(capo) + " leaves " + std::to_string(MaxFret - capo) +
+            " frets above it, not " + std::to_string(frets) + " (--frets)";
   }
   return error.empty();
 }
 
-ChosenNeck ChooseNeck(const NeckChoice& choice, const State& settings) {
+ChosenNeck ChooseNeck(const NeckWords& words, const State& settings) {
   ChosenNeck neck;
-  neck.Tuning = choice.Tuning ? *choice.Tuning : TuningOfState(settings);
+  neck.Tuning = words.Tuning ? *words.Tuning : TuningOfState(settings);
+  neck.Capo = words.Capo.value_or(0);
   neck.OpenPitches =
-      choice.Tuning && !choice.Pitches.empty() ? choice.Pitches : StackedPitches(neck.Tuning);
-  for (int& pitch : neck.OpenPitches) pitch += choice.Capo;
-  neck.From = choice.From;
-  neck.To = choice.To < 0 ? choice.Frets : choice.To;
-  neck.Capo = choice.Capo;
+      words.Tuning && !words.Pitches.empty() ? words.Pitches : StackedPitches(neck.Tuning);
+  for (int& pitch : neck.OpenPitches) pitch += neck.Capo;
+  neck.From = words.From.value_or(0);
+  neck.To = words.To.value_or(words.Frets.value_or(DefaultFrets));
   return neck;
 }
-
-}  // namespace korvu
-
-namespace korvu {
 
 namespace {
 

@@ -19,28 +19,15 @@ namespace {
 struct ChordsRequest {
   TypedNote Tonic;
   int Scale = 0;  // in ScaleVocabulary
-  NeckChoice Neck;
+  NeckWords Neck{ChordNeck};
   bool Svg = false;
   bool Quiz = false;
 };
 
-bool TakeChordsTuning(ChordsRequest& r, std::string_view value, std::string& error) {
-  return TakeTuning(r.Neck, value, error);
-}
-bool TakeChordsSvg(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Svg = true;
-  return true;
-}
-
-bool TakeChordsQuiz(ChordsRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
-  return true;
-}
-
 constexpr std::array<CommandOption<ChordsRequest>, 3> ChordsOptions = {{
-    {"--tuning", true, TakeChordsTuning},
-    {"--svg", false, TakeChordsSvg},
-    {"--quiz", false, TakeChordsQuiz},
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(),
+    {{"--svg", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
+    {{"--quiz", {}, {}}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
 }};
 
 std::string SevenNoteScales() {
@@ -165,21 +152,19 @@ std::string Boxes(const ChordsRequest& r, const State& s) {
 
 }  // namespace
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args,
-                              const std::function<void(State&)>& startUp) {
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   ChordsRequest r;
   CommandWords words;
   std::string error;
-  if (!TakeCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error) ||
+  if (!TakeOptions<ChordsRequest>(ChordsOptions, args, r, words, error) ||
       !ParseKey(r, words, error)) {
-    return {2, {}, "korvu chords: " + error + "\n"};
+    return Refused("chords", error);
   }
-  if (r.Quiz && !r.Svg)
-    return {2, {}, "korvu chords: --quiz empties the boxes' dots: it needs --svg\n"};
-  if (!r.Svg) return {0, Lines(r), {}};
+  if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
+  if (!r.Svg) return Written(Lines(r));
   State s;
   startUp(s);
-  return {0, Boxes(r, s), {}};
+  return Written(Boxes(r, s));
 }
 
 }  // namespace korvu

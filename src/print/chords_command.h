@@ -11,7 +11,6 @@
 
 namespace korvu {
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args,
-                              const std::function<void(State&)>& startUp);
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -16,21 +16,14 @@ namespace korvu {
 namespace {
 
 struct NameRequest {
-  NeckChoice Neck;
+  NeckWords Neck{ChordNeck};
   std::vector<TypedNote> Notes;  // the bass first; none when a shape is named
   std::string_view Shape;
 };
 
-bool TakeNameTuning(NameRequest& r, std::string_view value, std::string& error) {
-  return TakeTuning(r.Neck, value, error);
-}
-bool TakeNameCapo(NameRequest& r, std::string_view value, std::string& error) {
-  return TakeCapo(r.Neck, value, error);
-}
-
 constexpr std::array<CommandOption<NameRequest>, 2> NameOptions = {{
-    {"--tuning", true, TakeNameTuning},
-    {"--capo", true, TakeNameCapo},
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(),
 }};
 
 std::string NoNoteOrShape(std::string_view word) {
@@ -97,20 +90,15 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   return notes;
 }
 
-std::string Failure(const std::string& error) {
-  return "korvu name: " + error + "\n";
-}
-
 }  // namespace
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args,
-                            const std::function<void(State&)>& startUp) {
+PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   NameRequest r;
   CommandWords words;
   std::string error;
-  if (!TakeCommandOptions<NameRequest>(NameOptions, args, r, words, error) ||
+  if (!TakeOptions<NameRequest>(NameOptions, args, r, words, error) ||
       !ParseNameWords(r, words, error)) {
-    return {2, {}, Failure(error)};
+    return Refused("name", error);
   }
   std::vector<TypedNote> notes = r.Notes;
   Bass bassed = Bass::First;
@@ -118,7 +106,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args,
     State s;
     startUp(s);
     const std::optional<std::vector<TypedNote>> sounding = NotesOfShape(r, s, bassed, error);
-    if (!sounding) return {2, {}, Failure(error)};
+    if (!sounding) return Refused("name", error);
     notes = *sounding;
   }
   std::vector<int> pitches;
@@ -128,7 +116,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args,
   if (readings.empty()) {
     std::string typed;
     for (const TypedNote& note : notes) typed += (typed.empty() ? "" : " ") + NameOf(note);
-    return {1, {}, Failure(typed + " make no chord of the vocabulary")};
+    return NoneFound("name", typed + " make no chord of the vocabulary");
   }
   std::vector<std::vector<std::string>> rows;
   for (const ChordReading& reading : readings) {
@@ -154,7 +142,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args,
     }
     rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
   }
-  return {0, ColumnTable(rows), {}};
+  return Written(ColumnTable(rows));
 }
 
 }  // namespace korvu

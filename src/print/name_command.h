@@ -11,7 +11,6 @@
 
 namespace korvu {
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args,
-                            const std::function<void(State&)>& startUp);
+PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "print/svg.h"
+
 namespace korvu {
 
 namespace {
@@ -45,6 +47,15 @@ constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
                                                          {21, false},
                                                          {24, true}}};
 
+// A label of three or four characters in a smaller type, so that it stays
+// inside its circle; a shorter one keeps the group's 12 pixels.
+struct LabelType {
+  std::size_t Length;
+  int Size;
+  int Drop;  // from the circle's centre down to the baseline
+};
+constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
+
 // Fill and outline differ, not only the hue, so the tonic stays apart in print.
 struct NoteStyle {
   std::string_view Class;
@@ -57,34 +68,10 @@ constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"}
 constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
 constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", "1.5", "#000000"};
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string Num(int n) {
-  return std::to_string(n);
-}
-
-std::string Line(int x1, int y1, int x2, int y2) {
-  return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-         Num(y2) + "\"/>\n";
-}
-
-std::string Text(int x, int y, std::string_view text) {
-  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\">" + Escaped(text) + "</text>\n";
-}
+using svg::Escaped;
+using svg::Line;
+using svg::Num;
+using svg::Text;
 
 struct Geometry {
   int Strings;
@@ -98,13 +85,25 @@ struct Geometry {
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
 
+std::string Label(int x, int y, std::string_view fill, std::string_view label) {
+  int drop = 4;
+  std::string size;  // none: the group's
+  for (const LabelType& type : SmallLabels) {
+    if (label.size() == type.Length) {
+      drop = type.Drop;
+      size = "\" font-size=\"" + Num(type.Size);
+    }
+  }
+  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + drop) + "\" fill=\"" + std::string(fill) +
+         size + "\">" + Escaped(label) + "</text>\n";
+}
+
 std::string Note(int x, int y, const ChartCell& cell) {
   const NoteStyle& style = cell.Tonic ? TonicNote : cell.Hollow ? HollowNote : PlainNote;
   return "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
          "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
          std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
-         "\"/>\n<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-         std::string(style.Text) + "\">" + Escaped(cell.Blank ? "" : cell.Picture) + "</text>\n";
+         "\"/>\n" + Label(x, y, style.Text, cell.Blank ? "" : cell.Picture);
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
@@ -119,9 +118,8 @@ std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int
 std::string Heading(const Chart& c, const Geometry& g) {
   const std::string tuning =
       c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
-  return "<title>" + Escaped(c.PictureTitle) + ", " + Escaped(tuning) + "</title>\n" +
-         "<rect width=\"" + Num(Width) + "\" height=\"" + Num(g.Height()) +
-         "\" fill=\"#ffffff\"/>\n" + "<text x=\"" + Num(Width / 2) + "\" y=\"" + Num(TitleY) +
+  return svg::Head(Num(Width), Num(g.Height()), Width, g.Height(), c.PictureTitle + ", " + tuning) +
+         "<text x=\"" + Num(Width / 2) + "\" y=\"" + Num(TitleY) +
          "\" font-size=\"13\" text-anchor=\"middle\"><tspan font-weight=\"bold\">" +
          Escaped(c.PictureTitle) + "</tspan><tspan dx=\"16\">" + Escaped(tuning) +
          "</tspan></text>\n";
@@ -212,12 +210,7 @@ std::string Frets(const Chart& c, const Geometry& g) {
 
 std::string NeckSvg(const Chart& c) {
   const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret};
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      Num(Width) + "\" height=\"" + Num(g.Height()) + "\" viewBox=\"0 0 " + Num(Width) + " " +
-      Num(g.Height()) + "\" font-family=\"sans-serif\">\n";
-  out += Heading(c, g);
+  std::string out = Heading(c, g);
   out += OpenStringNames(c, g);
   out += Frets(c, g);
   out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";

@@ -19,14 +19,13 @@ std::string PrintedChart(const State& startUp, const PrintRequest& r) {
   return r.Svg ? NeckSvg(chart) : ChartText(chart, r.Indent);
 }
 
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args,
-                             const std::function<void(State&)>& startUp) {
+PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   const ParsedPrint parsed = ParsePrintCommand(args);
-  if (!parsed.Ok) return {2, {}, parsed.Error + "\n"};
-  if (parsed.Request.Help) return {0, PrintUsage(), {}};
+  if (!parsed.Ok) return Refused("print", parsed.Error);
+  if (parsed.Request.Help) return Written(PrintUsage());
   State s;
   startUp(s);
-  return {0, PrintedChart(s, parsed.Request), {}};
+  return Written(PrintedChart(s, parsed.Request));
 }
 
 }  // namespace korvu

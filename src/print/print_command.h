@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "print/command_words.h"
 #include "print/print_request.h"
 #include "state/state.h"
 
@@ -17,17 +18,10 @@ namespace korvu {
 // the SVG picture.
 std::string PrintedChart(const State& startUp, const PrintRequest& request);
 
-struct PrintOutcome {
-  int Status = 0;
-  std::string Out;  // for standard output: empty unless Status is 0
-  std::string Err;  // for standard error
-};
-
 // The whole command: the words first, then the chart over the values `startUp`
 // leaves, which is where the program reads its settings file (read, never
 // written; a failed read throws platform::RunTimeError). A wrong command line
 // or a call for help never reaches `startUp`.
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args,
-                             const std::function<void(State&)>& startUp);
+PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -10,10 +10,7 @@ namespace korvu {
 
 namespace {
 
-using Words = std::vector<std::string_view>;
-
 constexpr int MaxFreeNotes = 12;
-constexpr std::string_view Blanks = " \t";
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -21,41 +18,12 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// What was typed, for a message: a byte that a terminal could act on is shown
-// as \xNN instead.
-std::string Quoted(std::string_view text) {
-  constexpr std::string_view Hex = "0123456789abcdef";
-  std::string out = "'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= ' ' && byte <= '~') {
-      out += c;
-    } else {
-      out += "\\x";
-      out += Hex[byte / 16];
-      out += Hex[byte % 16];
-    }
-  }
-  return out + "'";
-}
-
-Words SplitAtBlanks(std::string_view text) {
-  Words words;
-  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
-       at = text.find_first_not_of(Blanks, at)) {
-    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
 // Every word of the arguments split at blanks, so that a list may be one
 // argument or several.
-Words SplitAll(std::span<const std::string_view> args) {
-  Words words;
+CommandWords SplitAll(std::span<const std::string_view> args) {
+  CommandWords words;
   for (const std::string_view arg : args) {
-    for (const std::string_view word : SplitAtBlanks(arg)) words.push_back(word);
+    for (const std::string_view word : SplitWords(arg)) words.push_back(word);
   }
   return words;
 }
@@ -68,7 +36,7 @@ std::optional<TypedNote> ParseNoteWord(std::string_view word) {
 }
 
 std::string NotANote(std::string_view word) {
-  return Quoted(word) + " is not a note name (a letter A to G, then # or b)";
+  return QuotedWord(word) + " is not a note name (a letter A to G, then # or b)";
 }
 
 template <std::size_t N>
@@ -90,97 +58,65 @@ std::string TuningList() {
   return list;
 }
 
-std::string Joined(std::span<const std::string_view> words) {
-  std::string out;
-  for (const std::string_view word : words) {
-    if (!out.empty()) out += ' ';
-    out += word;
+// The tuning as korvu print reads it: a tuning's name, or note names with
+// one accidental at most.
+std::optional<TuningNotes> ParseTuning(std::string_view value, std::string& error) {
+  const CommandWords names = SplitWords(value);
+  TuningNotes tuning;
+  if (names.size() == 1 && !ParseNoteWord(names[0])) {
+    const NamedTuning* named = FindTuning(names[0]);
+    if (named == nullptr) {
+      error = "unknown tuning " + QuotedWord(value) + " (tunings: " + TuningList() + ")";
+      return std::nullopt;
+    }
+    for (const std::string_view name : StringsOf(*named)) tuning.push_back(*ParseTypedNote(name));
+    return tuning;
   }
-  return out;
+  if (names.size() < MinStrings || names.size() > MaxStrings) {
+    error =
+        "--tuning takes 4 to 8 note names, the lowest string first, such as \"E A D G B E\", "
+        "or a tuning's name, not " +
+        QuotedWord(value);
+    return std::nullopt;
+  }
+  for (const std::string_view name : names) {
+    const std::optional<TypedNote> note = ParseNoteWord(name);
+    if (!note) {
+      error = "--tuning: " + NotANote(name);
+      return std::nullopt;
+    }
+    tuning.push_back(*note);
+  }
+  return tuning;
 }
+
+constexpr NeckReading PrintNeck = {
+    .Tuning = ParseTuning, .LastFret = "the last fret shown", .LowestFrom = 1, .Digits = 2};
 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
   PrintRequest Request;
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
-  int Frets = 0, From = 0, To = 0;  // 0: not given
+  NeckWords Neck{PrintNeck};
   bool HasRoot = false;
   bool Failed() const { return !Error.empty(); }
 };
 
-// A number from `low` to `high` in at most two digits, or -1.
-int SmallNumber(std::string_view value, int low, int high) {
-  const bool digits = !value.empty() && value.size() <= 2 &&
-                      value.find_first_not_of("0123456789") == std::string_view::npos;
-  const int n = digits ? std::stoi(std::string(value)) : -1;
-  return n >= low && n <= high ? n : -1;
-}
-
-bool ParseIndent(Parse& p, std::string_view value) {
-  p.Request.Indent = SmallNumber(value, 0, MaxIndent);
-  if (p.Request.Indent >= 0) return true;
-  p.Error = "--indent takes a number of blanks from 0 to 24, not " + Quoted(value);
-  return false;
-}
-
-bool ParseFret(Parse& p, std::string_view value, int& fret, std::string_view option,
-               std::string_view what, int high) {
-  fret = SmallNumber(value, 1, high);
-  if (fret > 0) return true;
-  p.Error = std::string(option) + " takes " + std::string(what) + " from 1 to " +
-            std::to_string(high) + ", not " + Quoted(value);
-  return false;
-}
-
-bool ParseFrets(Parse& p, std::string_view value) {
-  return ParseFret(p, value, p.Frets, "--frets", "the last fret shown", MaxFret);
-}
-bool ParseFrom(Parse& p, std::string_view value) {
-  return ParseFret(p, value, p.From, "--from", "a fret", MaxFret);
-}
-bool ParseTo(Parse& p, std::string_view value) {
-  return ParseFret(p, value, p.To, "--to", "a fret", MaxFret);
-}
-bool ParseCapo(Parse& p, std::string_view value) {
-  return ParseFret(p, value, p.Request.Capo, "--capo", "a fret", MaxCapo);
-}
-
-bool ParseTuning(Parse& p, std::string_view value) {
-  const Words names = SplitAtBlanks(value);
-  if (names.size() == 1 && !ParseNoteWord(names[0])) {
-    const NamedTuning* tuning = FindTuning(names[0]);
-    if (tuning == nullptr) {
-      p.Error = "unknown tuning " + Quoted(value) + " (tunings: " + TuningList() + ")";
-      return false;
-    }
-    for (const std::string_view name : StringsOf(*tuning)) {
-      p.Request.Tuning.push_back(*ParseTypedNote(name));
-    }
-    return true;
-  }
-  if (names.size() < MinStrings || names.size() > MaxStrings) {
-    p.Error =
-        "--tuning takes 4 to 8 note names, the lowest string first, such as \"E A D G B E\", "
-        "or a tuning's name, not " +
-        Quoted(value);
+bool ParseIndent(Parse& p, std::string_view value, std::string& error) {
+  const std::optional<int> indent = ParseCount(value, 0, MaxIndent, 2);
+  if (!indent) {
+    error = "--indent takes a number of blanks from 0 to 24, not " + QuotedWord(value);
     return false;
   }
-  for (const std::string_view name : names) {
-    const std::optional<TypedNote> note = ParseNoteWord(name);
-    if (!note) {
-      p.Error = "--tuning: " + NotANote(name);
-      return false;
-    }
-    p.Request.Tuning.push_back(*note);
-  }
+  p.Request.Indent = *indent;
   return true;
 }
 
-bool SetSpelling(Parse& p, PrintSpelling spelling, std::string_view option) {
+bool SetSpelling(Parse& p, PrintSpelling spelling, std::string_view option, std::string& error) {
   if (!p.SpellingOption.empty()) {
-    p.Error = std::string(p.SpellingOption) + " and " + std::string(option) +
-              " both give the spelling; choose one";
+    error = std::string(p.SpellingOption) + " and " + std::string(option) +
+            " both give the spelling; choose one";
     return false;
   }
   p.SpellingOption = option;
@@ -188,35 +124,23 @@ bool SetSpelling(Parse& p, PrintSpelling spelling, std::string_view option) {
   return true;
 }
 
-bool TakeSharps(Parse& p, std::string_view /*value*/) {
-  return SetSpelling(p, PrintSpelling::Sharps, "--sharps");
+bool TakeSharps(Parse& p, std::string_view /*value*/, std::string& error) {
+  return SetSpelling(p, PrintSpelling::Sharps, "--sharps", error);
 }
-bool TakeFlats(Parse& p, std::string_view /*value*/) {
-  return SetSpelling(p, PrintSpelling::Flats, "--flats");
+bool TakeFlats(Parse& p, std::string_view /*value*/, std::string& error) {
+  return SetSpelling(p, PrintSpelling::Flats, "--flats", error);
 }
-bool ParseSpell(Parse& p, std::string_view value) {
+bool ParseSpell(Parse& p, std::string_view value, std::string& error) {
   if (Lower(value) != "key") {
-    p.Error = "--spell takes key (each note by its degree), not " + Quoted(value);
+    error = "--spell takes key (each note by its degree), not " + QuotedWord(value);
     return false;
   }
-  return SetSpelling(p, PrintSpelling::Key, "--spell key");
+  return SetSpelling(p, PrintSpelling::Key, "--spell key", error);
 }
-bool TakeLeftHand(Parse& p, std::string_view /*value*/) {
-  p.Request.LeftHand = true;
-  return true;
-}
-bool TakeSvg(Parse& p, std::string_view /*value*/) {
-  p.Request.Svg = true;
-  return true;
-}
-bool TakeDegrees(Parse& p, std::string_view /*value*/) {
-  p.Request.Degrees = true;
-  return true;
-}
-bool ParseRoot(Parse& p, std::string_view value) {
+bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
   const std::optional<TypedNote> root = ParseNoteWord(value);
   if (!root) {
-    p.Error = "--root: " + NotANote(value);
+    error = "--root: " + NotANote(value);
     return false;
   }
   p.Request.Tonic = *root;
@@ -224,89 +148,53 @@ bool ParseRoot(Parse& p, std::string_view value) {
   return true;
 }
 
-struct PrintOption {
-  PrintOptionText Shown;
-  bool (*Apply)(Parse&, std::string_view value);
-};
+template <NeckOption Option>
+constexpr CommandOption<Parse> Neck(std::string_view text) {
+  return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
+}
 
-constexpr std::array<PrintOption, 15> PrintOptions = {{
-    {{"--tuning", "NAMES", "4 to 8 names in one word, the lowest string first, or a name"},
-     ParseTuning},
-    {{"--left-hand", "", "the left-handed tuning"}, TakeLeftHand},
+constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
+    Neck<NeckOption::Tuning>("4 to 8 names in one word, the lowest string first, or a name"),
+    {{"--left-hand", "", "the left-handed tuning"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
     {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G"}, ParseSpell},
     {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
-    {{"--svg", "", "an SVG picture of the neck in place of the text"}, TakeSvg},
-    {{"--degrees", "", "the degrees (1 b3 5) in place of the names"}, TakeDegrees},
-    {{"--frets", "N", "the last fret shown, to 24 (text 18, picture 12 by default)"}, ParseFrets},
-    {{"--from", "F", "only frets F to T, numbered as on the neck"}, ParseFrom},
-    {{"--to", "T", "(without --from, frets 1 to T)"}, ParseTo},
-    {{"--capo", "N", "a capo at fret N (1 to 12): the open row sounds at the capo"}, ParseCapo},
+    {{"--svg", "", "an SVG picture of the neck in place of the text"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
+    {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
+     TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
+    Neck<NeckOption::Frets>("the last fret shown, to 24 (text 18, picture 12 by default)"),
+    Neck<NeckOption::From>("only frets F to T, numbered as on the neck"),
+    Neck<NeckOption::To>("(without --from, frets 1 to T)"),
+    Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
     {{"--help", "", "this help (also -h)"}, nullptr},
 }};
 
-std::string OptionList() {
-  std::string list;
-  for (const PrintOption& option : PrintOptions) {
-    if (!list.empty()) list += ", ";
-    list += option.Shown.Name;
-  }
-  return list;
-}
-
-bool IsHelp(std::string_view arg) {
-  return arg == "--help" || arg == "-h";
-}
+constexpr std::array<std::string_view, 2> HelpWords = {"--help", "-h"};
 
 // Options may stand anywhere after "print"; a value follows its option as the
 // next argument or after "=". Everything else is a word of the view. Help
 // ends the reading: what follows it is not looked at.
-bool TakeOptions(Parse& p, std::span<const std::string_view> args, Words& words) {
-  std::array<bool, PrintOptions.size()> seen{};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (IsHelp(arg)) {
-      p.Request.Help = true;
-      return true;
-    }
-    if (arg.size() < 2 || arg[0] != '-') {
-      words.push_back(arg);
-      continue;
-    }
-    const std::size_t equals = arg.find('=');
-    const std::string_view name = arg.substr(0, equals);
-    const auto option = std::find_if(PrintOptions.begin(), PrintOptions.end(),
-                                     [&](const PrintOption& o) { return o.Shown.Name == name; });
-    if (option == PrintOptions.end() || option->Apply == nullptr) {
-      p.Error = "unknown option " + Quoted(name) + " (options: " + OptionList() + ")";
-      return false;
-    }
-    bool& given = seen[static_cast<std::size_t>(option - PrintOptions.begin())];
-    if (given) {
-      p.Error = std::string(name) + " is given twice";
-      return false;
-    }
-    given = true;
-    const bool takesValue = !option->Shown.Value.empty();
-    std::string_view value;
-    if (equals != std::string_view::npos) {
-      if (!takesValue) {
-        p.Error = std::string(name) + " takes no value";
-        return false;
-      }
-      value = arg.substr(equals + 1);
-    } else if (takesValue) {
-      if (i + 1 == args.size()) {
-        p.Error = std::string(name) + " needs a value";
-        return false;
-      }
-      value = args[++i];
-    }
-    if (!option->Apply(p, value)) return false;
+bool TakeOptions(Parse& p, std::span<const std::string_view> args, CommandWords& words) {
+  const CommandSyntax<Parse> syntax{.Options = PrintOptions, .Prefix = "-", .HelpWords = HelpWords};
+  const OptionsRead read = TakeCommandOptions(syntax, args, p, words, p.Error);
+  p.Request.Help = read == OptionsRead::Help;
+  return read != OptionsRead::Failed;
+}
+
+// The view's tonic or root; `what` names it in the message.
+bool TakeTonic(Parse& p, std::string_view word, std::string_view what) {
+  const std::optional<TypedNote> tonic = ParseNoteWord(word);
+  if (!tonic) {
+    p.Error = std::string(what) + NotANote(word);
+    return false;
   }
+  p.Request.Tonic = *tonic;
+  p.Request.HasTonic = true;
   return true;
 }
 
@@ -315,28 +203,22 @@ bool ParseKey(Parse& p, std::span<const std::string_view> words) {
     p.Error = "key needs a tonic, a note name such as C, F# or Bb";
     return false;
   }
-  const std::optional<TypedNote> tonic = ParseNoteWord(words[0]);
-  if (!tonic) {
-    p.Error = "tonic " + NotANote(words[0]);
-    return false;
-  }
-  p.Request.Tonic = *tonic;
-  p.Request.HasTonic = true;
+  if (!TakeTonic(p, words[0], "tonic ")) return false;
   if (words.size() == 1) return true;
-  const std::string type = Joined(words.subspan(1));
+  const std::string type = JoinedWords(words.subspan(1));
   p.Request.Type = FindScaleType(type);
   if (p.Request.Type >= 0) return true;
-  p.Error = "unknown scale type " + Quoted(type) + " (types: " + WordList(ScaleVocabulary) +
+  p.Error = "unknown scale type " + QuotedWord(type) + " (types: " + WordList(ScaleVocabulary) +
             ", or a label such as \"Minor (Harmonic)\")";
   return false;
 }
 
 bool ParseChordType(Parse& p, std::span<const std::string_view> words) {
   if (words.empty()) return true;
-  const std::string type = Joined(words);
+  const std::string type = JoinedWords(words);
   p.Request.Type = FindChordType(type);
   if (p.Request.Type >= 0) return true;
-  p.Error = "unknown chord type " + Quoted(type) + " (types: " + WordList(ChordVocabulary) +
+  p.Error = "unknown chord type " + QuotedWord(type) + " (types: " + WordList(ChordVocabulary) +
             ", or a label such as \"Dominant 7th\")";
   return false;
 }
@@ -359,7 +241,7 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
     return true;
   }
   if (symbol || ParseTypedNote(words[0].substr(0, 1))) {
-    p.Error = Quoted(Joined(words)) +
+    p.Error = QuotedWord(JoinedWords(words)) +
               " is no chord: a root and a type, as one symbol (F#m7b5) or two words (F# m7b5)";
     return false;
   }
@@ -368,29 +250,23 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
-  const Words all = SplitAll(words);
+  const CommandWords all = SplitAll(words);
   if (all.size() < 2) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
   }
-  const std::optional<TypedNote> root = ParseNoteWord(all[0]);
-  if (!root) {
-    p.Error = "formula: root " + NotANote(all[0]);
-    return false;
-  }
-  p.Request.Tonic = *root;
-  p.Request.HasTonic = true;
+  if (!TakeTonic(p, all[0], "formula: root ")) return false;
   std::array<bool, 12> taken{};
   for (const std::string_view word : std::span(all).subspan(1)) {
     const std::optional<Degree> degree = ParseDegree(word);
     if (!degree) {
-      p.Error = "formula: " + Quoted(word) +
+      p.Error = "formula: " + QuotedWord(word) +
                 " is not a degree (1 to 13, after nothing, b, bb, # or x: b3, #5, 9)";
       return false;
     }
     bool& pitch = taken[static_cast<std::size_t>(degree->Semitones % 12)];
     if (pitch || p.Request.Formula.size() == MaxFreeNotes) {
-      p.Error = "formula: " + Quoted(word) + " is the note of a degree given already";
+      p.Error = "formula: " + QuotedWord(word) + " is the note of a degree given already";
       return false;
     }
     pitch = true;
@@ -400,7 +276,7 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
-  const Words names = SplitAll(words);
+  const CommandWords names = SplitAll(words);
   if (names.empty()) {
     p.Error = "notes needs at least one note name, such as C E G";
     return false;
@@ -417,7 +293,7 @@ bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
     }
     const auto same = [&](const TypedNote& n) { return PitchOf(n) == PitchOf(*note); };
     if (std::any_of(p.Request.Notes.begin(), p.Request.Notes.end(), same)) {
-      p.Error = "notes: " + Quoted(word) + " is a note given already";
+      p.Error = "notes: " + QuotedWord(word) + " is a note given already";
       return false;
     }
     p.Request.Notes.push_back(*note);
@@ -450,7 +326,7 @@ bool ParseView(Parse& p, std::span<const std::string_view> words) {
     p.Request.View = view.View;
     return view.Parse(p, words.subspan(1));
   }
-  p.Error = "unknown view " + Quoted(words[0]) +
+  p.Error = "unknown view " + QuotedWord(words[0]) +
             " (views: key, chord, notes, formula; none for the chromatic scale)";
   return false;
 }
@@ -458,10 +334,11 @@ bool ParseView(Parse& p, std::span<const std::string_view> words) {
 // The frets shown: the window when one is given, else the whole neck shown.
 bool ResolveNeck(Parse& p) {
   PrintRequest& r = p.Request;
-  r.NeckGiven = p.Frets != 0 || p.From != 0 || p.To != 0 || r.Capo != 0;
-  const int neck = p.Frets != 0 ? p.Frets : p.To != 0 ? p.To : r.Svg ? PictureFrets : TextFrets;
-  r.FirstFret = p.From != 0 ? p.From : 1;
-  r.LastFret = p.To != 0 ? p.To : neck;
+  const NeckWords& given = p.Neck;
+  r.NeckGiven = given.Given();
+  const int neck = given.Frets.value_or(given.To.value_or(r.Svg ? PictureFrets : TextFrets));
+  r.FirstFret = given.From.value_or(1);
+  r.LastFret = given.To.value_or(neck);
   if (r.LastFret > neck) {
     p.Error = "the window " + std::to_string(r.FirstFret) + " to " + std::to_string(r.LastFret) +
               " is wider than the neck shown, frets 1 to " + std::to_string(neck);
@@ -474,13 +351,13 @@ bool ResolveNeck(Parse& p) {
 
 // --chord and the words after it up to the next option: a root and a type or
 // one symbol, read as the chord view reads them.
-bool TakeOverChord(Parse& p, std::span<const std::string_view> args, Words& rest) {
+bool TakeOverChord(Parse& p, std::span<const std::string_view> args, CommandWords& rest) {
   const auto at = std::find_if(args.begin(), args.end(), [](std::string_view a) {
     return a == "--chord" || a.starts_with("--chord=");
   });
   rest.assign(args.begin(), at);
   if (at == args.end()) return true;
-  Words chord;
+  CommandWords chord;
   if (at->size() > std::string_view("--chord=").size()) chord.push_back(at->substr(8));
   auto end = at + 1;
   for (; end != args.end() && !end->starts_with("--"); ++end) chord.push_back(*end);
@@ -503,6 +380,8 @@ bool TakeOverChord(Parse& p, std::span<const std::string_view> args, Words& rest
 // What the options and the view ask for together.
 bool CheckCombination(Parse& p) {
   PrintRequest& r = p.Request;
+  r.Tuning = p.Neck.Tuning.value_or(TuningNotes{});
+  r.Capo = p.Neck.Capo.value_or(0);
   if (r.HasOverChord && r.View != PrintView::Key) {
     p.Error = "--chord shows a chord over a key: it needs the key view";
     return false;
@@ -532,20 +411,20 @@ bool CheckCombination(Parse& p) {
 
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
   Parse p;
-  Words words;
-  Words rest;
+  CommandWords words;
+  CommandWords rest;
   if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Request.Help &&
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, "korvu print: " + p.Error};
+  if (p.Failed()) return {false, {}, p.Error};
   return {true, p.Request, {}};
 }
 
-std::vector<PrintOptionText> PrintOptionTexts() {
-  std::vector<PrintOptionText> texts;
+std::vector<OptionText> PrintOptionTexts() {
+  std::vector<OptionText> texts;
   texts.reserve(PrintOptions.size());
-  for (const PrintOption& option : PrintOptions) texts.push_back(option.Shown);
+  for (const CommandOption<Parse>& option : PrintOptions) texts.push_back(option.Shown);
   return texts;
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "fretboard/report_layout.h"
+#include "print/command_words.h"
+#include "print/neck_options.h"
 #include "print/vocabulary.h"
 
 namespace korvu {
@@ -15,8 +17,6 @@ enum class PrintView { Chromatic, Key, Chord, Notes, Formula };
 // Saved: the spelling of the settings file. Key: each note by its degree.
 enum class PrintSpelling { Saved, Sharps, Flats, Key };
 
-inline constexpr int MaxFret = 24;
-inline constexpr int MaxCapo = 12;
 inline constexpr int TextFrets = 18;     // as the report
 inline constexpr int PictureFrets = 12;  // as the screen
 
@@ -30,7 +30,7 @@ struct PrintRequest {
   std::vector<std::string> Formula;  // the formula's degrees, in the order given
   PrintSpelling Spelling = PrintSpelling::Saved;
   bool LeftHand = false;
-  std::vector<TypedNote> Tuning;  // the lowest string first; empty for the settings file's
+  TuningNotes Tuning;  // empty for the settings file's
   int Indent = 0;
   bool Svg = false;
   bool Degrees = false;
@@ -47,20 +47,14 @@ struct PrintRequest {
 struct ParsedPrint {
   bool Ok = false;
   PrintRequest Request;
-  std::string Error;  // one line, without its line end, when not Ok
+  std::string Error;  // when not Ok: one line, without the command's name and the line end
 };
 
 // The arguments after "print".
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args);
 
-// The options korvu print takes, as --help lists them: the name, the value it
-// takes (empty for none) and what it does.
-struct PrintOptionText {
-  std::string_view Name;
-  std::string_view Value;
-  std::string_view Text;
-};
-std::vector<PrintOptionText> PrintOptionTexts();
+// The options korvu print takes, as --help lists them.
+std::vector<OptionText> PrintOptionTexts();
 
 // The views' words: key, chord, notes, formula.
 std::span<const std::string_view> PrintViewWords();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/svg.h"
+
 namespace korvu {
 
 namespace {
@@ -29,18 +31,9 @@ constexpr DotStyle PlainDot = {"note", "#dbe5f3", "#1f3b73", "#000000"};
 constexpr DotStyle RootDot = {"note tonic", "#a61e1e", "#000000", "#ffffff"};
 constexpr DotStyle QuizDot = {"note", "#ffffff", "#1f3b73", "#000000"};
 
-std::string Num(int n) {
-  return std::to_string(n);
-}
-
-std::string Line(int x1, int y1, int x2, int y2) {
-  return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-         Num(y2) + "\"/>\n";
-}
-
-std::string Text(int x, int y, std::string_view text) {
-  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\">" + SvgEscaped(text) + "</text>\n";
-}
+using svg::Line;
+using svg::Num;
+using svg::Text;
 
 struct Grid {
   int Strings = 0;
@@ -79,7 +72,7 @@ std::string Dot(int x, int y, const DotStyle& style, std::string_view label) {
                     "\" stroke-width=\"1.5\"/>\n";
   if (!label.empty()) {
     out += "<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" + std::string(style.Text) +
-           "\">" + SvgEscaped(label) + "</text>\n";
+           "\">" + svg::Escaped(label) + "</text>\n";
   }
   return out;
 }
@@ -117,7 +110,7 @@ std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
   const int bottom = top + grid.Rows * FretGap;
   std::string out = "<g class=\"box\">\n";
   out += "<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
-         "\" font-size=\"14\" font-weight=\"bold\">" + SvgEscaped(box.Title) + "</text>\n";
+         "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n";
   out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
   for (int row = 0; row <= grid.Rows; ++row) {
     out += Line(left, top + row * FretGap, left + width, top + row * FretGap);
@@ -157,30 +150,12 @@ std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
   out += "</g>\n";
   if (!box.Caption.empty()) {
     out += "<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(bottom + CaptionHeight - 6) +
-           "\" font-size=\"11\" fill=\"#404040\">" + SvgEscaped(box.Caption) + "</text>\n";
+           "\" font-size=\"11\" fill=\"#404040\">" + svg::Escaped(box.Caption) + "</text>\n";
   }
   return out + "</g>\n";
 }
 
 }  // namespace
-
-std::string SvgEscaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '"') {
-      out += "&quot;";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::string ShapeBoxesSvg(const BoxPicture& picture, std::span<const ShapeBox> boxes) {
   const int columns = std::max(1, std::min(picture.Columns, static_cast<int>(boxes.size())));
@@ -189,15 +164,9 @@ std::string ShapeBoxesSvg(const BoxPicture& picture, std::span<const ShapeBox> b
   const int cellHeight = TitleHeight + MarkHeight + MaxRows(boxes) * FretGap + CaptionHeight;
   const int width = std::max(columns * cellWidth, 2 * cellWidth);
   const int height = PictureTitleHeight + std::max(rows, 1) * cellHeight;
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      Num(width) + "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
-      Num(height) + "\" font-family=\"sans-serif\">\n";
-  out += "<title>" + SvgEscaped(picture.Title) + "</title>\n";
-  out += "<rect width=\"" + Num(width) + "\" height=\"" + Num(height) + "\" fill=\"#ffffff\"/>\n";
+  std::string out = svg::Head(Num(width), Num(height), width, height, picture.Title);
   out += "<text x=\"" + Num(width / 2) + "\" y=\"22\" font-size=\"13\" font-weight=\"bold\" " +
-         "text-anchor=\"middle\">" + SvgEscaped(picture.Title) + "</text>\n";
+         "text-anchor=\"middle\">" + svg::Escaped(picture.Title) + "</text>\n";
   out += "<g text-anchor=\"middle\">\n";
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const int column = static_cast<int>(i) % columns;

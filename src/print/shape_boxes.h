@@ -28,7 +28,4 @@ struct BoxPicture {
 // The boxes in rows of picture.Columns, the lowest string on the left.
 std::string ShapeBoxesSvg(const BoxPicture& picture, std::span<const ShapeBox> boxes);
 
-// Escaped for SVG text and attributes.
-std::string SvgEscaped(std::string_view text);
-
 }  // namespace korvu

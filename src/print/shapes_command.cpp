@@ -10,21 +10,6 @@ namespace {
 
 constexpr int MaxLimit = 999;
 
-bool TakeShapesTuning(ShapesRequest& r, std::string_view value, std::string& error) {
-  return TakeTuning(r.Neck, value, error);
-}
-bool TakeShapesFrets(ShapesRequest& r, std::string_view value, std::string& error) {
-  return TakeFrets(r.Neck, value, error);
-}
-bool TakeShapesFrom(ShapesRequest& r, std::string_view value, std::string& error) {
-  return TakeFrom(r.Neck, value, error);
-}
-bool TakeShapesTo(ShapesRequest& r, std::string_view value, std::string& error) {
-  return TakeTo(r.Neck, value, error);
-}
-bool TakeShapesCapo(ShapesRequest& r, std::string_view value, std::string& error) {
-  return TakeCapo(r.Neck, value, error);
-}
 bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
   const std::optional<int> n = ParseCount(value, MinShapeSpan, MaxShapeSpan);
   if (!n) {
@@ -34,14 +19,6 @@ bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
   r.Rules.Span = *n;
   return true;
 }
-bool TakeInnerMutes(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Rules.InnerMutes = true;
-  return true;
-}
-bool TakeInversions(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Rules.Inversions = true;
-  return true;
-}
 bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
   const std::optional<int> n = ParseCount(value, 1, MaxLimit);
   if (!n) {
@@ -49,14 +26,6 @@ bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
     return false;
   }
   r.Limit = *n;
-  return true;
-}
-bool TakeSvg(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Svg = true;
-  return true;
-}
-bool TakeQuiz(ShapesRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
   return true;
 }
 bool SetLabel(ShapesRequest& r, DotLabel label, std::string& error) {
@@ -74,20 +43,27 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
   return SetLabel(r, DotLabel::Name, error);
 }
 
+template <NeckOption Option>
+constexpr CommandOption<ShapesRequest> Neck() {
+  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>();
+}
+
 constexpr std::array<CommandOption<ShapesRequest>, 13> ShapesOptions = {{
-    {"--tuning", true, TakeShapesTuning},
-    {"--frets", true, TakeShapesFrets},
-    {"--from", true, TakeShapesFrom},
-    {"--to", true, TakeShapesTo},
-    {"--capo", true, TakeShapesCapo},
-    {"--span", true, TakeSpan},
-    {"--inner-mutes", false, TakeInnerMutes},
-    {"--inversions", false, TakeInversions},
-    {"--limit", true, TakeLimit},
-    {"--svg", false, TakeSvg},
-    {"--quiz", false, TakeQuiz},
-    {"--degrees", false, TakeDegrees},
-    {"--names", false, TakeNames},
+    Neck<NeckOption::Tuning>(),
+    Neck<NeckOption::Frets>(),
+    Neck<NeckOption::From>(),
+    Neck<NeckOption::To>(),
+    Neck<NeckOption::Capo>(),
+    {{"--span", "N", {}}, TakeSpan},
+    {{"--inner-mutes", {}, {}},
+     TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
+    {{"--inversions", {}, {}},
+     TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
+    {{"--limit", "N", {}}, TakeLimit},
+    {{"--svg", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
+    {{"--quiz", {}, {}}, TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
+    {{"--degrees", {}, {}}, TakeDegrees},
+    {{"--names", {}, {}}, TakeNames},
 }};
 
 std::string_view DegreeOfTone(const TypedChord& chord, int tone) {
@@ -115,7 +91,7 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
 }
 
 ParsedShapes Failed(const std::string& error) {
-  return {false, {}, "korvu shapes: " + error};
+  return {false, {}, error};
 }
 
 }  // namespace
@@ -124,7 +100,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   ShapesRequest request;
   CommandWords words;
   std::string error;
-  if (!TakeCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error) ||
+  if (!TakeOptions<ShapesRequest>(ShapesOptions, args, request, words, error) ||
       !CheckNeck(request.Neck, error)) {
     return Failed(error);
   }
@@ -196,27 +172,24 @@ std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& cho
   return ColumnTable(rows);
 }
 
-PrintOutcome RunShapesCommand(std::span<const std::string_view> args,
-                              const std::function<void(State&)>& startUp) {
+PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   const ParsedShapes parsed = ParseShapesCommand(args);
-  if (!parsed.Ok) return {2, {}, parsed.Error + "\n"};
+  if (!parsed.Ok) return Refused("shapes", parsed.Error);
   State s;
   startUp(s);
   const ShapesRequest& r = parsed.Request;
   const ChosenNeck neck = ChooseNeck(r.Neck, s);
   const std::vector<ChordShape> shapes = ShapesOf(r, neck);
   if (shapes.empty()) {
-    return {1,
-            {},
-            "korvu shapes: no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
-                " on frets " + std::to_string(neck.From) + " to " + std::to_string(neck.To) +
-                " of " + TuningText(neck.Tuning) + "\n"};
+    return NoneFound("shapes", "no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
+                                   " on frets " + std::to_string(neck.From) + " to " +
+                                   std::to_string(neck.To) + " of " + TuningText(neck.Tuning));
   }
-  if (!r.Svg) return {0, ShapeLines(shapes, r.Chord, r.Rules.Inversions), {}};
+  if (!r.Svg) return Written(ShapeLines(shapes, r.Chord, r.Rules.Inversions));
   std::vector<ShapeBox> boxes;
   boxes.reserve(shapes.size());
   for (const ChordShape& shape : shapes) boxes.push_back(BoxOf(shape, r.Chord, r.Label));
-  return {0, ShapeBoxesSvg({.Title = PictureTitle(r, neck), .Quiz = r.Quiz}, boxes), {}};
+  return Written(ShapeBoxesSvg({.Title = PictureTitle(r, neck), .Quiz = r.Quiz}, boxes));
 }
 
 }  // namespace korvu

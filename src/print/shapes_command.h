@@ -18,7 +18,7 @@ enum class DotLabel { Finger, Degree, Name };
 
 struct ShapesRequest {
   TypedChord Chord;
-  NeckChoice Neck;
+  NeckWords Neck{ChordNeck};
   ShapeRules Rules;
   int Limit = 0;  // 0: every shape
   bool Svg = false;
@@ -29,7 +29,7 @@ struct ShapesRequest {
 struct ParsedShapes {
   bool Ok = false;
   ShapesRequest Request;
-  std::string Error;  // one line, the command named, without its line end
+  std::string Error;  // one line, without the command's name and the line end
 };
 
 // The arguments after "shapes".
@@ -51,7 +51,6 @@ std::string ShapeName(const ChordShape& shape, const TypedChord& chord);
 std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& chord, bool named);
 
 // The whole command; startUp fills a state with the settings file's values.
-PrintOutcome RunShapesCommand(std::span<const std::string_view> args,
-                              const std::function<void(State&)>& startUp);
+PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -10,6 +10,7 @@
 #include "print/chords_command.h"
 #include "print/neck_svg.h"
 #include "print/shapes_command.h"
+#include "print/svg.h"
 
 namespace korvu {
 
@@ -53,21 +54,16 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   r.Columns = *n;
   return true;
 }
-bool TakeQuiz(SheetRequest& r, std::string_view /*value*/, std::string& /*error*/) {
-  r.Quiz = true;
-  return true;
-}
-
 constexpr std::array<CommandOption<SheetRequest>, 3> SheetOptions = {{
-    {"--page", true, TakePage},
-    {"--columns", true, TakeColumns},
-    {"--quiz", false, TakeQuiz},
+    {{"--page", "SIZE", {}}, TakePage},
+    {{"--columns", "N", {}}, TakeColumns},
+    {{"--quiz", {}, {}}, TakeFlag<SheetRequest, &SheetRequest::Quiz>},
 }};
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
 PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   const ParsedPrint parsed = ParsePrintCommand(words);
-  if (!parsed.Ok) return {2, {}, parsed.Error};
+  if (!parsed.Ok) return Refused("print", parsed.Error);
   Chart chart;
   if (MenusDrawIt(parsed.Request)) {
     State composed = s;
@@ -81,7 +77,7 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
       if (quiz && !cell.Tonic) cell.Hollow = cell.Blank = true;
     }
   }
-  return {0, NeckSvg(chart), {}};
+  return Written(NeckSvg(chart));
 }
 
 // One chart as its own command draws it, as SVG.
@@ -131,15 +127,8 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   const int rows = (count + columns - 1) / columns;
   const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
   const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  const std::string w = std::to_string(page.Width);
-  const std::string h = std::to_string(page.Height);
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-      Millimetres(page.Width) + "\" height=\"" + Millimetres(page.Height) + "\" viewBox=\"0 0 " +
-      w + " " + h + "\" font-family=\"sans-serif\">\n";
-  out += "<title>Worksheet</title>\n<rect width=\"" + w + "\" height=\"" + h +
-         "\" fill=\"#ffffff\"/>\n";
+  std::string out = svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width,
+                              page.Height, "Worksheet");
   for (int i = 0; i < count; ++i) {
     const int x = Margin + (i % columns) * (cellWidth + Gap);
     const int y = Margin + (i / columns) * (cellHeight + Gap);
@@ -148,43 +137,34 @@ std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts)
   return out + "</svg>\n";
 }
 
-std::string Failure(const std::string& error) {
-  return "korvu sheet: " + error + "\n";
-}
-
 }  // namespace
 
-PrintOutcome RunSheetCommand(std::span<const std::string_view> args,
-                             const std::function<void(State&)>& startUp) {
+PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   SheetRequest r;
   std::string error;
-  if (!TakeCommandOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
-    return {2, {}, Failure(error)};
+  if (!TakeOptions<SheetRequest>(SheetOptions, args, r, r.Charts, error)) {
+    return Refused("sheet", error);
   }
   if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
-    return {
-        2,
-        {},
-        Failure("sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"")};
+    return Refused("sheet",
+                   "sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"");
   }
   State s;
   startUp(s);
   std::vector<std::string> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
     if (SplitWords(r.Charts[i]).empty())
-      return {2, {}, Failure("chart " + std::to_string(i + 1) + " is empty")};
+      return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
     PrintOutcome chart = DrawChart(r.Charts[i], r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
-      return {
-          2,
-          {},
-          Failure("chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why)};
+      return Refused(
+          "sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why);
     }
     charts.push_back(std::move(chart.Out));
   }
-  return {0, Sheet(r, charts), {}};
+  return Written(Sheet(r, charts));
 }
 
 }  // namespace korvu

@@ -11,7 +11,6 @@
 
 namespace korvu {
 
-PrintOutcome RunSheetCommand(std::span<const std::string_view> args,
-                             const std::function<void(State&)>& startUp);
+PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

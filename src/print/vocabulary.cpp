@@ -36,25 +36,41 @@ std::string NameKey(std::string_view text) {
   return out;
 }
 
-// A short form's key: runs of two or more letters in lower case, a lone letter
-// as it is, '-' and '_' as blanks.
-std::string FormKey(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool run = IsLetter(c) && ((i > 0 && IsLetter(text[i - 1])) ||
-                                     (i + 1 < text.size() && IsLetter(text[i + 1])));
-    out += c == '-' || c == '_' ? ' ' : run ? LowerCase(c) : c;
+constexpr bool IsCapital(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+constexpr char Blanked(char c) {
+  return c == '-' || c == '_' ? ' ' : c;
+}
+
+// Whether the letter at i of a short form keeps its case: it is a word of one
+// letter, between non-letters or against a capital that starts the next word
+// (the m and the M of mM7, the m of mMaj7, the b of 7b5). Words of two letters
+// or more (maj, min, sus, the Maj of mMaj7) are taken in any case.
+constexpr bool KeepsCase(std::string_view form, std::size_t i) {
+  const auto joined = [&](std::size_t left) {
+    return IsLetter(form[left]) && IsLetter(form[left + 1]) &&
+           !(!IsCapital(form[left]) && IsCapital(form[left + 1]));
+  };
+  return IsLetter(form[i]) && !(i > 0 && joined(i - 1)) && !(i + 1 < form.size() && joined(i));
+}
+
+bool MatchesForm(std::string_view form, std::string_view typed) {
+  if (form.empty() || form.size() != typed.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const char f = Blanked(form[i]);
+    const char t = Blanked(typed[i]);
+    if (KeepsCase(form, i) ? f != t : LowerCase(f) != LowerCase(t)) return false;
   }
-  return out;
+  return true;
 }
 
 bool Names(const VocabularyType& type, std::string_view menuText, std::string_view typed) {
   const std::string name = NameKey(typed);
   if (name == NameKey(type.Name) || (!menuText.empty() && name == NameKey(menuText))) return true;
-  const std::string form = FormKey(typed);
   return std::any_of(type.ShortForms.begin(), type.ShortForms.end(),
-                     [&](std::string_view f) { return !f.empty() && FormKey(f) == form; });
+                     [&](std::string_view form) { return MatchesForm(form, typed); });
 }
 
 template <std::size_t N>

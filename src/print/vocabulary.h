@@ -9,10 +9,12 @@
 //               major, "m", "7", "maj7", "m7b5", "dim", "aug", "sus4", "add9",
 //               "13" ...); the chart's symbol is root + Symbol;
 //   ShortForms  further words for the type. Case counts where it is meaning: a
-//               letter standing alone between non-letters (the m of m7, the M
-//               of M7, the b of 7b5) keeps its case, so m is minor and M major;
-//               a run of two or more letters (maj, min, sus, dim, add) is taken
-//               in any case. The first one, or the name in lower case with '-'
+//               word of one letter (the m of m7, the M of M7, the b of 7b5,
+//               the m and the M of mM7) keeps its case, so m is minor and M
+//               major; a word of two or more letters (maj, min, sus, dim, add,
+//               the Maj of mMaj7) is taken in any case. In a short form a
+//               capital after a small letter starts a word: mM7 is m and M, so
+//               MM7 or mm7 is not it. The first one, or the name in lower case with '-'
 //               for the blanks when there is none, is the type's command-line
 //               word (TypeWord), the one --help and the completion offer;
 //   Degrees     the degree names the type is built of, from "1", as a musician

@@ -22,7 +22,8 @@ constexpr std::string_view UsageHead =
     "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
     "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
     "  notes NAME...           a free set of up to twelve notes\n"
-    "  formula ROOT DEGREE...  any set of degrees: formula a 1 b3 4 5 b7\n"
+    "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
+    "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "Names are a letter and # or b, in any case: ab, F#, bb. Degrees are 1 to 13\n"
     "after nothing, b, bb, # or x.\n";
 
@@ -36,6 +37,34 @@ constexpr std::string_view UsageTail =
     "  korvu print key a minor-pentatonic --from 5 --to 8 --svg > box.svg\n"
     "  korvu print chord g 7 --capo 3\n"
     "  korvu print key e minor-pentatonic --tuning bass --frets 24\n";
+
+constexpr std::size_t HelpColumns = 80;
+constexpr std::size_t HelpTextColumn = 20;  // where the text after a word or option starts
+
+// Characters, not bytes: a name may hold an o with a stroke.
+std::size_t Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text) columns += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return columns;
+}
+
+// A line of the help within the terminal's width: what does not fit goes on
+// at a blank to the next lines, under the text's column.
+std::string Fitted(std::string line) {
+  std::string out;
+  while (Columns(line) > HelpColumns) {
+    std::size_t cut = std::string::npos;
+    for (std::size_t at = line.find(' ', HelpTextColumn);
+         at != std::string::npos && Columns(line.substr(0, at)) <= HelpColumns;
+         at = line.find(' ', at + 1)) {
+      cut = at;
+    }
+    if (cut == std::string::npos) break;  // a word wider than the line stands as it is
+    out += line.substr(0, cut) + "\n";
+    line = std::string(HelpTextColumn, ' ') + line.substr(cut + 1);
+  }
+  return out + line + "\n";
+}
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -73,7 +102,7 @@ std::string TuningText(const NamedTuning& tuning) {
   return Joined(names, " ");
 }
 
-std::string OptionHead(const PrintOptionText& o) {
+std::string OptionHead(const OptionText& o) {
   return std::string(o.Name) + (o.Value.empty() ? "" : " " + std::string(o.Value));
 }
 
@@ -85,7 +114,7 @@ std::string UsageTypes(const std::array<VocabularyType, N>& types) {
         "  " + Padded(TypeWord(type), 17) + std::string(type.Name) + ": " + DegreeText(type);
     const std::vector<std::string_view> forms = OtherForms(type);
     if (!forms.empty()) line += "; also " + Joined(forms, ", ");
-    out += line + "\n";
+    out += Fitted(line);
   }
   return out;
 }
@@ -182,8 +211,8 @@ std::string BashTypes(std::string_view array, const std::array<VocabularyType, N
 std::string PrintUsage() {
   std::string out(UsageHead);
   out += "\nOPTIONS:\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
-    out += "  " + Padded(OptionHead(o), 17) + std::string(o.Text) + "\n";
+  for (const OptionText& o : PrintOptionTexts()) {
+    out += Fitted("  " + Padded(OptionHead(o), 17) + std::string(o.Text));
   }
   out += "\nScale types: the word, the name, the degrees and further short forms\n";
   out += UsageTypes(ScaleVocabulary);
@@ -191,7 +220,7 @@ std::string PrintUsage() {
   out += UsageTypes(ChordVocabulary);
   out += "\nTunings for --tuning, the lowest string first:\n";
   for (const NamedTuning& tuning : NamedTunings) {
-    out += "  " + Padded(std::string(tuning.Name), 17) + TuningText(tuning) + "\n";
+    out += Fitted("  " + Padded(std::string(tuning.Name), 17) + TuningText(tuning));
   }
   return out + std::string(UsageTail);
 }
@@ -206,7 +235,7 @@ std::string ManPageLists() {
     out += ".TP\n.B " + Roff(tuning.Name) + "\n" + Roff(TuningText(tuning)) + "\n";
   }
   out += ".SS Options\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     out += ".TP\n.B " + Roff(OptionHead(o)) + "\n" + Roff(o.Text) + "\n";
   }
   return out;
@@ -220,7 +249,7 @@ std::string MarkdownLists() {
     out += "| `" + std::string(tuning.Name) + "` | " + TuningText(tuning) + " |\n";
   }
   out += "\nOptions:\n\n| option | what it does |\n|---|---|\n";
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     out += "| `" + OptionHead(o) + "` | " + Cell(o.Text) + " |\n";
   }
   return out;
@@ -229,7 +258,7 @@ std::string MarkdownLists() {
 std::string BashWordLists() {
   std::vector<std::string> views, options, valueOptions, tunings;
   for (const std::string_view view : PrintViewWords()) views.emplace_back(view);
-  for (const PrintOptionText& o : PrintOptionTexts()) {
+  for (const OptionText& o : PrintOptionTexts()) {
     options.emplace_back(o.Name);
     if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
   }

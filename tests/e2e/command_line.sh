@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# --version and --help answer on standard output, and a failed write of the
-# answer is a run-time error; any other argument is refused on standard error
-# with status 2, naming the argument, before the terminal is touched.
+# --version and --help answer on standard output, every help within 80
+# columns, and a failed write of the answer is a run-time error; any other
+# argument is refused on standard error with status 2, naming the argument,
+# before the terminal is touched.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -16,6 +17,15 @@ e2e_expect_eq "--help errors" "" "$E2E_STDERR"
 for text in "Usage: korvu" "SHARPS/FLATS" "KORVU.DAT" "DEFAULT.NAM" "PRN" "Exit status" "130" \
   "is never replaced" "refused with its reason" "128+N"; do
   grep -qF -- "$text" <<<"$E2E_STDOUT" || e2e_fail "--help does not mention $text"
+done
+
+# Every help a command gives fits an 80-column terminal.
+for args in "--help" "print --help" "print -h"; do
+  # shellcheck disable=SC2086  # each case is split into its words on purpose
+  e2e_run $args
+  e2e_expect_eq "status of $args" 0 "$E2E_STATUS"
+  wide="$(LC_ALL=C.UTF-8 awk 'length > 80' <<<"$E2E_STDOUT")"
+  e2e_expect_eq "lines of $args wider than 80 columns" "" "$wide"
 done
 
 # arguments | the argument named as unexpected

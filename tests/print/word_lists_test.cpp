@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,21 @@ TEST(WordLists, EveryEntryOfTheTablesIsInEveryList) {
       }
     }
     for (const NamedTuning& tuning : NamedTunings) expectHas(tuning.Name);
-    for (const PrintOptionText& option : PrintOptionTexts()) expectHas(option.Name);
+    for (const OptionText& option : PrintOptionTexts()) expectHas(option.Name);
+  }
+}
+
+// The help is made from the tables, so a longer name or another short form
+// must go on to the next line rather than past the terminal's edge.
+TEST(WordLists, EveryLineOfTheHelpFitsTheTerminal) {
+  const std::string usage = PrintUsage();
+  for (std::size_t at = 0, end; at < usage.size(); at = end + 1) {
+    end = usage.find('\n', at);
+    const std::string_view line = std::string_view(usage).substr(at, end - at);
+    const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    });
+    EXPECT_LE(columns, 80) << line;
   }
 }
 

@@ -1,0 +1,80 @@
+// What the fuzzers of the command lines share: the input's first byte picks
+// one of three settings files (none, sharps with another tuning, a damaged
+// one) in a scratch directory of its own, the rest is the arguments, one a
+// line.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/scratch_dir.h"
+#include "support/state_checks.h"
+
+namespace korvu::fuzz {
+
+inline constexpr std::array<std::string_view, 3> SettingsFiles = {
+    "",
+    "E B G D A D \r\nFALSE\r\nG#\r\nBlues\r\nC#\r\nMinor 7th\r\nC#F#\r\n    \r\n",
+    "X!B\x1bG D A Bb\r\ntrue\r\nH \r\n\x01\r\n\r\nMaj\r\nCCC#x\r\n\t\r\n",
+};
+
+inline const test::ScratchDir& DirWith(std::size_t settings) {
+  static const std::array<test::ScratchDir, SettingsFiles.size()> dirs;
+  static const bool written = [] {
+    for (std::size_t i = 1; i < dirs.size(); ++i) dirs[i].Write("KORVU.DAT", SettingsFiles[i]);
+    return true;
+  }();
+  test::Require(written);
+  return dirs[settings];
+}
+
+inline std::vector<std::string_view> Arguments(std::string_view text) {
+  std::vector<std::string_view> args;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    args.push_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return args;
+}
+
+inline bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+inline void RequirePlainAscii(std::string_view text) {
+  for (const char c : text) test::Require(c == '\n' || (c >= ' ' && c <= '~'));
+}
+
+// A refusal or a "none found": one line of plain text on standard error
+// naming the command, nothing on standard output.
+inline void RequireOneLine(std::string_view command, const std::string& out,
+                           const std::string& err) {
+  test::Require(out.empty());
+  test::Require(err.rfind("korvu " + std::string(command) + ": ", 0) == 0);
+  test::Require(err.find('\n') == err.size() - 1);
+  RequirePlainAscii(err);
+}
+
+// A whole SVG picture: the declaration first, every <svg> closed, the root's
+// close last.
+inline void RequireWholeSvg(std::string_view out) {
+  test::Require(out.rfind("<?xml", 0) == 0);
+  test::Require(EndsWith(out, "</svg>\n"));
+  std::size_t opened = 0;
+  std::size_t closed = 0;
+  for (std::size_t at = out.find("<svg "); at != std::string_view::npos;
+       at = out.find("<svg ", at + 1))
+    ++opened;
+  for (std::size_t at = out.find("</svg>"); at != std::string_view::npos;
+       at = out.find("</svg>", at + 1))
+    ++closed;
+  test::Require(opened == closed);
+}
+
+}  // namespace korvu::fuzz

@@ -1,0 +1,73 @@
+#include "print/command_words.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string Complaint(std::string_view command, std::string_view why) {
+  return "korvu " + std::string(command) + ": " + std::string(why) + "\n";
+}
+
+}  // namespace
+
+PrintOutcome Written(std::string out) {
+  return {0, std::move(out), {}};
+}
+
+PrintOutcome Refused(std::string_view command, std::string_view why) {
+  return {2, {}, Complaint(command, why)};
+}
+
+PrintOutcome NoneFound(std::string_view command, std::string_view why) {
+  return {1, {}, Complaint(command, why)};
+}
+
+std::string QuotedWord(std::string_view text) {
+  constexpr std::string_view Hex = "0123456789abcdef";
+  std::string out = "'";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= ' ' && byte <= '~') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += Hex[byte / 16];
+      out += Hex[byte % 16];
+    }
+  }
+  return out + "'";
+}
+
+CommandWords SplitWords(std::string_view text) {
+  CommandWords words;
+  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
+       at = text.find_first_not_of(Blanks, at)) {
+    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+std::string JoinedWords(std::span<const std::string_view> words) {
+  std::string out;
+  for (const std::string_view word : words) {
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+std::optional<int> ParseCount(std::string_view value, int low, int high, std::size_t digits) {
+  if (value.empty() || value.size() > digits ||
+      value.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const int n = std::stoi(std::string(value));
+  if (n < low || n > high) return std::nullopt;
+  return n;
+}
+
+}  // namespace korvu

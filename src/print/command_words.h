@@ -1,0 +1,150 @@
+// What every command of the command line shares: the words as typed, the
+// options among them, and the outcome a command ends with.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/state.h"
+
+namespace korvu {
+
+using CommandWords = std::vector<std::string_view>;
+
+struct PrintOutcome {
+  int Status = 0;
+  std::string Out;  // for standard output: empty unless Status is 0
+  std::string Err;  // for standard error
+};
+
+// Fills a state with the values start-up leaves, the settings file's.
+using StartUpState = std::function<void(State&)>;
+
+// Status 0 and the text for standard output.
+PrintOutcome Written(std::string out);
+// Status 2, a wrong command line: one line on standard error naming the
+// command ("korvu shapes: ..."), nothing on standard output.
+PrintOutcome Refused(std::string_view command, std::string_view why);
+// Status 1: the command line was right, but there is nothing to show.
+PrintOutcome NoneFound(std::string_view command, std::string_view why);
+
+// What was typed, for a message: a byte a terminal could act on as \xNN.
+std::string QuotedWord(std::string_view text);
+// The words of a text apart at blanks.
+CommandWords SplitWords(std::string_view text);
+// Joined by one blank.
+std::string JoinedWords(std::span<const std::string_view> words);
+
+// A whole number from `low` to `high`, digits only, at most `digits` of them.
+inline constexpr std::size_t CountDigits = 3;
+std::optional<int> ParseCount(std::string_view value, int low, int high,
+                              std::size_t digits = CountDigits);
+
+// An option as --help shows it: the name, the value it takes (empty for
+// none) and what it does.
+struct OptionText {
+  std::string_view Name;
+  std::string_view Value;
+  std::string_view Text;
+};
+
+// One option of a command and what it does to the request; false with the
+// error line set when the value is wrong. A row without Apply is listed but
+// read elsewhere (korvu print's --chord and --help).
+template <typename Request>
+struct CommandOption {
+  OptionText Shown;
+  bool (*Apply)(Request&, std::string_view value, std::string& error);
+};
+
+// An option without a value that sets a flag of the request, reached through
+// one member or more: TakeFlag<R, &R::Svg>, TakeFlag<R, &R::Rules, &Rules::Quiz>.
+template <typename Request, auto... Members>
+bool TakeFlag(Request& request, std::string_view /*value*/, std::string& /*error*/) {
+  (request.*....*Members) = true;
+  return true;
+}
+
+// How a command's options stand among its words: an option is the prefix and
+// a name after it (korvu print takes "-x" for an option, the chord commands
+// take it for a word, a tab or a negative number); a help word where an
+// option may stand ends the reading.
+template <typename Request>
+struct CommandSyntax {
+  std::span<const CommandOption<Request>> Options;
+  std::string_view Prefix = "--";
+  std::span<const std::string_view> HelpWords = {};
+};
+
+enum class OptionsRead { Failed, Words, Help };
+
+// Options anywhere among the words, each at most once, a value as the next
+// word or after "="; the other words in `rest`.
+template <typename Request>
+OptionsRead TakeCommandOptions(const CommandSyntax<Request>& syntax,
+                               std::span<const std::string_view> args, Request& request,
+                               CommandWords& rest, std::string& error) {
+  const std::span<const CommandOption<Request>> options = syntax.Options;
+  std::vector<bool> seen(options.size(), false);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (std::find(syntax.HelpWords.begin(), syntax.HelpWords.end(), arg) !=
+        syntax.HelpWords.end()) {
+      return OptionsRead::Help;
+    }
+    if (arg.size() <= syntax.Prefix.size() || !arg.starts_with(syntax.Prefix)) {
+      rest.push_back(arg);
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const auto option =
+        std::find_if(options.begin(), options.end(),
+                     [&](const CommandOption<Request>& o) { return o.Shown.Name == name; });
+    if (option == options.end() || option->Apply == nullptr) {
+      std::string list;
+      for (const CommandOption<Request>& o : options)
+        list += (list.empty() ? "" : ", ") + std::string(o.Shown.Name);
+      error = "unknown option " + QuotedWord(name) + " (options: " + list + ")";
+      return OptionsRead::Failed;
+    }
+    const auto at = static_cast<std::size_t>(option - options.begin());
+    if (seen[at]) {
+      error = std::string(name) + " is given twice";
+      return OptionsRead::Failed;
+    }
+    seen[at] = true;
+    const bool takesValue = !option->Shown.Value.empty();
+    std::string_view value;
+    if (equals != std::string_view::npos) {
+      if (!takesValue) {
+        error = std::string(name) + " takes no value";
+        return OptionsRead::Failed;
+      }
+      value = arg.substr(equals + 1);
+    } else if (takesValue) {
+      if (i + 1 == args.size()) {
+        error = std::string(name) + " needs a value";
+        return OptionsRead::Failed;
+      }
+      value = args[++i];
+    }
+    if (!option->Apply(request, value, error)) return OptionsRead::Failed;
+  }
+  return OptionsRead::Words;
+}
+
+// The same for a command with no help of its own and options after "--".
+template <typename Request>
+bool TakeOptions(std::span<const CommandOption<Request>> options,
+                 std::span<const std::string_view> args, Request& request, CommandWords& rest,
+                 std::string& error) {
+  return TakeCommandOptions<Request>({options}, args, request, rest, error) != OptionsRead::Failed;
+}
+
+}  // namespace korvu

@@ -1,0 +1,73 @@
+// The neck options korvu print and the chord commands take alike: --tuning,
+// --frets, --from, --to and --capo, each read as given into NeckWords; what
+// a command makes of them, and of those not given, is its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "print/command_words.h"
+#include "print/vocabulary.h"
+
+namespace korvu {
+
+inline constexpr int MaxFret = 24;
+inline constexpr int MaxCapo = 12;
+
+// The open strings, the lowest first.
+using TuningNotes = std::vector<TypedNote>;
+
+// How a command reads them. korvu print names a note with one accidental at
+// most and shows frets from 1 on; the chord commands take any spelling and
+// fret 0, the open strings, as a tab writes them.
+struct NeckReading {
+  std::optional<TuningNotes> (*Tuning)(std::string_view value, std::string& error);
+  std::string_view LastFret;  // what --frets's message says it takes
+  int LowestFrom;
+  std::size_t Digits;  // the most a fret number is written with
+};
+
+struct NeckWords {
+  explicit NeckWords(const NeckReading& reading) : Reading(&reading) {}
+  const NeckReading* Reading;
+  std::optional<TuningNotes> Tuning;
+  std::vector<int> Pitches;  // a named tuning's (PitchesOf); empty for note names
+  std::optional<int> Frets;
+  std::optional<int> From;
+  std::optional<int> To;
+  std::optional<int> Capo;
+  bool Given() const { return Frets || From || To || Capo; }  // the tuning aside
+};
+
+// The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
+std::vector<int> PitchesOf(const NamedTuning& tuning);
+
+enum class NeckOption { Tuning, Frets, From, To, Capo };
+
+bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value, std::string& error);
+
+template <typename Request, NeckWords Request::*Neck, NeckOption Option>
+bool TakeNeck(Request& request, std::string_view value, std::string& error) {
+  return TakeNeckOption(request.*Neck, Option, value, error);
+}
+
+// The option's row of a command's table, `text` its line of --help.
+template <typename Request, NeckWords Request::*Neck, NeckOption Option>
+constexpr CommandOption<Request> NeckOptionRow(std::string_view text = {}) {
+  constexpr std::array<OptionText, 5> Names = {{
+      {"--tuning", "NAMES", {}},
+      {"--frets", "N", {}},
+      {"--from", "F", {}},
+      {"--to", "T", {}},
+      {"--capo", "N", {}},
+  }};
+  OptionText shown = Names[static_cast<std::size_t>(Option)];
+  shown.Text = text;
+  return {shown, TakeNeck<Request, Neck, Option>};
+}
+
+}  // namespace korvu
