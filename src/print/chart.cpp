@@ -122,12 +122,21 @@ std::string CellText(std::string_view cell) {
 
 }  // namespace
 
-bool MenusDrawIt(const PrintRequest& r) {
+namespace {
+
+// A view and type the menus have, on six strings, in the spelling of a table:
+// a chart the program drew before it drew any other, whatever neck it is shown on.
+bool MenusView(const PrintRequest& r) {
   const VocabularyType* type = TypeOf(r);
   return r.View != PrintView::Formula && (type == nullptr || type->MenuType != NoMenuType) &&
          r.Spelling != PrintSpelling::Key && !(r.View == PrintView::Notes && r.HasTonic) &&
-         !r.NeckGiven && (r.Tuning.empty() || r.Tuning.size() == ScreenStrings) &&
-         !(r.Degrees && !r.Svg) && !r.HasOverChord;
+         (r.Tuning.empty() || r.Tuning.size() == ScreenStrings) && !r.HasOverChord;
+}
+
+}  // namespace
+
+bool MenusDrawIt(const PrintRequest& r) {
+  return MenusView(r) && !r.NeckGiven && !(r.Degrees && !r.Svg);
 }
 
 void ComposeChart(State& s, const PrintRequest& r) {
@@ -224,10 +233,16 @@ struct Spelling {
   const State& S;
   const PrintRequest& R;
   std::string Table(int pitch) const { return Trimmed(TableName(S, pitch).View()); }
-  // By the degree from the tonic with --spell key; the table's name where that
-  // would take more than two accidentals.
+  // A formula is a set of degrees, so its own degrees spell it unless --sharps
+  // or --flats asks for a table.
+  bool ByDegrees() const {
+    return R.Spelling == PrintSpelling::Key ||
+           (R.View == PrintView::Formula && R.Spelling == PrintSpelling::Saved);
+  }
+  // By the degree from the tonic; the table's name where that would take more
+  // than two accidentals.
   std::string Of(int pitch, std::optional<Degree> degree) const {
-    if (R.Spelling == PrintSpelling::Key && degree) {
+    if (ByDegrees() && degree) {
       if (const std::optional<TypedNote> note = SpellDegree(R.Tonic, *degree)) {
         return NameOf(*note);
       }
@@ -423,8 +438,8 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.Capo = r.Capo;
   c.FirstFret = r.FirstFret;
   c.LastFret = r.LastFret;
-  c.ScreenNeck = strings.size() == ScreenStrings && r.FirstFret == 1 &&
-                 r.LastFret == PictureFrets && r.Capo == 0;
+  // The screen's markers only on the pictures they were drawn on before.
+  c.ScreenNeck = MenusView(r) && r.FirstFret == 1 && r.LastFret == PictureFrets && r.Capo == 0;
   const TheorySet over = OverChord(spell, c);
   for (int fret = 0; fret <= r.LastFret; ++fret) {
     std::vector<ChartCell> row;

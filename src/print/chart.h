@@ -32,7 +32,9 @@ struct Chart {
   int Capo = 0;
   int FirstFret = 1;
   int LastFret = TextFrets;
-  bool ScreenNeck = false;  // six strings, frets 1 to 12: the screen's fret markers
+  // The screen's fret markers: a view of the menus on six strings, frets 1 to
+  // 12 and no capo, as they were drawn before the guitar's.
+  bool ScreenNeck = false;
   // Row 0 the open strings (the notes at the capo), then fret by fret up to
   // LastFret; in each, one cell a string, the lowest first.
   std::vector<std::vector<ChartCell>> Rows;

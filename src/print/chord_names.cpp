@@ -37,7 +37,7 @@ int TypeOfClasses(unsigned classes, std::span<const std::vector<ChordTone>> type
 }
 
 std::vector<ChordReading> NameChord(std::span<const int> notes,
-                                    std::span<const std::vector<ChordTone>> types) {
+                                    std::span<const std::vector<ChordTone>> types, Bass bassed) {
   std::vector<ChordReading> readings;
   if (notes.empty()) return readings;
   unsigned sounding = 0;
@@ -67,7 +67,7 @@ std::vector<ChordReading> NameChord(std::span<const int> notes,
       readings.push_back({.Type = static_cast<int>(t),
                           .Root = root,
                           .RootNote = static_cast<int>(n),
-                          .Slash = root != bass,
+                          .Slash = bassed == Bass::First && root != bass,
                           .LeftOut = leftOut});
     }
   }

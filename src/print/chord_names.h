@@ -28,8 +28,11 @@ struct ChordReading {
 // as chords of the types: the notes are exactly the chord's tones but those a
 // shape may leave out (OmittableTones), the root among them. Ranked: the root
 // in the bass first, then fewer tones left out, then fewer tones in the type,
-// then the types' own order, then the earlier note as the root.
+// then the types' own order, then the earlier note as the root. Notes without
+// a bass (a shape on a Reentrant neck) make no slash chords.
+enum class Bass { First, None };
 std::vector<ChordReading> NameChord(std::span<const int> notes,
-                                    std::span<const std::vector<ChordTone>> types);
+                                    std::span<const std::vector<ChordTone>> types,
+                                    Bass bass = Bass::First);
 
 }  // namespace korvu

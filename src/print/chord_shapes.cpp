@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <functional>
+#include <limits>
 #include <tuple>
 
 namespace korvu {
@@ -125,6 +127,18 @@ bool OpenHand(const ChordShape& shape, const FretGroups& groups, int barres) {
                              [](const FretGroup& g) { return g.Count == 1; });
 }
 
+// What the strings placed so far sound.
+struct Partial {
+  // 0 before the first sounding string, 1 while strings sound, 2 after a mute
+  // that followed a sounding string.
+  int Phase = 0;
+  unsigned Present = 0;  // a bit per chord tone
+  bool AtLow = false;    // a note on the lowest fret of the position
+  int Sounding = 0;
+  int BassPitch = 0;  // the lowest pitch sounding, when Sounding > 0
+  int BassTone = 0;
+};
+
 struct Search {
   const ShapeNeck& Neck;
   const ShapeRules& Rules;
@@ -133,49 +147,79 @@ struct Search {
   unsigned All = 0;
   int Strings = 0;
   bool OpenAllowed = false;
-  int Low = 0;  // the window of the position being searched
+  bool NoBass = false;  // a re-entrant neck
+  int Low = 0;          // the window of the position being searched
   int High = 0;
   std::vector<ChordShape>& Found;
   ChordShape Current{};
   std::array<int, MaxShapeStrings> OpenClass{};
+  // The lowest pitch each string and those above it can sound in the window.
+  std::array<int, MaxShapeStrings + 1> LowestFrom{};
 
-  // Phase: 0 before the first sounding string, 1 while strings sound, 2 after
-  // a mute that followed a sounding string.
-  void Try(int s, int phase, unsigned present, bool atLow, int sounding);
-  void Place(int s, int fret, int phase, unsigned present, bool atLow, int sounding);
-  void Finish(unsigned present, int sounding);
+  void Window(int low, int high);
+  void Try(int s, Partial partial);
+  void Place(int s, int fret, Partial partial);
+  void Finish(const Partial& partial);
 };
 
-void Search::Try(int s, int phase, unsigned present, bool atLow, int sounding) {
+void Search::Window(int low, int high) {
+  Low = low;
+  High = high;
+  const int lowestFret = OpenAllowed ? 0 : low;
+  LowestFrom[static_cast<std::size_t>(Strings)] = std::numeric_limits<int>::max();
+  for (int s = Strings; s-- > 0;) {
+    const auto at = static_cast<std::size_t>(s);
+    LowestFrom[at] = std::min(LowestFrom[at + 1], Neck.OpenPitches[at] + lowestFret);
+  }
+}
+
+void Search::Try(int s, Partial partial) {
   if (s == Strings) {
-    if (atLow) Finish(present, sounding);
+    if (partial.AtLow) Finish(partial);
     return;
   }
   const auto at = static_cast<std::size_t>(s);
   Current.Frets[at] = MutedString;
   Current.Tones[at] = -1;
-  Try(s + 1, phase == 1 ? 2 : phase, present, atLow, sounding);
-  if (phase == 2 && !Rules.InnerMutes) return;
-  if (OpenAllowed) Place(s, 0, phase, present, atLow, sounding);
-  for (int fret = Low; fret <= High; ++fret) Place(s, fret, phase, present, atLow, sounding);
+  Partial muted = partial;
+  if (muted.Phase == 1) muted.Phase = 2;
+  Try(s + 1, muted);
+  if (partial.Phase == 2 && !Rules.InnerMutes) return;
+  if (OpenAllowed) Place(s, 0, partial);
+  for (int fret = Low; fret <= High; ++fret) Place(s, fret, partial);
 }
 
-void Search::Place(int s, int fret, int phase, unsigned present, bool atLow, int sounding) {
+// The bass is the lowest pitch sounding, whichever string sounds it: a high
+// fret on a low string can sound above an open string.
+void Search::Place(int s, int fret, Partial partial) {
   const auto at = static_cast<std::size_t>(s);
   const int tone = ToneOf[static_cast<std::size_t>(PitchClass(OpenClass[at] + fret))];
   if (tone < 0) return;
-  if (phase == 0 && tone != 0 && !Rules.Inversions) return;
+  const int pitch = Neck.OpenPitches[at] + fret;
+  if (!NoBass && (partial.Sounding == 0 || pitch < partial.BassPitch)) {
+    partial.BassPitch = pitch;
+    partial.BassTone = tone;
+  }
+  // Another tone in the bass that no string still to come can sound under.
+  if (partial.BassTone != 0 && !Rules.Inversions && LowestFrom[at + 1] >= partial.BassPitch) {
+    return;
+  }
   Current.Frets[at] = fret;
   Current.Tones[at] = tone;
-  if (phase == 0) Current.BassTone = tone;
-  Try(s + 1, 1, present | (1U << tone), atLow || fret == Low, sounding + 1);
+  partial.Phase = 1;
+  partial.Present |= 1U << tone;
+  partial.AtLow = partial.AtLow || fret == Low;
+  ++partial.Sounding;
+  Try(s + 1, partial);
 }
 
-void Search::Finish(unsigned present, int sounding) {
-  if ((present & Required) != Required) return;
+void Search::Finish(const Partial& partial) {
+  if ((partial.Present & Required) != Required) return;
+  if (partial.BassTone != 0 && !Rules.Inversions) return;
   ChordShape shape = Current;
-  shape.Sounding = sounding;
-  shape.LeftOut = All & ~present;
+  shape.Sounding = partial.Sounding;
+  shape.BassTone = partial.BassTone;
+  shape.LeftOut = All & ~partial.Present;
   if (AssignFingers(shape)) Found.push_back(shape);
 }
 
@@ -185,6 +229,11 @@ auto RankOf(const ChordShape& shape) {
 }
 
 }  // namespace
+
+bool Reentrant(std::span<const int> openPitches) {
+  return std::adjacent_find(openPitches.begin(), openPitches.end(), std::greater<>()) !=
+         openPitches.end();
+}
 
 unsigned OmittableTones(std::span<const ChordTone> tones) {
   constexpr std::size_t ManyTones = 5;
@@ -263,16 +312,15 @@ std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chor
         PitchClass(neck.OpenPitches[static_cast<std::size_t>(s)] - chord.Root);
   }
   search.OpenAllowed = neck.From <= 1;
+  search.NoBass = Reentrant(neck.OpenPitches);
   // Each position once, by its lowest fretted fret: 0 for the open strings alone.
   if (search.OpenAllowed) {
-    search.Low = 1;
-    search.High = 0;
-    search.Try(0, 0, 0, true, 0);
+    search.Window(1, 0);
+    search.Try(0, {.AtLow = true});
   }
   for (int low = std::max(neck.From, 1); low <= neck.To; ++low) {
-    search.Low = low;
-    search.High = std::min(low + rules.Span - 1, neck.To);
-    search.Try(0, 0, 0, false, 0);
+    search.Window(low, std::min(low + rules.Span - 1, neck.To));
+    search.Try(0, {});
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const ChordShape& a, const ChordShape& b) { return RankOf(a) < RankOf(b); });

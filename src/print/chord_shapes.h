@@ -29,10 +29,10 @@ struct ShapeChord {
   std::span<const ChordTone> Tones;
 };
 
-// The neck the shapes lie on. Pitches count semitones on any fixed scale (only
-// their pitch class matters), the lowest string first, any capo already in
-// them. Frets count from the open string (or the capo); open strings sound
-// only when the range starts at the nut.
+// The neck the shapes lie on. Pitches count semitones (C4 = 60), the lowest
+// string first, any capo already in them; the lowest pitch a shape sounds is
+// its bass, whichever string sounds it (on a neck that is not Reentrant). Frets count from the open
+// string (or the capo); open strings sound only when the range starts at the nut.
 struct ShapeNeck {
   std::span<const int> OpenPitches;
   int From = 0;
@@ -55,7 +55,7 @@ struct ChordShape {
   int Position = 0;       // the lowest fretted fret; 0 when every sounding string is open
   int FingerCount = 0;    // a barre counts once
   int Sounding = 0;
-  int BassTone = 0;      // the tone the lowest sounding string plays
+  int BassTone = 0;      // the tone of the lowest pitch sounding
   unsigned LeftOut = 0;  // a bit per chord tone it does not sound
 };
 
@@ -71,6 +71,11 @@ unsigned OmittableTones(std::span<const ChordTone> tones);
 // the lowest fret when its notes are neighbouring strings up to the highest
 // sounding one (xx0211). False when four fingers cannot hold the shape.
 bool AssignFingers(ChordShape& shape);
+
+// Whether a string is tuned below the one before it, as the ukulele's high G.
+// Such a neck has no bass string: players name its shapes by their root alone
+// (0003 is C, 2000 Am), so every shape counts as one with the root in the bass.
+bool Reentrant(std::span<const int> openPitches);
 
 // Every playable shape that sounds the chord, from the lowest position up,
 // within a position by fewer fingers, then more strings sounding, then the

@@ -102,6 +102,14 @@ std::string SpelledTone(TypedNote root, std::string_view degree) {
   return NameOf(PlainNote(PitchOf(root) + d->Semitones, true));
 }
 
+std::string SlashBass(TypedNote root, std::string_view degree) {
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!d) return "?";
+  const std::optional<TypedNote> note = SpellDegree(root, *d);
+  if (note && note->Alter >= -1 && note->Alter <= 1) return NameOf(*note);
+  return NameOf(PlainNote(PitchOf(root) + d->Semitones, !note || note->Alter < 0));
+}
+
 TuningNotes TuningOfState(const State& s) {
   TuningNotes tuning;
   for (int string = 6; string >= 1; --string) {
@@ -116,6 +124,22 @@ std::string TuningText(const TuningNotes& tuning) {
   std::string text;
   for (const TypedNote& note : tuning) text += (text.empty() ? "" : " ") + NameOf(note);
   return text;
+}
+
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = ((pitch - pitches.back()) % Octave + Octave) % Octave;
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
+  }
+  return pitches;
 }
 
 namespace {
@@ -177,7 +201,9 @@ ChosenNeck ChooseNeck(const NeckWords& words, const State& settings) {
   ChosenNeck neck;
   neck.Tuning = words.Tuning ? *words.Tuning : TuningOfState(settings);
   neck.Capo = words.Capo.value_or(0);
-  for (const TypedNote& note : neck.Tuning) neck.OpenPitches.push_back(PitchOf(note) + neck.Capo);
+  neck.OpenPitches =
+      words.Tuning && !words.Pitches.empty() ? words.Pitches : StackedPitches(neck.Tuning);
+  for (int& pitch : neck.OpenPitches) pitch += neck.Capo;
   neck.From = words.From.value_or(0);
   neck.To = words.To.value_or(words.Frets.value_or(DefaultFrets));
   return neck;

@@ -36,6 +36,10 @@ std::string SymbolOf(TypedNote root, int type);
 // A tone spelled from the root by its degree; by the pitch in flats where that
 // spelling would take more than two accidentals.
 std::string SpelledTone(TypedNote root, std::string_view degree);
+// The bass of a slash chord, a tone of the chord: as the chord spells it where
+// that takes at most one accidental (Eaug/B#), else by its plainer
+// enharmonic (Ebdim7/C, not Ebdim7/Dbb).
+std::string SlashBass(TypedNote root, std::string_view degree);
 // A pitch class (C = 0) with sharps or with flats.
 TypedNote PlainNote(int pitch, bool flats);
 
@@ -43,6 +47,9 @@ TypedNote PlainNote(int pitch, bool flats);
 TuningNotes TuningOfState(const State& s);
 // "E A D G B E".
 std::string TuningText(const TuningNotes& tuning);
+// The pitches note names alone (typed, or the settings file's) sound, C4 = 60:
+// each string above the one before it, within an octave.
+std::vector<int> StackedPitches(const TuningNotes& tuning);
 
 // Rows of cells as lines: each column padded to its widest cell, two blanks
 // apart, no blank at a line's end.

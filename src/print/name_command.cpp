@@ -1,5 +1,6 @@
 #include "print/name_command.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -60,11 +61,13 @@ bool ParseNameWords(NameRequest& r, const CommandWords& words, std::string& erro
   return true;
 }
 
-// A shape's notes: the sounding strings from the lowest up, each spelled as
-// the settings spell.
+// A shape's notes: the lowest pitch sounding first, as the bass, then the other
+// sounding strings from the lowest up, each spelled as the settings spell.
+// A re-entrant neck has no bass.
 std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const State& s,
-                                                   std::string& error) {
+                                                   Bass& bassed, std::string& error) {
   const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  bassed = Reentrant(neck.OpenPitches) ? Bass::None : Bass::First;
   std::vector<int> frets;
   if (!ParseTab(r.Shape, static_cast<int>(neck.Tuning.size()), frets)) {
     error = NoNoteOrShape(r.Shape) + " for the " + std::to_string(neck.Tuning.size()) +
@@ -72,14 +75,23 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
     return std::nullopt;
   }
   std::vector<TypedNote> notes;
+  std::size_t bass = 0;
+  int bassPitch = 0;
   for (std::size_t string = 0; string < frets.size(); ++string) {
     if (frets[string] == MutedString) continue;
-    notes.push_back(PlainNote(neck.OpenPitches[string] + frets[string], s.UseFlats));
+    const int pitch = neck.OpenPitches[string] + frets[string];
+    if (notes.empty() || pitch < bassPitch) {
+      bass = notes.size();
+      bassPitch = pitch;
+    }
+    notes.push_back(PlainNote(pitch, s.UseFlats));
   }
   if (notes.empty()) {
     error = QuotedWord(r.Shape) + " sounds no string";
     return std::nullopt;
   }
+  std::rotate(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(bass),
+              notes.begin() + static_cast<std::ptrdiff_t>(bass) + 1);
   return notes;
 }
 
@@ -98,17 +110,18 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
   if (read == OptionsRead::Failed || !ParseNameWords(r, words, error))
     return Refused("name", error);
   std::vector<TypedNote> notes = r.Notes;
+  Bass bassed = Bass::First;
   if (!r.Shape.empty()) {
     State s;
     startUp(s);
-    const std::optional<std::vector<TypedNote>> sounding = NotesOfShape(r, s, error);
+    const std::optional<std::vector<TypedNote>> sounding = NotesOfShape(r, s, bassed, error);
     if (!sounding) return Refused("name", error);
     notes = *sounding;
   }
   std::vector<int> pitches;
   pitches.reserve(notes.size());
   for (const TypedNote& note : notes) pitches.push_back(PitchOf(note));
-  const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable());
+  const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable(), bassed);
   if (readings.empty()) {
     std::string typed;
     for (const TypedNote& note : notes) typed += (typed.empty() ? "" : " ") + NameOf(note);
@@ -131,7 +144,10 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
       spelled += (spelled.empty() ? "" : " ") + SpelledTone(root, degree);
       degrees += (degrees.empty() ? "" : " ") + degree;
       const bool bass = (PitchOf(root) + tones[i].Semitones) % 12 == PitchOf(notes[0]);
-      if (reading.Slash && bass) symbol += "/" + SpelledTone(root, degree);
+      // Typed notes keep the bass as typed: Ebdim7/C for c eb gb a.
+      if (reading.Slash && bass) {
+        symbol += "/" + (r.Shape.empty() ? NameOf(notes[0]) : SlashBass(root, degree));
+      }
     }
     rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
   }

@@ -1,5 +1,7 @@
 #include "print/neck_options.h"
 
+#include <span>
+
 namespace korvu {
 
 namespace {
@@ -27,12 +29,23 @@ bool TakeFret(NeckWords& neck, const FretOption& option, std::string_view value,
 
 }  // namespace
 
+std::vector<int> PitchesOf(const NamedTuning& tuning) {
+  constexpr int Octave = 12;
+  std::vector<int> pitches;
+  const std::span<const std::string_view> names = StringsOf(tuning);
+  for (std::size_t s = 0; s < names.size(); ++s) {
+    pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseTypedNote(names[s])));
+  }
+  return pitches;
+}
+
 bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value,
                     std::string& error) {
   const NeckReading& reading = *neck.Reading;
   switch (option) {
     case NeckOption::Tuning:
       neck.Tuning = reading.Tuning(value, error);
+      if (const NamedTuning* named = FindTuning(value)) neck.Pitches = PitchesOf(*named);
       return neck.Tuning.has_value();
     case NeckOption::Frets:
       return TakeFret(neck, {"--frets", &NeckWords::Frets, reading.LastFret, 1, MaxFret}, value,

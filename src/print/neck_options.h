@@ -35,12 +35,16 @@ struct NeckWords {
   explicit NeckWords(const NeckReading& reading) : Reading(&reading) {}
   const NeckReading* Reading;
   std::optional<TuningNotes> Tuning;
+  std::vector<int> Pitches;  // a named tuning's (PitchesOf); empty for note names
   std::optional<int> Frets;
   std::optional<int> From;
   std::optional<int> To;
   std::optional<int> Capo;
   bool Given() const { return Frets || From || To || Capo; }  // the tuning aside
 };
+
+// The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
+std::vector<int> PitchesOf(const NamedTuning& tuning);
 
 enum class NeckOption { Tuning, Frets, From, To, Capo };
 

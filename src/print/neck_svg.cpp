@@ -47,6 +47,15 @@ constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
                                                          {21, false},
                                                          {24, true}}};
 
+// A label of three or four characters in a smaller type, so that it stays
+// inside its circle; a shorter one keeps the group's 12 pixels.
+struct LabelType {
+  std::size_t Length;
+  int Size;
+  int Drop;  // from the circle's centre down to the baseline
+};
+constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
+
 // Fill and outline differ, not only the hue, so the tonic stays apart in print.
 struct NoteStyle {
   std::string_view Class;
@@ -76,13 +85,25 @@ struct Geometry {
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
 
+std::string Label(int x, int y, std::string_view fill, std::string_view label) {
+  int drop = 4;
+  std::string size;  // none: the group's
+  for (const LabelType& type : SmallLabels) {
+    if (label.size() == type.Length) {
+      drop = type.Drop;
+      size = "\" font-size=\"" + Num(type.Size);
+    }
+  }
+  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + drop) + "\" fill=\"" + std::string(fill) +
+         size + "\">" + Escaped(label) + "</text>\n";
+}
+
 std::string Note(int x, int y, const ChartCell& cell) {
   const NoteStyle& style = cell.Tonic ? TonicNote : cell.Hollow ? HollowNote : PlainNote;
   return "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
          "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
          std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
-         "\"/>\n<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-         std::string(style.Text) + "\">" + Escaped(cell.Blank ? "" : cell.Picture) + "</text>\n";
+         "\"/>\n" + Label(x, y, style.Text, cell.Blank ? "" : cell.Picture);
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {

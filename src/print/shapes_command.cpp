@@ -133,7 +133,7 @@ std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck&
 std::string ShapeName(const ChordShape& shape, const TypedChord& chord) {
   std::string symbol = SymbolOf(chord.Root, chord.Type);
   if (shape.BassTone == 0) return symbol;
-  return symbol + "/" + SpelledTone(chord.Root, DegreeOfTone(chord, shape.BassTone));
+  return symbol + "/" + SlashBass(chord.Root, DegreeOfTone(chord, shape.BassTone));
 }
 
 ShapeBox BoxOf(const ChordShape& shape, const TypedChord& chord, DotLabel label) {

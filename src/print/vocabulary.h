@@ -115,34 +115,37 @@ inline constexpr std::array<VocabularyType, 36> ChordVocabulary = {{
 }};
 // clang-format on
 
-// A tuning by name: its strings' names, the lowest string first.
+// A tuning by name: its strings' names, the lowest string first, and the
+// octave each sounds in (C4 is middle C), so that a re-entrant string (the
+// ukulele's G above its C) is not taken for the bass.
 struct NamedTuning {
   std::string_view Name;
   std::array<std::string_view, 8> Strings;  // unused ones empty
+  std::array<int, 8> Octaves;
 };
 
 // clang-format off
 inline constexpr std::array<NamedTuning, 20> NamedTunings = {{
-    {"standard", {"E", "A", "D", "G", "B", "E"}},
-    {"drop-d", {"D", "A", "D", "G", "B", "E"}},
-    {"double-drop-d", {"D", "A", "D", "G", "B", "D"}},
-    {"open-d", {"D", "A", "D", "F#", "A", "D"}},
-    {"open-e", {"E", "B", "E", "G#", "B", "E"}},
-    {"open-g", {"D", "G", "D", "G", "B", "D"}},
-    {"open-a", {"E", "A", "E", "A", "C#", "E"}},
-    {"open-c", {"C", "G", "C", "G", "C", "E"}},
-    {"dadgad", {"D", "A", "D", "G", "A", "D"}},
-    {"half-step-down", {"Eb", "Ab", "Db", "Gb", "Bb", "Eb"}},
-    {"full-step-down", {"D", "G", "C", "F", "A", "D"}},
-    {"bass", {"E", "A", "D", "G"}},
-    {"bass5", {"B", "E", "A", "D", "G"}},
-    {"bass6", {"B", "E", "A", "D", "G", "C"}},
-    {"ukulele", {"G", "C", "E", "A"}},
-    {"baritone-ukulele", {"D", "G", "B", "E"}},
-    {"mandolin", {"G", "D", "A", "E"}},
-    {"tenor-banjo", {"C", "G", "D", "A"}},
-    {"7-string", {"B", "E", "A", "D", "G", "B", "E"}},
-    {"8-string", {"F#", "B", "E", "A", "D", "G", "B", "E"}},
+    {"standard", {"E", "A", "D", "G", "B", "E"}, {2, 2, 3, 3, 3, 4}},
+    {"drop-d", {"D", "A", "D", "G", "B", "E"}, {2, 2, 3, 3, 3, 4}},
+    {"double-drop-d", {"D", "A", "D", "G", "B", "D"}, {2, 2, 3, 3, 3, 4}},
+    {"open-d", {"D", "A", "D", "F#", "A", "D"}, {2, 2, 3, 3, 3, 4}},
+    {"open-e", {"E", "B", "E", "G#", "B", "E"}, {2, 2, 3, 3, 3, 4}},
+    {"open-g", {"D", "G", "D", "G", "B", "D"}, {2, 2, 3, 3, 3, 4}},
+    {"open-a", {"E", "A", "E", "A", "C#", "E"}, {2, 2, 3, 3, 4, 4}},
+    {"open-c", {"C", "G", "C", "G", "C", "E"}, {2, 2, 3, 3, 4, 4}},
+    {"dadgad", {"D", "A", "D", "G", "A", "D"}, {2, 2, 3, 3, 3, 4}},
+    {"half-step-down", {"Eb", "Ab", "Db", "Gb", "Bb", "Eb"}, {2, 2, 3, 3, 3, 4}},
+    {"full-step-down", {"D", "G", "C", "F", "A", "D"}, {2, 2, 3, 3, 3, 4}},
+    {"bass", {"E", "A", "D", "G"}, {1, 1, 2, 2}},
+    {"bass5", {"B", "E", "A", "D", "G"}, {0, 1, 1, 2, 2}},
+    {"bass6", {"B", "E", "A", "D", "G", "C"}, {0, 1, 1, 2, 2, 3}},
+    {"ukulele", {"G", "C", "E", "A"}, {4, 4, 4, 4}},
+    {"baritone-ukulele", {"D", "G", "B", "E"}, {3, 3, 3, 4}},
+    {"mandolin", {"G", "D", "A", "E"}, {3, 4, 4, 5}},
+    {"tenor-banjo", {"C", "G", "D", "A"}, {3, 3, 4, 4}},
+    {"7-string", {"B", "E", "A", "D", "G", "B", "E"}, {1, 2, 2, 3, 3, 3, 4}},
+    {"8-string", {"F#", "B", "E", "A", "D", "G", "B", "E"}, {1, 1, 2, 2, 3, 3, 3, 4}},
 }};
 // clang-format on
 

@@ -26,7 +26,8 @@ constexpr std::string_view UsageHead =
     "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
     "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
     "  notes NAME...           a free set of up to twelve notes\n"
-    "  formula ROOT DEGREE...  any set of degrees: formula a 1 b3 4 5 b7\n"
+    "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
+    "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "Names are a letter and # or b, in any case: ab, F#, bb. Degrees are 1 to 13\n"
     "after nothing, b, bb, # or x.\n";
 

@@ -165,6 +165,27 @@ TEST(Charts, SpelledByTheKey) {
   }
 }
 
+// A formula is a set of degrees: they spell it unless a table is asked for.
+TEST(Charts, AFormulaIsSpelledByItsDegrees) {
+  struct Case {
+    Args Print;
+    std::string_view Notes;
+  };
+  const Case cases[] = {
+      {{"formula", "c", "1", "#4", "b6"}, "C F# Ab"},
+      {{"formula", "c", "1", "#4", "b6", "--flats"}, "C Gb Ab"},
+      {{"formula", "c", "1", "#4", "b6", "--sharps"}, "C F# G#"},
+      {{"formula", "g#", "1", "3", "#5"}, "G# B# Dx"},
+      {{"formula", "db", "1", "b3", "bb7"}, "Db Fb Cbb"},
+      {{"formula", "g#", "1", "3", "#5", "--flats"}, "Ab C E"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Printed(c.Print);
+    EXPECT_EQ(NamesListed(LineAfter(text, "Notes:     ")), Words(c.Notes)) << Describe(c.Print);
+    EXPECT_EQ(Words(LineAfter(text, "Formula:   "))[0], Words(c.Notes)[0]) << Describe(c.Print);
+  }
+}
+
 // Every type on awkward tonics: the names of the Notes line, rising from the
 // tonic, are the letter rule's; each cell of the neck is one of them.
 TEST(Charts, EveryTypeSpelledByTheLetterRule) {
@@ -382,6 +403,53 @@ TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
   EXPECT_EQ(box.find(">9</text>"), std::string::npos);
   EXPECT_NE(Printed({"chord", "g", "7", "--capo", "3", "--svg"}).find("<rect class=\"capo\""),
             std::string::npos);
+}
+
+// The frets the picture's dots stand at, each dot once, read by the fret
+// numbers drawn level with them.
+std::vector<int> DottedFrets(std::string_view svg) {
+  std::vector<int> frets;
+  for (const Circle& c : CirclesOf(svg)) {
+    if (c.Class != "marker") continue;
+    const std::string number = "y=\"" + std::to_string(static_cast<int>(c.Y) + 4) + "\">";
+    const std::size_t at = svg.find(number);
+    if (at == std::string_view::npos) {
+      frets.push_back(-1);  // level with no fret number
+      continue;
+    }
+    frets.push_back(std::stoi(std::string(svg.substr(at + number.size(), 2))));
+  }
+  std::sort(frets.begin(), frets.end());
+  return frets;
+}
+
+// The screen's dots at 5, 7 and 12 stay on the pictures the menus' views drew
+// before; every other picture has a guitar's.
+TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
+  const std::vector<int> screen = {5, 7, 12, 12};
+  const std::vector<int> guitar = {3, 5, 7, 9, 12, 12};
+  struct Case {
+    Args Print;
+    std::vector<int> Frets;
+  };
+  const Case cases[] = {
+      {{}, screen},
+      {{"chord", "g", "7"}, screen},
+      {{"chord", "g", "7", "--frets", "12"}, screen},
+      {{"key", "c", "major", "--degrees", "--from", "1", "--to", "12"}, screen},
+      {{"notes", "c", "e", "g", "--tuning", "D A D G B E"}, screen},
+      {{"chord", "F#m7b5", "--degrees"}, guitar},
+      {{"key", "c", "dorian"}, guitar},
+      {{"key", "ab", "harmonic", "--spell", "key"}, guitar},
+      {{"formula", "a", "1", "b3", "5"}, guitar},
+      {{"notes", "c", "e", "g", "--root", "c"}, guitar},
+      {{"key", "a", "minor", "--chord", "e", "7"}, guitar},
+  };
+  for (const Case& c : cases) {
+    Args args = c.Print;
+    args.push_back("--svg");
+    EXPECT_EQ(DottedFrets(Printed(args)), c.Frets) << Describe(args);
+  }
 }
 
 TEST(Charts, HelpOnStandardOutput) {

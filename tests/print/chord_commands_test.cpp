@@ -108,6 +108,12 @@ TEST(ShapesCommand, TuningsAndWindows) {
   EXPECT_TRUE(HasLine(dropD, "000232 D A D A D F# 1 5 1 5 1 3 fingers 000132")) << dropD;
   const std::string bass = Command(RunShapesCommand, {"g5", "--tuning", "bass"}).Out;
   EXPECT_TRUE(HasLine(bass, "35xx G D 1 5 fingers 13xx")) << bass;
+  // The ukulele's G string sounds above its C: no string is the bass, and the
+  // shapes players call C and Am are theirs.
+  const std::string ukulele = Command(RunShapesCommand, {"c", "--tuning", "ukulele"}).Out;
+  EXPECT_TRUE(HasLine(ukulele, "0003 G C E C 5 1 3 1 fingers 0003")) << ukulele;
+  const std::string am = Command(RunShapesCommand, {"am", "--tuning", "ukulele"}).Out;
+  EXPECT_TRUE(HasLine(am, "2000 A C E A 1 b3 5 1 fingers 2000")) << am;
   const std::string window = Command(RunShapesCommand, {"am", "--from", "5", "--to", "8"}).Out;
   // Frets 5 to 8 alone: no open string.
   for (const std::string& line : LinesOf(window)) {
@@ -150,6 +156,23 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
       {{"x3x010", "--tuning", "standard"}, {"C C E G 1 3 5"}},
       {{"x32010", "--capo", "2"}, {"D D F# A 1 3 5"}},
       {{"x320", "--tuning", "bass"}, {"C C E G 1 3 5"}},
+      // The ukulele by name sounds its G above the C and so has no bass
+      // string: its shapes are named by their root. Typed as names each
+      // string lies above the one before it, so that G is the bass.
+      {{"0003", "--tuning", "ukulele"}, {"C C E G 1 3 5"}},
+      {{"2000", "--tuning", "ukulele"}, {"Am A C E 1 b3 5"}},
+      {{"0232", "--tuning", "ukulele"}, {"G G B D 1 3 5"}},
+      {{"0003", "--tuning", "G C E A"}, {"C/G C E G 1 3 5"}},
+      // The bass of a slash chord as it was typed.
+      {{"c", "eb", "gb", "a"},
+       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7",
+        "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7", "Adim7/C A C Eb Gb 1 b3 b5 bb7"}},
+      {{"c", "e", "g#"}, {"Caug C E G# 1 3 #5", "Eaug/C E G# B# 1 3 #5"}},
+      // A shape's bass as the chord spells it, unless that takes two accidentals.
+      {{"x3424x"},
+       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7",
+        "Adim7/C A C Eb Gb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7"}},
+      {{"x321xx"}, {"Caug C E G# 1 3 #5", "Eaug/B# E G# B# 1 3 #5", "Abaug/C Ab C E 1 3 #5"}},
   };
   for (const Case& c : cases) {
     const PrintOutcome out = Command(RunNameCommand, c.args);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "print/shape_checker.h"
@@ -243,6 +244,36 @@ TEST(ChordShapes, OtherTuningsAndStringCounts) {
     EXPECT_EQ(shape.Strings, 4);
     EXPECT_TRUE(Judge(FretsOf(shape), bass, GMajor, 4, false).SoundsChord);
   }
+  // A re-entrant ukulele has no bass string: the shapes players name C, Am, G
+  // and F, whatever tone sounds lowest, and inversions add none.
+  const std::vector<int> ukulele(test::Ukulele.begin(), test::Ukulele.end());
+  EXPECT_TRUE(Reentrant(ukulele));
+  EXPECT_FALSE(Reentrant(dropOpen));
+  const BookChord FMajor{"F", 5, {0, 4, 7}, {"1", "3", "5"}};
+  for (const auto& [chord, tab] : std::vector<std::pair<const BookChord*, std::string_view>>{
+           {&CMajor, "0003"}, {&AMinor, "2000"}, {&GMajor, "0232"}, {&FMajor, "2010"}}) {
+    const std::vector<ChordShape> shapes = Shapes(*chord, ukulele, 12);
+    EXPECT_TRUE(Lists(shapes, tab)) << chord->Name << " " << tab;
+    EXPECT_EQ(Tabs(shapes), Tabs(Shapes(*chord, ukulele, 12, {.Inversions = true})));
+    for (const ChordShape& shape : shapes) {
+      EXPECT_TRUE(Judge(FretsOf(shape), ukulele, *chord, 4, false).SoundsChord)
+          << chord->Name << " " << TabText(FretsOf(shape));
+      EXPECT_EQ(shape.BassTone, 0);
+    }
+  }
+}
+
+// A high fret on a low string can sound above an open string: x70454 has the
+// open D under the E, so it is E7/D, never E7 with the root in the bass.
+TEST(ChordShapes, TheBassIsTheLowestPitch) {
+  const std::vector<int> open(test::StandardTuning.begin(), test::StandardTuning.end());
+  EXPECT_FALSE(Lists(Shapes(E7, open), "x70454"));
+  const std::vector<ChordShape> inverted = Shapes(E7, open, 15, {.Inversions = true});
+  const auto found = std::find_if(inverted.begin(), inverted.end(), [](const ChordShape& s) {
+    return TabText(FretsOf(s)) == "x70454";
+  });
+  ASSERT_NE(found, inverted.end());
+  EXPECT_EQ(found->BassTone, 3);  // the b7
 }
 
 TEST(ChordShapes, FingersFollowTheHand) {

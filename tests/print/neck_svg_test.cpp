@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -141,6 +142,57 @@ TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
       {{"notes", "c", "e", "g", "bb", "--svg", "--tuning", "D A D G B E"}, "notes-drop-d.svg"},
   };
   for (const Case& c : cases) EXPECT_EQ(RunPrint(c.args).Out, Golden(c.golden)) << c.golden;
+}
+
+// One note circle with its label as drawn: the circle's radius and outline,
+// the label's type size (the group's 12 unless it gives its own).
+struct DrawnLabel {
+  double Radius, Stroke, Size;
+  std::string Label;
+};
+
+std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
+  std::vector<DrawnLabel> labels;
+  constexpr std::string_view Circle = "<circle class=\"note";
+  for (std::size_t at = svg.find(Circle); at != std::string_view::npos;
+       at = svg.find(Circle, at + 1)) {
+    const std::size_t text = svg.find("<text", at);
+    const std::size_t labelStart = svg.find('>', text) + 1;
+    const std::size_t labelEnd = svg.find("</text>", labelStart);
+    const std::string_view tag = svg.substr(text, labelStart - text);
+    const double size = tag.find("font-size") == std::string_view::npos
+                            ? 12
+                            : std::stod(AttributeAt(svg, text, "font-size"));
+    labels.push_back({std::stod(AttributeAt(svg, at, "r")),
+                      std::stod(AttributeAt(svg, at, "stroke-width")), size,
+                      std::string(svg.substr(labelStart, labelEnd - labelStart))});
+  }
+  return labels;
+}
+
+// Every label stays inside its circle: as wide as a bold sans letter at its
+// widest (three quarters of the type size each), as tall as a capital, within
+// the circle's inner edge.
+TEST(NeckSvg, EveryLabelFitsItsCircle) {
+  const Args cases[] = {
+      {"chord", "eb", "7b5", "--spell", "key"},
+      {"chord", "c", "dim7", "--degrees"},
+      {"chord", "c", "7#11", "--degrees"},
+      {"key", "fb", "harmonic", "--spell", "key"},
+      {"formula", "c", "1", "bb13", "#11", "bb7", "b3", "--degrees"},
+  };
+  for (const Args& args : cases) {
+    bool longLabel = false;
+    for (const DrawnLabel& l : LabelsOf(RunPrint(With(args, {"--svg"})).Out)) {
+      const double inner = l.Radius - l.Stroke / 2;
+      const double halfHeight = 0.73 * l.Size / 2;
+      const double room = 2 * std::sqrt(inner * inner - halfHeight * halfHeight);
+      EXPECT_LE(0.75 * l.Size * static_cast<double>(l.Label.size()), room)
+          << Describe(args) << ": " << l.Label << " at " << l.Size;
+      longLabel = longLabel || l.Label.size() > 2;
+    }
+    EXPECT_TRUE(longLabel) << Describe(args) << ": no label of three characters";
+  }
 }
 
 TEST(NeckSvg, AStandalonePictureWithItsTitle) {

@@ -15,6 +15,8 @@ namespace korvu::test {
 inline constexpr std::array<int, 6> StandardTuning = {40, 45, 50, 55, 59, 64};
 inline constexpr std::array<int, 6> DropD = {38, 45, 50, 55, 59, 64};
 inline constexpr std::array<int, 4> Bass = {28, 33, 38, 43};
+// G4 C4 E4 A4: the G string sounds above the C and the E.
+inline constexpr std::array<int, 4> Ukulele = {67, 60, 64, 69};
 
 // A chord as a book writes it: root pitch class (C = 0), semitones above it
 // and the degree of each.
@@ -75,9 +77,11 @@ inline Verdict Judge(const std::vector<int>& frets, const std::vector<int>& open
   Verdict v;
   std::vector<int> fretted;
   std::vector<int> sounding;  // pitch classes, from the lowest string
+  int bass = 0;               // the lowest pitch heard, on whichever string
   for (std::size_t s = 0; s < frets.size(); ++s) {
     if (frets[s] < 0) continue;
     if (frets[s] > 0) fretted.push_back(frets[s]);
+    if (sounding.empty() || open[s] + frets[s] < bass) bass = open[s] + frets[s];
     sounding.push_back((open[s] + frets[s]) % 12);
   }
   const auto first = std::find_if(frets.begin(), frets.end(), [](int f) { return f >= 0; });
@@ -104,7 +108,7 @@ inline Verdict Judge(const std::vector<int>& frets, const std::vector<int>& open
   v.SoundsChord = !sounding.empty() && !extra && !lostNeeded;
   if (extra) v.Why += "foreign note ";
   if (lostNeeded) v.Why += "missing tone ";
-  v.RootInBass = !sounding.empty() && sounding.front() == chord.Root % 12;
+  v.RootInBass = !sounding.empty() && bass % 12 == chord.Root % 12;
   return v;
 }
 
