@@ -159,7 +159,8 @@ struct Degree {
   int Steps = 0;
 };
 
-// One accidental (b, bb, # or x) or none, then a number 1 to 13.
+// One accidental (b, bb, # or x) or none, then a number 1 to 13, never below
+// the tonic.
 constexpr std::optional<Degree> ParseDegree(std::string_view name) {
   constexpr std::array<int, 7> Major = {0, 2, 4, 5, 7, 9, 11};
   int alter = 0;
@@ -181,7 +182,10 @@ constexpr std::optional<Degree> ParseDegree(std::string_view name) {
   }
   if (number > 13) return std::nullopt;
   const int steps = number - 1;
-  return Degree{12 * (steps / 7) + Major[static_cast<std::size_t>(steps % 7)] + alter, steps};
+  const int semitones = 12 * (steps / 7) + Major[static_cast<std::size_t>(steps % 7)] + alter;
+  // A flattened unison lies below the tonic it counts from: no degree names it.
+  if (semitones < 0) return std::nullopt;
+  return Degree{semitones, steps};
 }
 
 // A note as it was typed: a letter and how many semitones its accidentals

@@ -236,6 +236,7 @@ TEST(PrintCommand, BadCommandLines) {
       {{"formula", "h", "1"}, "formula: root 'h' is not a note name"},
       {{"formula", "a", "1", "b"}, "formula: 'b' is not a degree"},
       {{"formula", "a", "1", "14"}, "formula: '14' is not a degree"},
+      {{"formula", "c", "bb1"}, "formula: 'bb1' is not a degree"},
       {{"formula", "a", "1", "#4", "b5"}, "formula: 'b5' is the note of a degree given already"},
   };
   for (const Case& c : cases) {

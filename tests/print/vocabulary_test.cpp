@@ -114,6 +114,7 @@ TEST(Vocabulary, DegreesSpellNotesByTheirLetter) {
       {"C", "#5", "G#"},  {"A", "#5", "E#"},  {"F#", "bb7", "Eb"}, {"Eb", "b5", "Bbb"},
       {"C", "9", "D"},    {"C", "#11", "F#"}, {"C", "b13", "Ab"},  {"Fb", "bb7", ""},
       {"H", "3", ""},     {"C", "14", ""},    {"C", "b", ""},      {"C", "3b", ""},
+      {"C", "b1", ""},    {"C", "bb1", ""},   {"C", "#1", "C#"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SpellDegree(c.Tonic, c.Degree), c.Note) << c.Tonic << " " << c.Degree;
