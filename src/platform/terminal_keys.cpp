@@ -7,11 +7,11 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t CsiIntroducer = '[';
-constexpr std::uint8_t EightBitCsi = 0x9b;
 constexpr std::uint8_t MouseReportFinal = 'M';
 constexpr std::size_t MouseReportBytes = 3;  // the button, the column, the row
 constexpr std::uint8_t Bel = 7;
 constexpr std::uint8_t StringTerminator = '\\';  // after Esc
+constexpr std::uint8_t EightBitStringTerminator = 0x9c;
 
 constexpr PcKey Plain(std::uint8_t code) {
   return {false, code};
@@ -113,15 +113,34 @@ std::optional<PcKey> KeyDecoder::Expire() {
   return loneEsc ? std::optional(Plain(Esc)) : std::nullopt;
 }
 
+std::optional<KeyDecoder::State> KeyDecoder::Introduced(std::span<const Introducer> introducers,
+                                                        std::uint8_t byte) {
+  for (const Introducer& i : introducers) {
+    if (byte == i.Byte) return i.Next;
+  }
+  return std::nullopt;
+}
+
 std::optional<PcKey> KeyDecoder::Start(std::uint8_t byte) {
+  static constexpr std::array<Introducer, 6> EightBitIntroducers = {{
+      {0x9b, State::Csi},
+      {0x9d, State::Osc},
+      {0x90, State::ControlString},  // DCS
+      {0x98, State::ControlString},  // SOS
+      {0x9e, State::ControlString},  // PM
+      {0x9f, State::ControlString},  // APC
+  }};
   if (byte == Esc) {
     Hold(byte, State::Escape);
     return std::nullopt;
   }
-  // The 8-bit CSI, unless it continues a UTF-8 character (s acute is 0xc5 0x9b).
-  if (byte == EightBitCsi && !IsHigh(previous_)) {
-    Hold(byte, State::Csi);
-    return std::nullopt;
+  // A high byte after another continues a UTF-8 character (s acute is 0xc5 0x9b,
+  // Cyrillic A 0xd0 0x90) and opens nothing.
+  if (!IsHigh(previous_)) {
+    if (const std::optional<State> next = Introduced(EightBitIntroducers, byte)) {
+      Hold(byte, *next);
+      return std::nullopt;
+    }
   }
   // Outside ASCII, whether a stray byte or part of a character, no PC key.
   if (IsHigh(byte)) return std::nullopt;
@@ -158,7 +177,7 @@ std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
       if (++skipped_ == MouseReportBytes) Drop();
       return std::nullopt;
     case State::Osc:
-    case State::Dcs:
+    case State::ControlString:
     case State::StringEscape:
       return ContinueControlString(byte);
     case State::LinuxFKey:
@@ -172,21 +191,18 @@ std::optional<PcKey> KeyDecoder::Continue(std::uint8_t byte) {
 }
 
 std::optional<PcKey> KeyDecoder::ContinueEscape(std::uint8_t byte) {
-  struct Introducer {
-    std::uint8_t Byte;
-    State Next;
-  };
-  static constexpr std::array<Introducer, 4> Introducers = {{
+  static constexpr std::array<Introducer, 7> EscapeIntroducers = {{
       {CsiIntroducer, State::Csi},
       {'O', State::Ss3},
       {']', State::Osc},
-      {'P', State::Dcs},
+      {'P', State::ControlString},  // DCS
+      {'X', State::ControlString},  // SOS
+      {'^', State::ControlString},  // PM
+      {'_', State::ControlString},  // APC
   }};
-  for (const Introducer& i : Introducers) {
-    if (byte == i.Byte) {
-      Hold(byte, i.Next);
-      return std::nullopt;
-    }
+  if (const std::optional<State> next = Introduced(EscapeIntroducers, byte)) {
+    Hold(byte, *next);
+    return std::nullopt;
   }
   if (byte == Esc && !meta_) {
     meta_ = true;  // Alt with a key that sends an escape sequence of its own
@@ -213,6 +229,12 @@ std::optional<PcKey> KeyDecoder::ContinueControlString(std::uint8_t byte) {
     return std::nullopt;
   }
   if (byte == Bel && state_ == State::Osc) {
+    Drop();
+    return std::nullopt;
+  }
+  // The 8-bit terminator, unless it continues a UTF-8 character of the string
+  // (Cyrillic Em is 0xd0 0x9c); right after the introducer none has begun.
+  if (byte == EightBitStringTerminator && (skipped_ == 0 || !IsHigh(previous_))) {
     Drop();
     return std::nullopt;
   }

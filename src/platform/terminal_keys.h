@@ -30,9 +30,9 @@ std::span<const DescribedKey> DescribedKeys();
 // Bytes in, PC keys out. A byte is an ordinary key, or it starts or continues
 // an escape sequence; a whole sequence is the key it is known as, or nothing.
 // What a terminal sends that is no key at all is dropped whole too: a mouse
-// report, a control string (OSC, DCS) up to its end, a CSI sent as one 8-bit
-// byte. While a sequence is held (Pending), the caller waits for the next byte
-// only the escape delay and says so with Expire when none came.
+// report, a control string (OSC, DCS, SOS, PM, APC) up to its end, and a CSI or
+// a control string opened by its one 8-bit byte. While a sequence is held (Pending), the caller
+// waits for the next byte only the escape delay and says so with Expire when none came.
 class KeyDecoder {
  public:
   // The bytes a control string may carry before its end; a longer one is cut
@@ -57,15 +57,22 @@ class KeyDecoder {
   };
   enum class State {
     Idle,
-    Escape,        // after Esc
-    Csi,           // after Esc [, or the 8-bit CSI
-    LinuxFKey,     // after Esc [ [: one letter follows
-    Ss3,           // after Esc O
-    MouseReport,   // after Esc [ M: three bytes follow, whatever they are
-    Osc,           // after Esc ]: up to BEL or Esc backslash
-    Dcs,           // after Esc P: up to Esc backslash
-    StringEscape,  // an Esc inside a control string: a backslash ends the string
+    Escape,         // after Esc
+    Csi,            // after Esc [, or the 8-bit CSI
+    LinuxFKey,      // after Esc [ [: one letter follows
+    Ss3,            // after Esc O
+    MouseReport,    // after Esc [ M: three bytes follow, whatever they are
+    Osc,            // after Esc ]: up to BEL or the string terminator
+    ControlString,  // after Esc P, X, ^ or _ (DCS, SOS, PM, APC): up to the terminator
+    StringEscape,   // an Esc inside a control string: a backslash ends the string
   };
+  // The byte that opens a sequence, after Esc or as one 8-bit byte of its own.
+  struct Introducer {
+    std::uint8_t Byte;
+    State Next;
+  };
+  static std::optional<State> Introduced(std::span<const Introducer> introducers,
+                                         std::uint8_t byte);
 
   std::optional<PcKey> Start(std::uint8_t byte);
   std::optional<PcKey> Continue(std::uint8_t byte);
@@ -86,7 +93,7 @@ class KeyDecoder {
   std::size_t skipped_ = 0;    // bytes of a mouse report or control string so far
   bool overflow_ = false;      // more bytes than a known sequence has
   bool meta_ = false;          // an Esc came before the sequence: Alt held with a key
-  std::uint8_t previous_ = 0;  // the byte before, to tell a character's last byte from a CSI
+  std::uint8_t previous_ = 0;  // the byte before, to tell a character's last byte from a control
 };
 
 }  // namespace platform

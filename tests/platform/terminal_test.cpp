@@ -124,6 +124,21 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
   const std::string csiEndsCharacter = Bytes({0xc5, 0x9b, 'a'});  // s acute, then a
   const std::string fullString = "\x1b]" + std::string(KeyDecoder::ControlStringMax, 'x') + "\a1";
   const std::string overlong = "\x1b]" + std::string(KeyDecoder::ControlStringMax + 1, 'x') + "2";
+  const std::string overlongApc =
+      "\x1b_" + std::string(KeyDecoder::ControlStringMax + 1, 'x') + "3";
+  const std::string eightBitOsc = Bytes({0x9d, '0', ';', '5', 0x07, '4'});
+  const std::string eightBitOscEnded = Bytes({0x9d, '2', ';', 'X', 0x9c, '5'});
+  const std::string eightBitDcs = Bytes({0x90, '1', '$', 'r', '0', 'm', 0x9c, '6'});
+  const std::string eightBitDcsEsc = Bytes({0x90, '1', '$', 'r', 0x1b, '\\', '7'});
+  const std::string eightBitSos = Bytes({0x98, 'a', 'b', 0x9c, '8'});
+  const std::string eightBitPm = Bytes({0x9e, 'a', 'b', 0x9c, '9'});
+  const std::string eightBitApc = Bytes({0x9f, 'G', 'i', '=', '1', 0x9c, 'a'});
+  const std::string apcEndedEightBit = Bytes({0x1b, '_', 'G', '1', 0x9c, 'b'});
+  const std::string emptyPms = Bytes({0x9e, 0x9c, 'c', 0x9e, 'x', 0x9c, 'd'});
+  // Cyrillic Em ends as the 8-bit terminator does, s cedilla as the 8-bit APC.
+  const std::string characterInApc = Bytes({0x1b, '_', 0xd0, 0x9c, 'x', 0x1b, '\\', 'e'});
+  const std::string characterThenApc = Bytes({0xc5, 0x9f, 'f', 0x1b, '_', 'x', 0x1b, '\\', 'g'});
+  const std::string characterThenDcs = Bytes({0xd0, 0x90, 'h', 0x90, 'x', 0x9c, 'i'});
   const DecodeCase cases[] = {
       {"Alt-x", {"\x1bx"}, {}},
       {"Alt-s, then 2", {"\x1bs2"}, {Plain('2')}},
@@ -159,6 +174,29 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
       {"an OSC longer than that", {overlong}, {Plain('x'), Plain('2')}},
       {"a DCS", {"\x1bP1$r0m\x1b\\9"}, {Plain('9')}},
       {"a DCS is not ended by BEL", {"\x1bPX\aX\x1b\\1"}, {Plain('1')}},
+      {"an SOS", {"\x1bXsome text\x1b\\2"}, {Plain('2')}},
+      {"a PM", {"\x1b^some text\x1b\\3"}, {Plain('3')}},
+      {"an APC", {"\x1b_Gi=1;OK\x1b\\4"}, {Plain('4')}},
+      {"an APC is not ended by BEL", {"\x1b_X\aX\x1b\\5"}, {Plain('5')}},
+      {"an APC cut by a key's sequence", {"\x1b_X\x1b[B"}, {Scan(80)}},
+      {"an APC cut short", {"\x1b_Gi=1", "6"}, {Plain('6')}},
+      {"an APC longer than may be", {overlongApc}, {Plain('x'), Plain('3')}},
+      {"an 8-bit OSC ended by BEL", {eightBitOsc}, {Plain('4')}},
+      {"an 8-bit OSC ended by the 8-bit terminator", {eightBitOscEnded}, {Plain('5')}},
+      {"an 8-bit DCS", {eightBitDcs}, {Plain('6')}},
+      {"an 8-bit DCS ended by Esc backslash", {eightBitDcsEsc}, {Plain('7')}},
+      {"an 8-bit SOS", {eightBitSos}, {Plain('8')}},
+      {"an 8-bit PM", {eightBitPm}, {Plain('9')}},
+      {"an 8-bit APC", {eightBitApc}, {Plain('a')}},
+      {"an APC ended by the 8-bit terminator", {apcEndedEightBit}, {Plain('b')}},
+      {"an empty 8-bit PM, then a PM", {emptyPms}, {Plain('c'), Plain('d')}},
+      {"a UTF-8 character inside an APC", {characterInApc}, {Plain('e')}},
+      {"a UTF-8 character ending as an 8-bit APC starts, then an APC",
+       {characterThenApc},
+       {Plain('f'), Plain('g')}},
+      {"a UTF-8 character ending as an 8-bit DCS starts, then one",
+       {characterThenDcs},
+       {Plain('h'), Plain('i')}},
       {"8-bit CSIs", {eightBitCsi}, {Plain('9')}},
       {"a UTF-8 character ending as a CSI does", {csiEndsCharacter}, {Plain('a')}},
   };
@@ -171,9 +209,12 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
 // told to wait only the escape delay after each, and the key comes with the last.
 TEST(KeyDecoder, HoldsASequenceUntilItsLastByte) {
   const std::string eightBitCsi = Bytes({0x9b, '1', ';', '5', 'A'});
+  const std::string eightBitOsc = Bytes({0x9d, '0', ';', '5', 0x9c});
+  const std::string eightBitApc = Bytes({0x9f, 'G', 'i', '=', '1', 0x9c});
   std::vector<std::string_view> sequences = {
-      "\x1bOM",    "\x1bOx",     "\x1b[[A",        "\x1b[1;5A",        "\x1bx",
-      "\x1b[M X!", "\x1b]0;5\a", "\x1b]0;5\x1b\\", "\x1bP1$r0m\x1b\\", eightBitCsi};
+      "\x1bOM",        "\x1bOx",        "\x1b[[A",         "\x1b[1;5A",        "\x1bx",
+      "\x1b[M X!",     "\x1b]0;5\a",    "\x1b]0;5\x1b\\",  "\x1bP1$r0m\x1b\\", eightBitCsi,
+      "\x1bXab\x1b\\", "\x1b^ab\x1b\\", "\x1b_Gi=1\x1b\\", eightBitOsc,        eightBitApc};
   for (const Described& d : SomeDescription) sequences.push_back(d.Bytes);
   for (const std::string_view sequence : sequences) {
     KeyDecoder decoder = DescribedDecoder();
