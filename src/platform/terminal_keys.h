@@ -30,9 +30,10 @@ std::span<const DescribedKey> DescribedKeys();
 // Bytes in, PC keys out. A byte is an ordinary key, or it starts or continues
 // an escape sequence; a whole sequence is the key it is known as, or nothing.
 // What a terminal sends that is no key at all is dropped whole too: a mouse
-// report, a control string (OSC, DCS, SOS, PM, APC) up to its end, and a CSI or
-// a control string opened by its one 8-bit byte. While a sequence is held (Pending), the caller
-// waits for the next byte only the escape delay and says so with Expire when none came.
+// report, a control string (OSC, DCS, SOS, PM, APC) up to its end, and a CSI
+// or a control string opened by its one 8-bit byte. While a sequence is held
+// (Pending), the caller waits for the next byte only the escape delay and says
+// so with Expire when none came.
 class KeyDecoder {
  public:
   // The bytes a control string may carry before its end; a longer one is cut
@@ -55,6 +56,7 @@ class KeyDecoder {
     Sequence Bytes;
     PcKey Pc;
   };
+  // A control string runs up to the string terminator, Esc backslash or 0x9c.
   enum class State {
     Idle,
     Escape,         // after Esc
@@ -62,8 +64,8 @@ class KeyDecoder {
     LinuxFKey,      // after Esc [ [: one letter follows
     Ss3,            // after Esc O
     MouseReport,    // after Esc [ M: three bytes follow, whatever they are
-    Osc,            // after Esc ]: up to BEL or the string terminator
-    ControlString,  // after Esc P, X, ^ or _ (DCS, SOS, PM, APC): up to the terminator
+    Osc,            // after Esc ] or 0x9d: up to BEL or the terminator
+    ControlString,  // DCS, SOS, PM, APC: after Esc P, X, ^, _ or 0x90, 0x98, 0x9e, 0x9f
     StringEscape,   // an Esc inside a control string: a backslash ends the string
   };
   // The byte that opens a sequence, after Esc or as one 8-bit byte of its own.

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # What a real terminal sends, byte for byte, under the TERM given as $2: the
 # keypad in application mode gives the PC's keys, Alt with a key, bytes
-# outside ASCII and a mouse report are dropped whole without losing the next
-# key, Ctrl-S does not freeze the screen, and a control key answers the "+"
-# prompt; the keys the description lists and a lone Esc keep working, and an
-# Esc acts before a key typed soon after it. Each row starts the program
-# afresh, sends its bytes and checks where the program ends up.
+# outside ASCII, a mouse report and a control string are dropped whole without
+# losing the next key, Ctrl-S does not freeze the screen, and a control key
+# answers the "+" prompt; the keys the description lists and a lone Esc keep
+# working, and an Esc acts before a key typed soon after it. Each row starts
+# the program afresh, sends its bytes and checks where the program ends up.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 E2E_TERM="$2"
@@ -23,6 +23,8 @@ CTRL_A=(01)
 LATIN1_E_ACUTE=(e9)
 # A click as a terminal reports it with the mouse on: its bytes " X!" are no keys.
 MOUSE_REPORT=(1b 5b 4d 20 58 21)
+# A terminal's graphics reply, an APC: the "1" in it would open the Tuning menu.
+APC_REPLY=(1b 5f 47 69 3d 31 3b 4f 4b 1b 5c)
 KEY_2=(32)
 INDENT_PROMPT="Spaces to Indent (0-24) ="
 
@@ -54,6 +56,11 @@ row_latin1_byte_then_2() {
 
 row_mouse_report_in_main_menu() {
   e2e_bytes "${MOUSE_REPORT[@]}"
+  still_in_main_menu
+}
+
+row_apc_in_main_menu() {
+  e2e_bytes "${APC_REPLY[@]}"
   still_in_main_menu
 }
 
@@ -145,7 +152,7 @@ row_ctrl_a_at_the_mark_prompt() {
 }
 
 for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
-  row_latin1_byte_then_2 row_mouse_report_in_main_menu row_ctrl_s_then_2 \
+  row_latin1_byte_then_2 row_mouse_report_in_main_menu row_apc_in_main_menu row_ctrl_s_then_2 \
   row_described_f4_in_main_menu row_esc_alone_at_a_string row_esc_then_a_key_soon_after \
   row_keypad_enter_ends_the_root \
   row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \
