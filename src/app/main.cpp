@@ -116,9 +116,9 @@ constexpr std::string_view Help =
     "gives the monochrome screen.\n"
     "\n"
     "Exit status:\n"
-    "  0                   left with X, or a chart printed\n"
+    "  0                   left with X, or a command's answer written\n"
     "  1                   name: no chord; shapes: no playable shape\n"
-    "  2                   a wrong command line; for print, nothing on stdout\n"
+    "  2                   a wrong command line, with nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
     "  128+N               ended by any other signal N that ends a program\n";
@@ -214,10 +214,12 @@ int AnswerCommandLine(int argc, char** argv) {
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
   const char* wrong = answer != nullptr ? argv[2] : argv[1];
-  std::fprintf(
-      stderr,
-      "korvu: unexpected argument '%s' (the program takes none but print; see korvu --help)\n",
-      wrong);
+  std::fprintf(stderr,
+               "korvu: unexpected argument '%s' (the program takes none but a command:", wrong);
+  for (const Command& command : Commands) {
+    std::fprintf(stderr, " %.*s", static_cast<int>(command.Word.size()), command.Word.data());
+  }
+  std::fprintf(stderr, "; see korvu --help)\n");
   return 2;
 }
 
