@@ -13,13 +13,9 @@ namespace {
 
 using ReportLine = PString<80>;
 
-constexpr std::string_view Rule = "--------------------------------------";  // 38
 constexpr std::string_view NeckRule = "     ----------------------";
 constexpr std::string_view NeckTop = "     ======================";
-constexpr std::string_view Margin = "     ";
-constexpr std::string_view TitleIndent = "           ";  // as wide as the value labels
 constexpr std::string_view PageEject = "\f\r";
-constexpr int DiskTrailingLines = 5;
 
 // Fret 12 sounds the open strings and frets 13 to 18 repeat frets 1 to 6, so
 // the page shows more of the neck than the screen's twelve rows.
@@ -67,17 +63,17 @@ const NeckRow& RowOfFret(const State& s, int fret) {
 }
 
 void WriteBody(const State& s, const Framing& f) {
-  PutLine(f, Rule);
-  PutLine(f, "KORVU ", platform::Version);
-  PutLine(f, Rule);
-  PutLine(f, "Tuning:    ", TuningText(s));
+  PutLine(f, ReportRule);
+  PutLine(f, ReportHeading, platform::Version);
+  PutLine(f, ReportRule);
+  PutLine(f, TuningLabel, TuningText(s));
   // The title of free notes lists them already.
-  if (s.ViewKind != ChartView::Notes) PutLine(f, "Notes:     ", s.ViewNotes);
-  if (MarksAnInterval(s)) PutLine(f, "Intervals: ", IntervalMarks(s));
+  if (s.ViewKind != ChartView::Notes) PutLine(f, NotesLabel, s.ViewNotes);
+  if (MarksAnInterval(s)) PutLine(f, IntervalsLabel, IntervalMarks(s));
   PutLine(f, TitleLine(s));
-  PutLine(f, Rule);
+  PutLine(f, ReportRule);
   PutLine(f, "");
-  PutLine(f, Margin, s.OpenRow);
+  PutLine(f, ReportMargin, s.OpenRow);
   PutLine(f, NeckTop);
   for (int fret = 1; fret <= 18; ++fret) {
     PutLine(f, FretLabels[static_cast<std::size_t>(fret - 1)], RowOfFret(s, fret));

@@ -14,6 +14,18 @@ inline constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 // The most blanks a printed report is indented by: as many as IndentText holds.
 inline constexpr int MaxIndent = decltype(State::IndentText)::Max();
 
+// The lines and labels every report of a chart shares, whether the menus or
+// korvu print write it.
+inline constexpr std::string_view ReportRule = "--------------------------------------";  // 38
+inline constexpr std::string_view ReportHeading = "KORVU ";  // before the version
+inline constexpr std::string_view ReportMargin = "     ";
+inline constexpr std::string_view TuningLabel = "Tuning:    ";
+inline constexpr std::string_view NotesLabel = "Notes:     ";
+inline constexpr std::string_view IntervalsLabel = "Intervals: ";
+inline constexpr std::string_view TitleIndent = "           ";  // as wide as the value labels
+// Reports appended to one file stay apart by this many empty lines.
+inline constexpr int DiskTrailingLines = 5;
+
 // An empty first line, IndentText before every other non-empty line, a page
 // eject at the end.
 void WritePrinterReport(const State& s, platform::TextSink& out);

@@ -8,6 +8,7 @@
 #include "chords/chord.h"
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
+#include "fretboard/report_layout.h"
 #include "scales/notes_menu.h"
 #include "scales/scale.h"
 
@@ -15,7 +16,6 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view TitleIndent = "           ";  // as wide as the value labels
 constexpr int PitchOfA = 9;
 constexpr int ScreenStrings = 6;
 
@@ -326,7 +326,7 @@ void HeadingOf(Chart& c, const State& s, const PrintRequest& r, const TheorySet&
           std::string(TitleIndent) + "Chromatic Scale" + (s.UseFlats ? " (Flats)" : " (Sharps)");
       break;
     case PrintView::Notes:
-      c.Title = "Notes:     " + Listed(names);
+      c.Title = std::string(NotesLabel) + Listed(names);
       break;
     case PrintView::Key:
     case PrintView::Chord: {

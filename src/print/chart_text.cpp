@@ -4,15 +4,13 @@
 #include <array>
 #include <string_view>
 
+#include "fretboard/report_layout.h"
 #include "platform/version.h"
 
 namespace korvu {
 
 namespace {
 
-constexpr std::string_view Rule = "--------------------------------------";  // 38
-constexpr std::string_view Margin = "     ";
-constexpr int TrailingLines = 5;
 constexpr std::size_t CellWidth = 4;
 
 // The report marks the neck's frets 5, 7 and 12 as the screen does; under a
@@ -27,7 +25,7 @@ std::string FretLabel(int fret, int capo) {
 
 // The cells four columns wide, the last as wide as its name (two at least).
 std::string RowText(const std::vector<ChartCell>& row) {
-  std::string out(Margin);
+  std::string out(ReportMargin);
   for (std::size_t i = 0; i < row.size(); ++i) {
     std::string cell = row[i].Text.empty() ? std::string(".") : row[i].Text;
     const std::size_t width = i + 1 < row.size() ? CellWidth : 2;
@@ -38,7 +36,7 @@ std::string RowText(const std::vector<ChartCell>& row) {
 }
 
 std::string NeckLine(std::size_t strings, char c) {
-  return std::string(Margin) + std::string(CellWidth * (strings - 1) + 2, c);
+  return std::string(ReportMargin) + std::string(CellWidth * (strings - 1) + 2, c);
 }
 
 class Lines {
@@ -60,15 +58,15 @@ class Lines {
 
 std::string ChartText(const Chart& c, int indent) {
   Lines out(indent);
-  out.Put(Rule);
-  out.Put("KORVU " + std::string(platform::Version));
-  out.Put(Rule);
-  out.Put("Tuning:    " + c.Tuning);
+  out.Put(ReportRule);
+  out.Put(std::string(ReportHeading).append(platform::Version));
+  out.Put(ReportRule);
+  out.Put(std::string(TuningLabel).append(c.Tuning));
   if (c.Capo != 0) out.Put("Capo:      " + std::to_string(c.Capo));
-  if (c.Notes) out.Put("Notes:     " + *c.Notes);
-  if (c.Intervals) out.Put("Intervals: " + *c.Intervals);
+  if (c.Notes) out.Put(std::string(NotesLabel).append(*c.Notes));
+  if (c.Intervals) out.Put(std::string(IntervalsLabel).append(*c.Intervals));
   out.Put(c.Title);
-  out.Put(Rule);
+  out.Put(ReportRule);
   out.Put("");
   const std::size_t strings = c.Rows[0].size();
   if (c.FirstFret == 1) {
@@ -79,10 +77,10 @@ std::string ChartText(const Chart& c, int indent) {
   }
   for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {
     out.Put(FretLabel(fret, c.Capo) +
-            RowText(c.Rows[static_cast<std::size_t>(fret)]).substr(Margin.size()));
+            RowText(c.Rows[static_cast<std::size_t>(fret)]).substr(ReportMargin.size()));
     out.Put(NeckLine(strings, '-'));
   }
-  for (int i = 0; i < TrailingLines; ++i) out.Put("");
+  for (int i = 0; i < DiskTrailingLines; ++i) out.Put("");
   return out.Done();
 }
 
