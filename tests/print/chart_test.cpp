@@ -19,23 +19,6 @@
 namespace korvu::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
-std::string Describe(const Args& args) {
-  std::string out = "korvu print";
-  for (const std::string& arg : args) out += " '" + arg + "'";
-  return out;
-}
-
-std::vector<std::string> LinesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 std::string Printed(const Args& args) {
   const PrintOutcome outcome = RunPrint(args);
   EXPECT_EQ(outcome.Status, 0) << Describe(args) << ": " << outcome.Err;

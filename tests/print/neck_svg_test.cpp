@@ -17,8 +17,6 @@
 namespace korvu::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
 // One marked note of the picture, in drawing order.
 struct DrawnNote {
   bool Tonic;
@@ -31,11 +29,20 @@ std::string AttributeAt(std::string_view text, std::size_t from, std::string_vie
   return std::string(text.substr(at, text.find('"', at) - at));
 }
 
-std::vector<DrawnNote> NotesOf(std::string_view svg) {
-  std::vector<DrawnNote> notes;
+// Where each note circle of a picture starts, in drawing order.
+std::vector<std::size_t> NoteCirclesOf(std::string_view svg) {
+  std::vector<std::size_t> starts;
   constexpr std::string_view Circle = "<circle class=\"note";
   for (std::size_t at = svg.find(Circle); at != std::string_view::npos;
        at = svg.find(Circle, at + 1)) {
+    starts.push_back(at);
+  }
+  return starts;
+}
+
+std::vector<DrawnNote> NotesOf(std::string_view svg) {
+  std::vector<DrawnNote> notes;
+  for (const std::size_t at : NoteCirclesOf(svg)) {
     const std::size_t labelEnd = svg.find("</text>", at);
     const std::size_t labelStart = svg.rfind('>', labelEnd) + 1;
     notes.push_back({AttributeAt(svg, at, "class") == "note tonic",
@@ -55,11 +62,7 @@ struct MarkedCell {
 // The open row and frets 1 to 12 of the disk layout: the line above the
 // neck's top and every other line below it.
 std::vector<MarkedCell> MarkedCellsOf(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
+  const std::vector<std::string> lines = LinesOf(text);
   const auto top = std::find(lines.begin(), lines.end(), "     ======================");
   if (top == lines.begin() || lines.end() - top < 25) return {};
   std::vector<std::string> rows = {*(top - 1)};
@@ -79,12 +82,6 @@ std::vector<MarkedCell> MarkedCellsOf(std::string_view text) {
 Args With(Args args, std::initializer_list<std::string> more) {
   args.insert(args.end(), more);
   return args;
-}
-
-std::string Describe(const Args& args) {
-  std::string out = "korvu print";
-  for (const std::string& arg : args) out += " '" + arg + "'";
-  return out;
 }
 
 // Every marked cell of the text is one circle with that name, at the place of
@@ -153,9 +150,7 @@ struct DrawnLabel {
 
 std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
   std::vector<DrawnLabel> labels;
-  constexpr std::string_view Circle = "<circle class=\"note";
-  for (std::size_t at = svg.find(Circle); at != std::string_view::npos;
-       at = svg.find(Circle, at + 1)) {
+  for (const std::size_t at : NoteCirclesOf(svg)) {
     const std::size_t text = svg.find("<text", at);
     const std::size_t labelStart = svg.find('>', text) + 1;
     const std::size_t labelEnd = svg.find("</text>", labelStart);

@@ -12,18 +12,6 @@
 namespace korvu::test {
 namespace {
 
-using Args = std::vector<std::string>;
-
-std::vector<std::string> LinesOf(std::string_view text) {
-  std::vector<std::string> lines;
-  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
-    lines.emplace_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  if (!text.empty()) lines.emplace_back(text);
-  return lines;
-}
-
 // Both texts line by line, so that a failure names the first line that differs.
 void ExpectSameLines(std::string_view expected, std::string_view actual, const std::string& what) {
   const std::vector<std::string> want = LinesOf(expected);
@@ -41,12 +29,6 @@ std::string Indented(std::string_view text, int blanks) {
     if (!line.empty()) out.append(static_cast<std::size_t>(blanks), ' ');
     out += line + "\n";
   }
-  return out;
-}
-
-std::string Describe(const Args& args) {
-  std::string out = "korvu print";
-  for (const std::string& arg : args) out += " '" + arg + "'";
   return out;
 }
 

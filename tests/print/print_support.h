@@ -12,6 +12,26 @@
 
 namespace korvu::test {
 
+using Args = std::vector<std::string>;
+
+// The command line as a failure names it, every argument quoted.
+inline std::string Describe(const Args& args) {
+  std::string out = "korvu print";
+  for (const std::string& arg : args) out += " '" + arg + "'";
+  return out;
+}
+
+// The lines of a text, without their line feeds; a last line without one counts.
+inline std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    lines.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  if (!text.empty()) lines.emplace_back(text);
+  return lines;
+}
+
 inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   platform::WorkDir workDir(dir.Fd());
