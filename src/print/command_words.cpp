@@ -70,4 +70,15 @@ std::optional<int> ParseCount(std::string_view value, int low, int high, std::si
   return n;
 }
 
+std::optional<int> TakeCount(const CountOption& option, std::string_view value,
+                             std::string& error) {
+  const std::optional<int> n = ParseCount(value, option.Low, option.High, option.Digits);
+  if (!n) {
+    error = std::string(option.Name) + " takes " + std::string(option.What) + " from " +
+            std::to_string(option.Low) + " to " + std::to_string(option.High) + ", not " +
+            QuotedWord(value);
+  }
+  return n;
+}
+
 }  // namespace korvu

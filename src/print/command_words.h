@@ -46,6 +46,17 @@ inline constexpr std::size_t CountDigits = 3;
 std::optional<int> ParseCount(std::string_view value, int low, int high,
                               std::size_t digits = CountDigits);
 
+// A count option's bounds, and what its message says it counts.
+struct CountOption {
+  std::string_view Name;
+  std::string_view What;  // "a number of shapes"
+  int Low;
+  int High;
+  std::size_t Digits = CountDigits;
+};
+// ParseCount, or none with the error "NAME takes WHAT from LOW to HIGH, not VALUE".
+std::optional<int> TakeCount(const CountOption& option, std::string_view value, std::string& error);
+
 // An option as --help shows it: the name, the value it takes (empty for
 // none) and what it does.
 struct OptionText {

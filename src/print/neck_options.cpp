@@ -6,25 +6,12 @@ namespace korvu {
 
 namespace {
 
-struct FretOption {
-  std::string_view Name;
-  std::optional<int> NeckWords::*Fret;
-  std::string_view What;
-  int Low;
-  int High;
-};
-
-bool TakeFret(NeckWords& neck, const FretOption& option, std::string_view value,
-              std::string& error) {
-  const std::optional<int> n = ParseCount(value, option.Low, option.High, neck.Reading->Digits);
-  if (!n) {
-    error = std::string(option.Name) + " takes " + std::string(option.What) + " from " +
-            std::to_string(option.Low) + " to " + std::to_string(option.High) + ", not " +
-            QuotedWord(value);
-    return false;
-  }
-  neck.*option.Fret = n;
-  return true;
+bool TakeFret(NeckWords& neck, std::optional<int> NeckWords::*fret, CountOption option,
+              std::string_view value, std::string& error) {
+  option.Digits = neck.Reading->Digits;
+  const std::optional<int> n = TakeCount(option, value, error);
+  if (n) neck.*fret = n;
+  return n.has_value();
 }
 
 }  // namespace
@@ -48,15 +35,15 @@ bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value,
       if (const NamedTuning* named = FindTuning(value)) neck.Pitches = PitchesOf(*named);
       return neck.Tuning.has_value();
     case NeckOption::Frets:
-      return TakeFret(neck, {"--frets", &NeckWords::Frets, reading.LastFret, 1, MaxFret}, value,
+      return TakeFret(neck, &NeckWords::Frets, {"--frets", reading.LastFret, 1, MaxFret}, value,
                       error);
     case NeckOption::From:
-      return TakeFret(neck, {"--from", &NeckWords::From, "a fret", reading.LowestFrom, MaxFret},
+      return TakeFret(neck, &NeckWords::From, {"--from", "a fret", reading.LowestFrom, MaxFret},
                       value, error);
     case NeckOption::To:
-      return TakeFret(neck, {"--to", &NeckWords::To, "a fret", 1, MaxFret}, value, error);
+      return TakeFret(neck, &NeckWords::To, {"--to", "a fret", 1, MaxFret}, value, error);
     case NeckOption::Capo:
-      return TakeFret(neck, {"--capo", &NeckWords::Capo, "a fret", 1, MaxCapo}, value, error);
+      return TakeFret(neck, &NeckWords::Capo, {"--capo", "a fret", 1, MaxCapo}, value, error);
   }
   return false;
 }

@@ -104,11 +104,9 @@ struct Parse {
 };
 
 bool ParseIndent(Parse& p, std::string_view value, std::string& error) {
-  const std::optional<int> indent = ParseCount(value, 0, MaxIndent, 2);
-  if (!indent) {
-    error = "--indent takes a number of blanks from 0 to 24, not " + QuotedWord(value);
-    return false;
-  }
+  const std::optional<int> indent =
+      TakeCount({"--indent", "a number of blanks", 0, MaxIndent, 2}, value, error);
+  if (!indent) return false;
   p.Request.Indent = *indent;
   return true;
 }

@@ -13,20 +13,16 @@ namespace {
 constexpr int MaxLimit = 999;
 
 bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n = ParseCount(value, MinShapeSpan, MaxShapeSpan);
-  if (!n) {
-    error = "--span takes a number of frets from 3 to 6, not " + QuotedWord(value);
-    return false;
-  }
+  const std::optional<int> n =
+      TakeCount({"--span", "a number of frets", MinShapeSpan, MaxShapeSpan}, value, error);
+  if (!n) return false;
   r.Rules.Span = *n;
   return true;
 }
 bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n = ParseCount(value, 1, MaxLimit);
-  if (!n) {
-    error = "--limit takes a number of shapes from 1 to 999, not " + QuotedWord(value);
-    return false;
-  }
+  const std::optional<int> n =
+      TakeCount({"--limit", "a number of shapes", 1, MaxLimit}, value, error);
+  if (!n) return false;
   r.Limit = *n;
   return true;
 }

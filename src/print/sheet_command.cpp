@@ -47,11 +47,8 @@ bool TakePage(SheetRequest& r, std::string_view value, std::string& error) {
   return true;
 }
 bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n = ParseCount(value, 1, MaxColumns);
-  if (!n) {
-    error = "--columns takes a number from 1 to 4, not " + QuotedWord(value);
-    return false;
-  }
+  const std::optional<int> n = TakeCount({"--columns", "a number", 1, MaxColumns}, value, error);
+  if (!n) return false;
   r.Columns = *n;
   return true;
 }
