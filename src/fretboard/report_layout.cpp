@@ -41,12 +41,6 @@ void PutLine(const Framing& f, std::string_view label, std::string_view value) {
   PutLine(f, line);
 }
 
-PString<12> IntervalMarks(const State& s) {
-  PString<12> marks;
-  for (int k = 1; k <= 12; ++k) marks.Append(s.IntervalMask[k] == MaskMarker ? 'o' : '.');
-  return marks;
-}
-
 // The indent follows the title's own text, not the kind of view: a label from a
 // settings file the program did not write that names "Chromatic" is indented
 // too, as every report written so far has it.
@@ -82,6 +76,12 @@ void WriteBody(const State& s, const Framing& f) {
 }
 
 }  // namespace
+
+PString<12> IntervalMarks(const State& s) {
+  PString<12> marks;
+  for (int k = 1; k <= 12; ++k) marks.Append(s.IntervalMask[k] == MaskMarker ? 'o' : '.');
+  return marks;
+}
 
 void WritePrinterReport(const State& s, platform::TextSink& out) {
   const Framing f{out, s.IndentText};

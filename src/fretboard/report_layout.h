@@ -26,6 +26,10 @@ inline constexpr std::string_view TitleIndent = "           ";  // as wide as th
 // Reports appended to one file stay apart by this many empty lines.
 inline constexpr int DiskTrailingLines = 5;
 
+// The Intervals line after its label: "o" for each marked interval, "." for
+// the others.
+PString<12> IntervalMarks(const State& s);
+
 // An empty first line, IndentText before every other non-empty line, a page
 // eject at the end.
 void WritePrinterReport(const State& s, platform::TextSink& out);

@@ -9,6 +9,7 @@
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
+#include "platform/letter_case.h"
 #include "scales/notes_menu.h"
 #include "scales/scale.h"
 
@@ -167,11 +168,7 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
   c.PictureTuning = "Tuning: " + Spaced(names);
   const bool freeNotes = s.ViewKind == ChartView::Notes;
   if (!freeNotes) c.Notes = std::string(s.ViewNotes.View());
-  if (s.IntervalMask.Pos(std::string_view(&MaskMarker, 1)) != 0) {
-    std::string marks;
-    for (int k = 1; k <= 12; ++k) marks += s.IntervalMask[k] == MaskMarker ? 'o' : '.';
-    c.Intervals = marks;
-  }
+  if (MarksAnInterval(s)) c.Intervals = std::string(IntervalMarks(s).View());
   const bool chromatic = s.ViewKind == ChartView::Chromatic;
   c.Title =
       (chromatic ? std::string(TitleIndent) : std::string()) + std::string(s.ViewTitle.View());
@@ -405,7 +402,7 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
   }
   cell.Tonic = false;
   cell.Hollow = !cell.Picture.empty();
-  for (char& ch : cell.Text) ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  for (char& ch : cell.Text) ch = platform::LowerCase(ch);
 }
 
 }  // namespace

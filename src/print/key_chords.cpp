@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/letter_case.h"
+
 namespace korvu {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr std::array<std::string_view, KeyDegrees> Numerals = {"I", "II", "III",
 
 std::string LowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = platform::LowerCase(c);
   return out;
 }
 
