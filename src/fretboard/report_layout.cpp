@@ -51,11 +51,6 @@ PString<40> TitleLine(const State& s) {
   return title;
 }
 
-const NeckRow& RowOfFret(const State& s, int fret) {
-  if (fret == 12) return s.OpenRow;
-  return s.FretRow[fret > 12 ? fret - 12 : fret];
-}
-
 void WriteBody(const State& s, const Framing& f) {
   PutLine(f, ReportRule);
   PutLine(f, ReportHeading, platform::Version);
@@ -76,6 +71,11 @@ void WriteBody(const State& s, const Framing& f) {
 }
 
 }  // namespace
+
+const NeckRow& RowOfFret(const State& s, int fret) {
+  if (fret == 0 || fret == 12) return s.OpenRow;
+  return s.FretRow[fret > 12 ? fret - 12 : fret];
+}
 
 PString<12> IntervalMarks(const State& s) {
   PString<12> marks;

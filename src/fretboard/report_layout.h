@@ -26,6 +26,9 @@ inline constexpr std::string_view TitleIndent = "           ";  // as wide as th
 // Reports appended to one file stay apart by this many empty lines.
 inline constexpr int DiskTrailingLines = 5;
 
+// The row the report shows at a fret, 0 to 18: fret 12 sounds the open
+// strings and frets 13 to 18 repeat frets 1 to 6.
+const NeckRow& RowOfFret(const State& s, int fret);
 // The Intervals line after its label: "o" for each marked interval, "." for
 // the others.
 PString<12> IntervalMarks(const State& s);

@@ -186,16 +186,11 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
   c.ScreenNeck = true;
   const NoteSetKind* kind = MenuKindOf(r.View);
   const std::string_view tonic = kind != nullptr ? (s.*kind->Note).View() : std::string_view();
-  // The text's frets 12 to 18 sound as the open strings and frets 1 to 6.
-  const auto textRow = [&](int fret) -> const NeckRow& {
-    if (fret == 0 || fret == 12) return s.OpenRow;
-    return s.FretRow[fret > 12 ? fret - 12 : fret];
-  };
   for (int fret = 0; fret <= c.LastFret; ++fret) {
     std::vector<ChartCell> row;
     for (int column = 0; column < ScreenStrings; ++column) {
       ChartCell cell;
-      cell.Text = CellText(CellOf(textRow(fret), 6 - column));
+      cell.Text = CellText(CellOf(RowOfFret(s, fret), 6 - column));
       if (fret <= PictureFrets) {
         const std::string_view drawn = CellOf(fret == 0 ? s.OpenRow : s.FretRow[fret], 6 - column);
         if (drawn.size() == 2 && drawn != NoNote) {
