@@ -121,10 +121,6 @@ std::string CellText(std::string_view cell) {
   return cell == NoNote ? std::string() : std::string(cell);
 }
 
-}  // namespace
-
-namespace {
-
 // A view and type the menus have, on six strings, in the spelling of a table:
 // a chart the program drew before it drew any other, whatever neck it is shown on.
 bool MenusView(const PrintRequest& r) {
