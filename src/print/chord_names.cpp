@@ -10,10 +10,6 @@ namespace {
 
 constexpr int Octave = 12;
 
-int PitchClass(int pitch) {
-  return ((pitch % Octave) + Octave) % Octave;
-}
-
 // The classes turned so that `root` is bit 0.
 unsigned Above(unsigned classes, int root) {
   constexpr unsigned All = (1U << Octave) - 1;

@@ -15,10 +15,6 @@ constexpr int Octave = 12;
 constexpr int MaxTabFret = 24;
 constexpr int SingleDigitFrets = 9;
 
-int PitchClass(int pitch) {
-  return ((pitch % Octave) + Octave) % Octave;
-}
-
 // The number of a degree name without its accidentals: 9 for "b9", 5 for "5".
 int DegreeNumber(std::string_view degree) {
   const std::size_t digits = degree.find_first_of("0123456789");

@@ -17,6 +17,12 @@ inline constexpr int MinShapeSpan = 3;
 inline constexpr int MaxShapeSpan = 6;
 inline constexpr int MaxFingers = 4;
 
+// A pitch's place in its octave, 0 to 11, for pitches below 0 too.
+constexpr int PitchClass(int pitch) {
+  constexpr int Octave = 12;
+  return ((pitch % Octave) + Octave) % Octave;
+}
+
 // One tone of a chord: its distance above the root and its degree name.
 struct ChordTone {
   int Semitones = 0;  // 0 for the root; above 11 for the 9th, 11th and 13th

@@ -91,7 +91,7 @@ TypedNote PlainNote(int pitch, bool flats) {
                                             {'A', 0},
                                             {'B', -1},
                                             {'B', 0}}};
-  const Plain& p = (flats ? Flats : Sharps)[static_cast<std::size_t>(((pitch % 12) + 12) % 12)];
+  const Plain& p = (flats ? Flats : Sharps)[static_cast<std::size_t>(PitchClass(pitch))];
   return {p.Letter, p.Alter};
 }
 
