@@ -1,22 +1,37 @@
 #include "print/svg.h"
 
+#include <algorithm>
+#include <array>
+
 namespace korvu::svg {
 
 std::string Num(int n) {
   return std::to_string(n);
 }
 
+namespace {
+
+struct Entity {
+  char Plain;
+  std::string_view Written;
+};
+
+constexpr std::array<Entity, 4> Entities = {{
+    {'&', "&amp;"},
+    {'<', "&lt;"},
+    {'>', "&gt;"},
+    {'"', "&quot;"},
+}};
+
+}  // namespace
+
 std::string Escaped(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    if (c == '&') {
-      out += "&amp;";
-    } else if (c == '<') {
-      out += "&lt;";
-    } else if (c == '>') {
-      out += "&gt;";
-    } else if (c == '"') {
-      out += "&quot;";
+    const auto* entity = std::find_if(Entities.begin(), Entities.end(),
+                                      [c](const Entity& e) { return e.Plain == c; });
+    if (entity != Entities.end()) {
+      out += entity->Written;
     } else {
       out += c;
     }

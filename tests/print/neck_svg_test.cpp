@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fretboard/notes.h"
+#include "print/svg.h"
 #include "print_support.h"
 #include "support/golden.h"
 
@@ -124,6 +125,13 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
       EXPECT_LT(it->second, std::next(it)->second) << Describe(c.args) << ": frets downward";
     }
   }
+}
+
+// A title or label may hold what the markup gives a meaning to; the apostrophe
+// is left, as every attribute is in double quotes.
+TEST(NeckSvg, TextsEscapeTheMarkupCharacters) {
+  EXPECT_EQ(svg::Escaped("Tom & \"Jerry\" <b>'s"), "Tom &amp; &quot;Jerry&quot; &lt;b&gt;'s");
+  EXPECT_EQ(svg::Escaped("C#m7b5"), "C#m7b5");
 }
 
 // The pictures of the menus' charts keep their bytes: tests/golden holds them
