@@ -61,6 +61,16 @@ refused_prn() {
   e2e_wait_gone "Cannot create"
 }
 
+# The run with the spooler of bin, until the save menu prints.
+print_with_own_spooler() {
+  e2e_start_env "PATH=$E2E_ROOT/bin:$PATH" --
+  e2e_wait_for "CHOICE?"
+  e2e_type s
+  e2e_wait_for "SAVE FRETBOARD MENU"
+  e2e_type p
+  e2e_wait_for "Printing..."
+}
+
 # A spooler that takes the job and stays, its pid in lp.pid.
 install_staying_spooler() {
   mkdir "$E2E_ROOT/bin"
@@ -121,12 +131,7 @@ exec %s --reuid=65534 --regid=65534 --clear-groups -- %q "$@"
     ;;
   spooler_on_term | spooler_on_break)
     install_staying_spooler
-    e2e_start_env "PATH=$E2E_ROOT/bin:$PATH" --
-    e2e_wait_for "CHOICE?"
-    e2e_type s
-    e2e_wait_for "SAVE FRETBOARD MENU"
-    e2e_type p
-    e2e_wait_for "Printing..."
+    print_with_own_spooler
     for _ in $(seq 50); do
       [ -s "$E2E_ROOT/lp.pid" ] && break
       sleep 0.1
@@ -159,12 +164,7 @@ exec %s --reuid=65534 --regid=65534 --clear-groups -- %q "$@"
     mkdir "$E2E_ROOT/bin"
     printf '#!/bin/sh\ncat > /dev/null\nexec sleep 100000\n' >"$E2E_ROOT/bin/lp"
     chmod 755 "$E2E_ROOT/bin/lp"
-    e2e_start_env "PATH=$E2E_ROOT/bin:$PATH" --
-    e2e_wait_for "CHOICE?"
-    e2e_type s
-    e2e_wait_for "SAVE FRETBOARD MENU"
-    e2e_type p
-    e2e_wait_for "Printing..."
+    print_with_own_spooler
     e2e_wait_for "MAIN MENU"
     grep -q "KORVU 1.1" "$E2E_DIR/PRN" || e2e_fail "the report is not in PRN"
     e2e_type x
