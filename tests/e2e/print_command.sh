@@ -43,6 +43,14 @@ grep -q $'\r' "$E2E_ROOT/chromatic.txt" && e2e_fail "the text has carriage retur
 cmp -s "$E2E_ROOT/settings.before" "$E2E_DIR/KORVU.DAT" || e2e_fail "KORVU.DAT changed"
 [ "$E2E_DIR/KORVU.DAT" -nt "$E2E_ROOT/settings.before" ] && e2e_fail "KORVU.DAT was rewritten"
 
+# chart.svg is well-formed and a renderer draws it; $1 names the case.
+expect_drawable() {
+  xmllint --noout "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/xmllint" ||
+    e2e_fail "xmllint on '$1': $(cat "$E2E_ROOT/xmllint")"
+  rsvg-convert -o "$E2E_ROOT/chart.png" "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/rsvg" ||
+    e2e_fail "rsvg-convert on '$1': $(cat "$E2E_ROOT/rsvg")"
+}
+
 # Pictures: well-formed XML, rendered, one circle for every marked cell of the
 # text's open row and frets 1 to 12.
 marked_cells() {
@@ -67,10 +75,7 @@ for case in "${svg_cases[@]}"; do
   words=("${words[@]//_/ }")
   print_to "$E2E_ROOT/chart.svg" "${words[@]}" --svg
   e2e_expect_eq "status of '$case --svg'" 0 "$E2E_STATUS"
-  xmllint --noout "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/xmllint" ||
-    e2e_fail "xmllint on '$case': $(cat "$E2E_ROOT/xmllint")"
-  rsvg-convert -o "$E2E_ROOT/chart.png" "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/rsvg" ||
-    e2e_fail "rsvg-convert on '$case': $(cat "$E2E_ROOT/rsvg")"
+  expect_drawable "$case"
   [ "$(head -c 8 "$E2E_ROOT/chart.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
     e2e_fail "rsvg-convert made no PNG of '$case'"
   text_words=("${words[@]}")
@@ -106,10 +111,7 @@ for case in "${neck_cases[@]}"; do
   words=($case)
   print_to "$E2E_ROOT/chart.svg" "${words[@]}" --svg
   e2e_expect_eq "status of '$case --svg'" 0 "$E2E_STATUS"
-  xmllint --noout "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/xmllint" ||
-    e2e_fail "xmllint on '$case': $(cat "$E2E_ROOT/xmllint")"
-  rsvg-convert -o "$E2E_ROOT/chart.png" "$E2E_ROOT/chart.svg" 2>"$E2E_ROOT/rsvg" ||
-    e2e_fail "rsvg-convert on '$case': $(cat "$E2E_ROOT/rsvg")"
+  expect_drawable "$case"
   print_to "$E2E_ROOT/chart.txt" "${words[@]}"
   e2e_expect_eq "status of '$case'" 0 "$E2E_STATUS"
   e2e_expect_eq "circles of '$case'" "$(all_marked_cells "$E2E_ROOT/chart.txt")" \
