@@ -46,13 +46,11 @@ static_assert(NoteSetPromptRow(Menu1) == 23 && NoteSetPromptRow(Menu2) == 16);
 }  // namespace
 
 void ChordMenu1(Program& p) {
-  while (!NoteSetMenuPass(p, Menu1)) {
-  }
+  RunNoteSetMenu(p, Menu1);
 }
 
 void ChordMenu2(Program& p) {
-  while (!NoteSetMenuPass(p, Menu2)) {
-  }
+  RunNoteSetMenu(p, Menu2);
 }
 
 }  // namespace korvu

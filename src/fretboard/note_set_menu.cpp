@@ -100,14 +100,21 @@ bool ActOnKey(Program& p, const NoteSetMenu& menu) {
   return false;
 }
 
-}  // namespace
-
+// One pass: the set built and shown, the menu drawn, one key read into MenuKey
+// and acted on; true when the key was one of a closing row that goes back.
 bool NoteSetMenuPass(Program& p, const NoteSetMenu& menu) {
   menu.Kind.Build(p);
   ShowNoteList(p, p.ViewNotes);
   DrawMenu(p, menu);
   p.MenuKey = ReadMenuKey(p, AcceptedKeys(menu));
   return ActOnKey(p, menu);
+}
+
+}  // namespace
+
+void RunNoteSetMenu(Program& p, const NoteSetMenu& menu) {
+  while (!NoteSetMenuPass(p, menu)) {
+  }
 }
 
 }  // namespace korvu

@@ -31,8 +31,8 @@ constexpr int NoteSetPromptRow(const NoteSetMenu& menu) {
   return FirstMenuRow + static_cast<int>(menu.Types.size() + menu.Closing.size()) + 2;
 }
 
-// One pass: the set built and shown, the menu drawn, one key read into MenuKey
-// and acted on; true when the key was one of a closing row that goes back.
-bool NoteSetMenuPass(Program& p, const NoteSetMenu& menu);
+// Passes until a closing row's key goes back; in each the set is built and
+// shown, the menu drawn, and one key read into MenuKey and acted on.
+void RunNoteSetMenu(Program& p, const NoteSetMenu& menu);
 
 }  // namespace korvu

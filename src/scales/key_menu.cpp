@@ -30,8 +30,7 @@ static_assert(NoteSetPromptRow(Menu) == 18);
 }  // namespace
 
 void KeyMenu(Program& p) {
-  while (!NoteSetMenuPass(p, Menu)) {
-  }
+  RunNoteSetMenu(p, Menu);
 }
 
 }  // namespace korvu
