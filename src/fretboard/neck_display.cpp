@@ -2,6 +2,7 @@
 
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
+#include "fretboard/report_layout.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -82,14 +83,14 @@ void DrawStatusPanel(Program& p, std::string_view list) {
   SelectMainRegion(p);
   p.Con.GotoXY(MenuColumn, TuningRow);
   UseNormalColours(p);
-  p.Con.Write("Tuning:    ");
+  p.Con.Write(TuningLabel);
   UseHighlightColours(p);
   p.Con.Write(TuningText(p));
   p.Con.ClrEol();
 
   p.Con.GotoXY(MenuColumn, NotesRow);
   UseNormalColours(p);
-  p.Con.Write("Notes:     ");
+  p.Con.Write(NotesLabel);
   UseHighlightColours(p);
   p.Con.Write(list);
   p.Con.ClrEol();
@@ -97,7 +98,7 @@ void DrawStatusPanel(Program& p, std::string_view list) {
   p.Con.GotoXY(MenuColumn, IntervalsRow);
   if (MarksAnInterval(p)) {
     UseNormalColours(p);
-    p.Con.Write("Intervals: ");
+    p.Con.Write(IntervalsLabel);
     UseHighlightColours(p);
     p.Con.Write(p.IntervalMask);
   } else {

@@ -15,7 +15,7 @@ inline constexpr std::string_view DefaultReportName = "DEFAULT.NAM";
 inline constexpr int MaxIndent = decltype(State::IndentText)::Max();
 
 // The lines and labels every report of a chart shares, whether the menus or
-// korvu print write it.
+// korvu print write it; the status panel's labels are the report's.
 inline constexpr std::string_view ReportRule = "--------------------------------------";  // 38
 inline constexpr std::string_view ReportHeading = "KORVU ";  // before the version
 inline constexpr std::string_view ReportMargin = "     ";
