@@ -4,6 +4,9 @@ MAKEFLAGS += --no-print-directory
 	program package screenshots install uninstall clean
 
 PREFIX ?= /usr/local
+# The build takes the job count make was given (make -j4 builds with 4 jobs); a
+# plain make, or -j with no number, builds with one job a core.
+JOBS = $(or $(patsubst -j%,%,$(filter -j%,$(MAKEFLAGS))),$(shell nproc))
 BUILD := build/release
 RUN_BUILD := build/run
 PACKAGE_DIR := build/package
@@ -24,7 +27,7 @@ deps:
 # The program alone, for running, installing and packaging: no test tools needed.
 program: run-deps
 	@cmake --preset run >/dev/null
-	@cmake --build --preset run -j
+	@cmake --build --preset run -j $(JOBS)
 
 run: program
 	@$(RUN_BUILD)/korvu
@@ -32,7 +35,7 @@ run: program
 # The program and its tests.
 build: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j
+	@cmake --build --preset release -j $(JOBS)
 
 test: build
 	@ctest --preset release
@@ -40,12 +43,12 @@ test: build
 # The same suite built with clang: the code builds cleanly with both compilers.
 test-clang: deps
 	@cmake --preset clang >/dev/null
-	@cmake --build --preset clang -j
+	@cmake --build --preset clang -j $(JOBS)
 	@ctest --preset clang
 
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
-	@cmake --build --preset sanitize -j
+	@cmake --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize
 
 # The measured figures: an optimised build of its own, then one table, also
@@ -54,13 +57,13 @@ BENCH_BUILD := build/bench
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j --target korvu korvu_bench_passes korvu_bench_pty korvu_bench_print korvu_bench_shapes
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvu korvu_bench_passes korvu_bench_pty korvu_bench_print korvu_bench_shapes
 	@bench/table.sh $(BENCH_BUILD) docs/bench.md
 
 # Every fuzz target for FUZZ_SECONDS each.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j
+	@cmake --build --preset fuzz -j $(JOBS)
 	@fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 # clang-format with the committed .clang-format over every tracked source, in place.
