@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a real terminal sends, byte for byte, under the TERM given as $2: the
 # keypad in application mode gives the PC's keys, Alt with a key, bytes
-# outside ASCII, a mouse report and a control string are dropped whole without
-# losing the next key, also when the tail of the control string comes late, Ctrl-S does not freeze the screen, and a control key
-# answers the "+" prompt; the keys the description lists and a lone Esc keep
-# working, and an Esc acts before a key typed soon after it. Each row starts
-# the program afresh, sends its bytes and checks where the program ends up.
+# outside ASCII, a mouse report and a control string (its tail late too) are
+# dropped whole without losing the next key, Ctrl-S does not freeze the
+# screen, and a control key answers the "+" prompt; the keys the description
+# lists and a lone Esc keep working, and an Esc acts before a key typed soon
+# after it. Each row starts the program afresh, sends its bytes and checks
+# where the program ends up.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 E2E_TERM="$2"
