@@ -67,6 +67,7 @@ bool Fits(const Performance& performance) {
 // first, so that a note struck again where another stops is not cut short.
 std::vector<Event> EventsOf(const std::vector<TimedNote>& notes) {
   std::vector<Event> events;
+  events.reserve(2 * notes.size());
   for (const TimedNote& n : notes) {
     const auto pitch = static_cast<unsigned char>(n.Pitch);
     events.push_back({n.Start, NoteOn, pitch, static_cast<unsigned char>(n.Velocity)});

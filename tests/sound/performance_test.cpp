@@ -31,6 +31,7 @@ const std::vector<int> Standard = {Midi("E", 2), Midi("A", 2), Midi("D", 3),
 
 std::vector<int> PitchesOf(const std::vector<TimedNote>& notes) {
   std::vector<int> pitches;
+  pitches.reserve(notes.size());
   for (const TimedNote& n : notes) pitches.push_back(n.Pitch);
   return pitches;
 }
