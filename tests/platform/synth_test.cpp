@@ -1,5 +1,6 @@
 #include "platform/synth.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,11 @@ bool Installed() {
   return RenderWav(Midi, dir.Path() + "/probe.wav").Result == SoundResult::Done;
 }
 
+// Whether the library alone is there, asked of the system directly.
+bool LibraryInstalled() {
+  return ::dlopen(DebianSound().Library.c_str(), RTLD_LAZY) != nullptr;
+}
+
 // Nothing is played or written without both; the line names what to install,
 // and the program goes on.
 TEST(Sound, WithoutTheLibraryOrTheSoundFontNamesThePackages) {
@@ -73,7 +79,7 @@ TEST(Sound, WithoutTheLibraryOrTheSoundFontNamesThePackages) {
 }
 
 TEST(Sound, TheSoundFontAloneMissing) {
-  if (!Installed()) GTEST_SKIP() << "FluidSynth or its sound font is not installed";
+  if (!LibraryInstalled()) GTEST_SKIP() << "FluidSynth is not installed";
   ScratchDir dir;
   const SoundSources sources{DebianSound().Library, {dir.Path() + "/none.sf2"}};
   for (SoundCall call : {&Play, &Render}) {
@@ -85,7 +91,7 @@ TEST(Sound, TheSoundFontAloneMissing) {
 }
 
 TEST(Sound, ASoundFontThatIsNone) {
-  if (!Installed()) GTEST_SKIP() << "FluidSynth or its sound font is not installed";
+  if (!LibraryInstalled()) GTEST_SKIP() << "FluidSynth is not installed";
   ScratchDir dir;
   dir.Write("font.sf2", "RIFF, and nothing of a sound font");
   const std::string font = dir.Path() + "/font.sf2";

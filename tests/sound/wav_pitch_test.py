@@ -19,7 +19,9 @@ import numpy
 
 SKIPPED = 77
 SAMPLE = "sound_sample"
-CENTS = 5  # how far from equal temperament a fundamental may lie
+# How far from equal temperament a fundamental may lie: the sound font's nylon
+# guitar sounds some 3 cents flat.
+CENTS = 5
 A4 = 440.0
 
 
