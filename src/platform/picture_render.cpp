@@ -174,3 +174,23 @@ RenderedPicture PngOfSvg(std::string_view text, int dpi) {
 }
 
 }  // namespace platform
+
+// In a build with the leak checker: fontconfig, under librsvg's text, keeps its
+// configuration and its lists of fonts for the life of the process, as it is
+// meant to. The checker is told so, and says nothing of it on standard error,
+// where a command's output is checked.
+#if defined(__SANITIZE_ADDRESS__)
+#define KORVU_LEAK_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORVU_LEAK_CHECKED
+#endif
+#endif
+#ifdef KORVU_LEAK_CHECKED
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +96,7 @@ TEST(PdfOfSvgs, EachPictureIsAPageOfItsOwnSizeInPoints) {
       {"2in", "1in", {144, 72}},
   }};
   std::vector<std::string> pictures;
+  pictures.reserve(cases.size());
   for (const Case& c : cases) pictures.push_back(Picture(c.Width, c.Height));
   const std::vector<std::string_view> pages(pictures.begin(), pictures.end());
   const RenderedPicture pdf = PdfOfSvgs(pages);
@@ -174,21 +176,22 @@ PngHeader HeaderOf(std::string_view png) {
 class Image {
  public:
   explicit Image(std::string_view png) : png_(png) {
-    surface_ = cairo_image_surface_create_from_png_stream(&Image::Read, this);
+    surface_ = cairo_image_surface_create_from_png_stream(&Image::Take, this);
   }
   ~Image() { cairo_surface_destroy(surface_); }
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
+  bool Read() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
   std::uint32_t Rgb(int x, int y) const {
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface_);
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * stride;
     std::uint32_t pixel = 0;
-    std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+    std::memcpy(&pixel, row + std::ptrdiff_t{4} * x, sizeof pixel);
     return pixel & 0xffffffU;
   }
 
  private:
-  static cairo_status_t Read(void* self, unsigned char* data, unsigned int length) {
+  static cairo_status_t Take(void* self, unsigned char* data, unsigned int length) {
     auto* image = static_cast<Image*>(self);
     if (image->png_.size() < length) return CAIRO_STATUS_READ_ERROR;
     std::memcpy(data, image->png_.data(), length);
@@ -227,6 +230,7 @@ TEST(PngOfSvg, TheImageIsThePictureAtTheResolutionOnWhite) {
     // The picture has no ground of its own: the corner is white, the circle's
     // centre (a quarter across, halfway down) black.
     const Image image(png.Bytes);
+    ASSERT_TRUE(image.Read());
     EXPECT_EQ(image.Rgb(0, 0), 0xffffffU);
     EXPECT_EQ(image.Rgb(static_cast<int>(c.Pixels[0] / 4), static_cast<int>(c.Pixels[1] / 2)), 0U);
   }
