@@ -7,7 +7,9 @@ import os
 import re
 import stat
 import tempfile
+import time
 import unittest
+from unittest import mock
 
 import picture_check
 from picture_check import TOLERANCE, Row
@@ -156,6 +158,33 @@ class TableTest(unittest.TestCase):
             with self.assertRaisesRegex(picture_check.PictureError,
                                         r"^korvu failed with status 2: korvu shapes: no root h$"):
                 Row("picture shapes h --svg", HERE).svg(korvu, work)
+
+    def test_a_command_that_hangs_is_ended_with_what_it_started(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            # The child lets go of the output, so only ending the group ends it.
+            hangs = "sleep 60 >/dev/null 2>&1 &\necho $! > ../sleeper\nwait\n"
+            korvu, work = self.stand_in(scratch, hangs)
+            with mock.patch.object(picture_check, "TIMEOUT_SECONDS", 1):
+                with self.assertRaisesRegex(picture_check.PictureError,
+                                            r"^korvu took more than 1 s$"):
+                    Row("picture shapes c --svg", HERE).svg(korvu, work)
+            with open(os.path.join(scratch, "sleeper"), encoding="utf-8") as f:
+                sleeper = f.read().strip()
+            for _ in range(100):  # a killed process may take a moment to go
+                if running(sleeper) in (None, "Z"):
+                    break
+                time.sleep(0.02)
+            self.assertIn(running(sleeper), (None, "Z"), "the program's own child still runs")
+
+
+def running(pid):
+    """The state letter of a process, or None when there is none."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except FileNotFoundError:
+        return None
+
 
 if __name__ == "__main__":
     unittest.main()
