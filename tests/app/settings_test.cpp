@@ -170,7 +170,27 @@ TEST(SettingsFile, ReadingRules) {
        {"A A A A A A ", true, "", "", "", "", "", ""}},
       {"line feeds alone",
        "E A D G B E \nTRUE\nC \nMajor\nC \nMajor\n\n        \n",
-       {"E A D G B E ", false, "", "", "", "", "", ""}},
+       {"E A D G B E ", true, "C ", "Major", "C ", "Major", "", "        "}},
+      {"carriage returns alone",
+       "E B G D A D \rFALSE\rG \rBlues\rD \rMinor\rC E \r  \r",
+       {"E B G D A D ", false, "G ", "Blues", "D ", "Minor", "C E ", "  "}},
+      {"line ends of every kind in one file",
+       "E B G D A D \nTRUE\r\nG \rBlues\n\rD \r\n",
+       {"E B G D A D ", true, "G ", "Blues", "", "D ", "", ""}},
+      {"a byte-order mark before the first line",
+       "\xEF\xBB\xBF"
+       "E B G D A D \r\nTRUE\r\nG \r\n",
+       {"E B G D A D ", true, "G ", "", "", "", "", ""}},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", {"", false, "", "", "", "", "", ""}},
+      {"bytes that only begin like a byte-order mark",
+       "\xEF\xBB"
+       "E B G D A \r\nTRUE\r\n",
+       {"\xEF\xBB"
+        "E B G D A ",
+        true, "", "", "", "", "", ""}},
+      {"a byte-order mark after the start is read as it stands",
+       "E B G D A D \r\n\xEF\xBB\xBF\r\n",
+       {"E B G D A D ", false, "", "", "", "", "", ""}},
       {"a scale line of 30 characters",
        "E B G D A E \r\nTRUE\r\nC \r\nabcdefghijklmnopqrstuvwxyz1234\r\nG \r\n",
        {"E B G D A E ", true, "C ", "abcdefghijklmnopqrstuvwx", "G ", "", "", ""}},
@@ -196,12 +216,12 @@ TEST(SettingsFile, ReadingRules) {
       {"a carriage return without its line feed",
        "E B G D A E \rTRUE\rC \r\n",
        {"E B G D A E ", true, "C ", "", "", "", "", ""}},
-      {"a lone line feed inside a line",
+      {"a lone line feed inside a line ends it",
        "E B G D A E \r\nTRUE\r\nC \r\nMa\njor\r\n",
-       {"E B G D A E ", true, "C ", "Ma\njor", "", "", "", ""}},
-      {"a line feed after the line end belongs to the next line",
+       {"E B G D A E ", true, "C ", "Ma", "jo", "", "", ""}},
+      {"a line feed after the line end is an empty line",
        "E B G D A E \r\n\nTRUE\r\nC \r\n",
-       {"E B G D A E ", false, "C ", "", "", "", "", ""}},
+       {"E B G D A E ", false, "TR", "C ", "", "", "", ""}},
       {"two carriage returns give an empty line",
        "E B G D A E \r\nTRUE\r\n\r\r\nBlues\r\n",
        {"E B G D A E ", true, "", "", "Bl", "", "", ""}},
@@ -233,6 +253,33 @@ TEST(SettingsFile, WhatStartUpReadsIsWrittenBackAtExit) {
   EXPECT_EQ(rig.dir.Read("KORVU.DAT"), file);
 }
 
+// A file an editor has been at keeps every setting: the exit writes the same
+// settings back in the program's own form.
+TEST(SettingsFile, AnEditedFileKeepsItsSettings) {
+  constexpr std::string_view written =
+      "E B G D A D \r\nFALSE\r\nG \r\nBlues\r\nD \r\nMajor 7th\r\nC E \r\n  \r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"line feeds alone", "E B G D A D \nFALSE\nG \nBlues\nD \nMajor 7th\nC E \n  \n"},
+      {"carriage returns alone", "E B G D A D \rFALSE\rG \rBlues\rD \rMajor 7th\rC E \r  \r"},
+      {"a byte-order mark first", "\xEF\xBB\xBF" + std::string(written)},
+      {"small letters",
+       "e b g d a d \r\nFALSE\r\ng \r\nBlues\r\nd \r\nMajor 7th\r\nc e \r\n  \r\n"},
+      {"all of it, with the blanks at the ends stripped",
+       "\xEF\xBB\xBF"
+       "e b g d a d\nFALSE\ng\nBlues\nd\nMajor 7th\nc e\n  \n"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.dir.Write("KORVU.DAT", c.file);
+    EXPECT_EQ(rig.Run("X"), 0);
+    EXPECT_EQ(rig.dir.Read("KORVU.DAT"), written) << c.what;
+  }
+}
+
 TEST(SettingsFile, AFileThatCannotBeOpenedLeavesTheDefaults) {
   Rig rig;
   std::filesystem::create_symlink("nowhere", std::filesystem::path(rig.dir.Path()) / "KORVU.DAT");
@@ -254,11 +301,11 @@ TEST(SettingsFile, DamagedValuesAreMended) {
       {"flat names in a sharp file",
        {"Bb      Eb  ", false, "Ab", "", "Db", "", "GbA ", ""},
        {"A#B G D D#E ", false, "G#", "", "C#", "", "F#A ", ""}},
-      {"no note names at all fall back to the start-up values",
+      {"what is no note name falls back to the start-up value",
        {"e b H  Gb#X", false, "c ", "Major", "", "Major", "", ""},
        {"E B G D A E ", false, "C ", "Major", "C ", "Major", "", ""}},
       {"a name astride two cells of the table",
-       {" CbB#B C D E", true, "#D", "", " E", "", "", ""},
+       {" CbA#B C D E", true, "#D", "", " E", "", "", ""},
        {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
       {"control characters in names",
        {"E\nB\rG\bD\aA\0E\t"s, true, "\n ", "", "C\r", "", "", ""},
@@ -267,15 +314,25 @@ TEST(SettingsFile, DamagedValuesAreMended) {
        {"E B G D A E ", false, "C ", "", "C ", "", "C C#xxD C DbE\nF", ""},
        {"E B G D A E ", false, "C ", "", "C ", "", "C C#D F ", ""}},
       {"a free note of one character inside the line is no name",
-       {"E B G D A E ", true, "C ", "", "C ", "", "AB C", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "AC D", ""},
        {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
       // An editor that strips trailing blanks leaves the last natural note of a
       // line as its letter alone.
       {"one-letter names at the ends of their lines",
        {"E B G D A D", false, "D", "Major", "A", "Major", "A B", ""},
        {"E B G D A D ", false, "D ", "Major", "A ", "Major", "A B ", ""}},
+      // An editor may change the case of a whole line or of a word.
+      {"note names in small letters",
+       {"e b g d a d", false, "g ", "Major", "a ", "Major", "c e ", ""},
+       {"E B G D A D ", false, "G ", "Major", "A ", "Major", "C E ", ""}},
+      {"flat names in either case",
+       {"ebBBabDBGBeB", true, "bb", "", "DB", "", "gbAB", ""},
+       {"EbBbAbDbGbEb", true, "Bb", "", "Db", "", "GbAb", ""}},
+      {"sharp names in small letters, and flat ones respelled",
+       {"c#f#g#a#d#eb", false, "f#", "", "db", "", "c#GB", ""},
+       {"C#F#G#A#D#D#", false, "F#", "", "C#", "", "C#F#", ""}},
       {"a one-letter tuning line",
-       {"E", true, "F", "", "b", "", "x", ""},
+       {"E", true, "F", "", "H", "", "x", ""},
        {"E B G D A E ", true, "F ", "", "C ", "", "", ""}},
       {"an indentation keeps its printable characters as read",
        {"E B G D A E ", true, "C ", "", "C ", "", "", "  > x   "},
