@@ -4,11 +4,12 @@
 # comes back; a settings file that is no file starts the program on the
 # defaults and is refused at exit; a spooler that never ends is ended after
 # its time limit, with the report in PRN, and one still running when a signal
-# ends the program is ended with it; a PRN that cannot take the report is
-# refused as a report file name is, and one that took it says so.
+# ends the program is ended with it; a PRN that cannot take the report, or
+# that is the settings file under another name, is refused as a report file
+# name is, and one that took it says so.
 # Arguments: the binary, then the case: missing_dir, parent_dir, fifo_name,
 # settings_name, settings_fifo, stuck_spooler, prn_read_only_dir, prn_fifo,
-# spooler_on_term, spooler_on_break.
+# prn_settings_link, spooler_on_term, spooler_on_break.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 case_name="$2"
@@ -110,6 +111,21 @@ exec %s --reuid=65534 --regid=65534 --clear-groups -- %q "$@"
     e2e_type r
     e2e_wait_for "MAIN MENU"
     e2e_pass
+    ;;
+  prn_settings_link)
+    # The report would go into the settings file, and the exit replace it.
+    mkdir "$E2E_ROOT/nolp"
+    ln -s KORVU.DAT "$E2E_DIR/PRN"
+    e2e_start_env "PATH=$E2E_ROOT/nolp" --
+    refused_prn "It holds the settings"
+    e2e_type r
+    e2e_wait_for "MAIN MENU"
+    e2e_expect_screen_lacks "Printed to the file PRN"
+    e2e_type x
+    e2e_expect_exit 0
+    [ -L "$E2E_DIR/PRN" ] || e2e_fail "PRN is no longer the link"
+    cmp -s <(printf 'E B G D A E \r\nTRUE\r\nC \r\nMajor\r\nC \r\nMajor\r\n\r\n        \r\n') \
+      "$E2E_DIR/KORVU.DAT" || e2e_fail "KORVU.DAT: $(od -c "$E2E_DIR/KORVU.DAT" | head -n 12)"
     ;;
   prn_fifo)
     mkdir "$E2E_ROOT/nolp"
