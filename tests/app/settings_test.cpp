@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -521,6 +524,36 @@ void WriteWithMode(const std::string& path, std::string_view bytes, mode_t mode)
   ::chmod(path.c_str(), mode);
 }
 
+// The name the temporary settings file once had, known before the exit: "." and
+// the process number after the file's own name.
+std::string GuessedTemporaryName(const std::string& file) {
+  return file + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+// Every entry under the directory, links not followed: its kind, where a link
+// leads, and what a regular file holds, but for the settings file under any of
+// its names.
+std::map<std::string, std::string> EntriesBut(const std::string& dir, const char* settings) {
+  struct stat kept {};
+  const bool hasSettings =
+      settings != nullptr && ::stat((dir + "/" + settings).c_str(), &kept) == 0;
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0) continue;
+    std::string& what = entries[entry.path().lexically_relative(dir).string()];
+    what = std::to_string(status.st_mode & S_IFMT) + ":";
+    if (S_ISLNK(status.st_mode)) what += std::filesystem::read_symlink(entry.path()).string();
+    const bool isSettings =
+        hasSettings && status.st_dev == kept.st_dev && status.st_ino == kept.st_ino;
+    if (S_ISREG(status.st_mode) && !isSettings) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      what.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  return entries;
+}
+
 TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
   const SettingsEntry cases[] = {
       {"a file only its owner may use",
@@ -560,6 +593,36 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
          std::filesystem::create_symlink("ro/KORVU.DAT", dir + "/KORVU.DAT");
        },
        true, 0, false, "ro/KORVU.DAT", DefaultsWithSharps, 0666, "ro/KORVU.DAT"},
+      // Only the owner of a file in a sticky directory may rename over it.
+      {"another user's writable file in a sticky directory, reached by a link",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/sticky");
+         ::chmod((dir + "/sticky").c_str(), 01777);
+         WriteWithMode(dir + "/sticky/KORVU.DAT", DefaultsFile, 0666);
+         std::filesystem::create_symlink("sticky/KORVU.DAT", dir + "/KORVU.DAT");
+       },
+       true, 0, false, "sticky/KORVU.DAT", DefaultsWithSharps, 0666, "sticky/KORVU.DAT"},
+      // Put where the temporary file could be expected before the exit.
+      {"a FIFO under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         ASSERT_EQ(::mkfifo(GuessedTemporaryName(dir + "/KORVU.DAT").c_str(), 0666), 0);
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
+      {"a second name of another file under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         WriteWithMode(dir + "/kept", OldFile, 0666);
+         ASSERT_EQ(
+             ::link((dir + "/kept").c_str(), GuessedTemporaryName(dir + "/KORVU.DAT").c_str()), 0);
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
+      {"a link under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         std::filesystem::create_symlink("nowhere", GuessedTemporaryName(dir + "/KORVU.DAT"));
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
       {"a FIFO, read without waiting for a writer",
        [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/KORVU.DAT").c_str(), 0600), 0); },
        false, EINVAL, true, nullptr, "", 0, nullptr},
@@ -586,6 +649,7 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
     if (c.file != nullptr) {
       ASSERT_EQ(::lstat((rig.dir.Path() + "/" + c.file).c_str(), &made), 0);
     }
+    const auto before = EntriesBut(rig.dir.Path(), c.file);
     int code = 0;
     {
       const std::optional<AsOrdinaryUser> user =
@@ -618,10 +682,64 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
       ::chmod((dir + "/" + c.file).c_str(), 0600);
       EXPECT_EQ(rig.dir.Read(c.file), c.content);
     }
-    // Nothing left behind: the entries are those the case made.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    // Nothing left behind and nothing else touched: the entries are those the
+    // case made, and each holds what it held.
+    EXPECT_EQ(EntriesBut(dir, c.file), before);
+  }
+}
+
+// A file system of the test's own, small enough to be full at once; none where
+// the system lets the test mount none.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& at, const char* options) : at_(at) {
+    std::filesystem::create_directory(at_);
+    mounted_ = ::mount("korvu-test", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+// A file system with no room for a temporary file takes the settings in place
+// of the old ones, which have room for them.
+TEST(SettingsFile, AFullFileSystemTakesTheSettingsInPlace) {
+  struct Case {
+    const char* what;
+    const char* options;  // of the file system the settings file stands on
+  };
+  const Case cases[] = {
+      {"no inode left", "size=64k,nr_inodes=2"},
+      {"no block left", "size=4k"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    const std::string full = rig.dir.Path() + "/full";
+    const SmallFileSystem small(full, c.options);
+    if (!small.Mounted()) GTEST_SKIP() << "no file system may be mounted here";
+    WriteWithMode(full + "/KORVU.DAT", DefaultsFile, 0644);
+    std::filesystem::create_symlink("full/KORVU.DAT", rig.dir.Path() + "/KORVU.DAT");
+    int code = 0;
+    try {
+      EXPECT_EQ(rig.Run("5X"), 0);
+    } catch (const platform::RunTimeError& error) {
+      code = error.Code;
     }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(rig.dir.Read("full/KORVU.DAT"), DefaultsWithSharps);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(full)) {
+      left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::set<std::string>{"KORVU.DAT"});
   }
 }
 
