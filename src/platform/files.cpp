@@ -22,8 +22,8 @@ namespace {
 // Links are followed no further than the system itself would follow them.
 constexpr int MostLinks = 40;
 
-// A temporary file's name takes this many letters and digits drawn at random,
-// and as many names are tried as it takes to find one that nothing stands under.
+// A temporary file's name takes this many letters and digits drawn at random;
+// names are drawn again while something stands under them, this many at most.
 constexpr std::string_view NameCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t RandomCharacters = 12;
