@@ -1,6 +1,8 @@
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -143,6 +145,19 @@ void FinishStandardOutput() {
   }
 }
 
+// Standard output as a command writes it, through the C library's buffer: a
+// failed write is a run-time error at once, so that a long answer stops
+// when its reader is gone.
+class StandardOutput final : public platform::TextSink {
+ public:
+  void Write(std::string_view bytes) override {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+      platform::FailWithErrno("cannot write", "standard output");
+    }
+  }
+  void EndReport() override {}
+};
+
 using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
                                               const korvu::StartUpState&);
 
@@ -165,20 +180,25 @@ const Command* CommandOf(std::string_view word) {
   return nullptr;
 }
 
-// A failed read of the settings file, or a failed write of standard output,
-// ends the command as a run-time error does.
+// A failed read of the settings file, a failed write of standard output, or
+// memory the system will not give, ends the command as a run-time error does.
 int RunCommand(const Command& command, int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 2, argv + argc);
-  platform::WorkDir dir;
   try {
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    platform::WorkDir dir;
     const korvu::PrintOutcome outcome =
         command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
-    Print(stdout, outcome.Out);
+    if (outcome.Out) {
+      StandardOutput out;
+      outcome.Out(out);
+    }
     FinishStandardOutput();
     return outcome.Status;
   } catch (const platform::RunTimeError& error) {
     return ReportRunTimeError(error);
+  } catch (const std::bad_alloc&) {
+    return ReportRunTimeError({ENOMEM, "cannot finish", platform::SubjectOf(command.Word)});
   }
 }
 

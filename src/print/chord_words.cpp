@@ -220,23 +220,34 @@ std::size_t Width(std::string_view text) {
 
 }  // namespace
 
-std::string ColumnTable(const std::vector<std::vector<std::string>>& rows) {
+void WriteColumnTable(std::size_t rows, const RowFiller& fill, platform::TextSink& out) {
+  RowCells cells;
   std::vector<std::size_t> widths;
-  for (const std::vector<std::string>& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  for (std::size_t r = 0; r < rows; ++r) {
+    fill(r, cells);
+    widths.resize(std::max(widths.size(), cells.size()), 0);
+    for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], Width(cells[c]));
   }
-  std::string out;
-  for (const std::vector<std::string>& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
+  std::string line;
+  for (std::size_t r = 0; r < rows; ++r) {
+    fill(r, cells);
+    line.clear();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c > 0) line += "  ";
-      line += row[c];
-      line.append(widths[c] - Width(row[c]), ' ');
+      line += cells[c];
+      line.append(widths[c] - Width(cells[c]), ' ');
     }
-    out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    line.erase(line.find_last_not_of(' ') + 1);
+    line += '\n';
+    out.Write(line);
   }
-  return out;
+}
+
+CommandOutput ColumnTable(std::vector<std::vector<std::string>> rows) {
+  return [rows = std::move(rows)](platform::TextSink& out) {
+    WriteColumnTable(
+        rows.size(), [&rows](std::size_t r, RowCells& cells) { cells = rows[r]; }, out);
+  };
 }
 
 }  // namespace korvu

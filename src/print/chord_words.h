@@ -52,8 +52,16 @@ std::string TuningText(const TuningNotes& tuning);
 std::vector<int> StackedPitches(const TuningNotes& tuning);
 
 // Rows of cells as lines: each column padded to its widest cell, two blanks
-// apart, no blank at a line's end.
-std::string ColumnTable(const std::vector<std::vector<std::string>>& rows);
+// apart, no blank at a line's end. `fill` puts row i's cells into `cells`,
+// twice a row: once to measure the columns, once to write the line; the
+// cells' strings are kept from row to row, so that a filler that appends to
+// them allocates nothing once the longest row has been seen.
+using RowCells = std::vector<std::string>;
+using RowFiller = std::function<void(std::size_t row, RowCells& cells)>;
+void WriteColumnTable(std::size_t rows, const RowFiller& fill, platform::TextSink& out);
+
+// Rows made already, written as a column table.
+CommandOutput ColumnTable(std::vector<std::vector<std::string>> rows);
 
 }  // namespace korvu
 

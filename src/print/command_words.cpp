@@ -13,6 +13,10 @@ std::string Complaint(std::string_view command, std::string_view why) {
 }  // namespace
 
 PrintOutcome Written(std::string out) {
+  return Streamed([text = std::move(out)](platform::TextSink& sink) { sink.Write(text); });
+}
+
+PrintOutcome Streamed(CommandOutput out) {
   return {0, std::move(out), {}};
 }
 

@@ -11,23 +11,31 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_sink.h"
 #include "state/state.h"
 
 namespace korvu {
 
 using CommandWords = std::vector<std::string_view>;
 
+// What a command writes on standard output, run once the command knows it
+// succeeds: it writes the text as it makes it, so that a long answer takes
+// no more memory than a short one.
+using CommandOutput = std::function<void(platform::TextSink& out)>;
+
 struct PrintOutcome {
   int Status = 0;
-  std::string Out;  // for standard output: empty unless Status is 0
-  std::string Err;  // for standard error
+  CommandOutput Out;  // for standard output: none unless Status is 0
+  std::string Err;    // for standard error
 };
 
 // Fills a state with the values start-up leaves, the settings file's.
 using StartUpState = std::function<void(State&)>;
 
-// Status 0 and the text for standard output.
+// Status 0 and the text for standard output, made already.
 PrintOutcome Written(std::string out);
+// Status 0 and what writes standard output.
+PrintOutcome Streamed(CommandOutput out);
 // Status 2, a wrong command line: one line on standard error naming the
 // command ("korvu shapes: ..."), nothing on standard output.
 PrintOutcome Refused(std::string_view command, std::string_view why);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/chord_names.h"
@@ -151,7 +152,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
     }
     rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
   }
-  return Written(ColumnTable(rows));
+  return Streamed(ColumnTable(std::move(rows)));
 }
 
 }  // namespace korvu

@@ -43,6 +43,7 @@ pictures=(
   "shapes c --svg --names --tuning bass"
   "chords f# harmonic --svg --quiz"
   "sheet chord\ e\ 7 --page letter"
+  "sheet shapes\ c\ --names"
 )
 for args in "${pictures[@]}"; do
   eval "run_to \"\$E2E_ROOT/p.svg\" $args"
@@ -70,6 +71,8 @@ done
 wrong=(
   "2|shapes|korvu shapes: a chord is needed"
   "2|shapes c --span 9|korvu shapes: --span takes"
+  "2|shapes c --names|korvu shapes: --names puts the notes' names in the boxes' dots: it needs --svg"
+  "2|shapes c --degrees|korvu shapes: --degrees puts the degrees in the boxes' dots: it needs --svg"
   "2|name c h|korvu name: 'h' is no note"
   "2|chords c blues|korvu chords: chords are built on a scale of seven notes"
   "2|sheet|korvu sheet: sheet takes 1 to 24 charts"

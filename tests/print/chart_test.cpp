@@ -20,7 +20,7 @@ namespace korvu::test {
 namespace {
 
 std::string Printed(const Args& args) {
-  const PrintOutcome outcome = RunPrint(args);
+  const CommandRun outcome = RunPrint(args);
   EXPECT_EQ(outcome.Status, 0) << Describe(args) << ": " << outcome.Err;
   return outcome.Out;
 }
@@ -436,7 +436,7 @@ TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
 }
 
 TEST(Charts, HelpOnStandardOutput) {
-  const PrintOutcome help = RunPrint({"--help"});
+  const CommandRun help = RunPrint({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Err, "");
   EXPECT_EQ(help.Out.rfind("Usage: korvu print", 0), 0U);

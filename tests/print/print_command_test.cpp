@@ -79,7 +79,7 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"notes", "c", "--indent", "0"}, "4c ", 0},
   };
   for (const SameChart& c : cases) {
-    const PrintOutcome outcome = RunPrint(c.Print);
+    const CommandRun outcome = RunPrint(c.Print);
     EXPECT_EQ(outcome.Status, 0) << Describe(c.Print);
     EXPECT_EQ(outcome.Err, "") << Describe(c.Print);
     ExpectSameLines(Indented(SavedByMenus(c.Keys), c.Indent), outcome.Out, Describe(c.Print));
@@ -112,7 +112,7 @@ TEST(PrintCommand, ReadsTheSettingsFileAsStartUpDoes) {
     Rig rig;
     rig.dir.Write("KORVU.DAT", c.settings);
     rig.Run("SD\r");
-    const PrintOutcome outcome = RunPrint({}, rig.dir);
+    const CommandRun outcome = RunPrint({}, rig.dir);
     EXPECT_EQ(outcome.Status, 0) << c.what;
     EXPECT_EQ(outcome.Err, "") << c.what << ": a damaged file is never reported";
     ExpectSameLines(WithLf(rig.dir.Read("DEFAULT.NAM")), outcome.Out, c.what);
@@ -124,10 +124,10 @@ TEST(PrintCommand, ShowsTheTuningAndSpellingTheLastRunLeft) {
   Rig rig;
   ASSERT_EQ(rig.Run("516d RX"), 0);
   const std::string settings = rig.dir.Read("KORVU.DAT");
-  const PrintOutcome chromatic = RunPrint({}, rig.dir);
+  const CommandRun chromatic = RunPrint({}, rig.dir);
   ExpectSameLines(SavedByMenus("516d R"), chromatic.Out, "the chart the user left");
   // The options override the file: its spelling and its tuning.
-  const PrintOutcome overridden = RunPrint({"--flats", "--tuning", "E A D G B E"}, rig.dir);
+  const CommandRun overridden = RunPrint({"--flats", "--tuning", "E A D G B E"}, rig.dir);
   ExpectSameLines(ChromaticDiskReport, overridden.Out, "--flats and --tuning");
   EXPECT_EQ(rig.dir.Read("KORVU.DAT"), settings);
 }
@@ -222,7 +222,7 @@ TEST(PrintCommand, BadCommandLines) {
       {{"formula", "a", "1", "#4", "b5"}, "formula: 'b5' is the note of a degree given already"},
   };
   for (const Case& c : cases) {
-    const PrintOutcome outcome = RunPrint(c.args);
+    const CommandRun outcome = RunPrint(c.args);
     EXPECT_EQ(outcome.Status, 2) << Describe(c.args);
     EXPECT_EQ(outcome.Out, "") << Describe(c.args);
     EXPECT_EQ(outcome.Err.rfind("korvu print: ", 0), 0U) << outcome.Err;
