@@ -190,9 +190,8 @@ bool CheckNeck(const NeckWords& neck, std::string& error) {
   } else if (to > frets) {
     error = "--to " + std::to_string(to) + " lies beyond the last fret, " + std::to_string(frets) +
             " (--frets)";
-  } else if (capo + frets > MaxFret) {
-    error = "--capo " + std::to_string(capo) + " leaves " + std::to_string(MaxFret - capo) +
-            " frets above it, not " + std::to_string(frets) + " (--frets)";
+  } else {
+    CheckCapo(capo, frets, "--frets", error);
   }
   return error.empty();
 }

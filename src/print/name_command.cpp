@@ -75,6 +75,10 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
             " strings of " + TuningText(neck.Tuning);
     return std::nullopt;
   }
+  if (!CheckCapo(neck.Capo, *std::max_element(frets.begin(), frets.end()), QuotedWord(r.Shape),
+                 error)) {
+    return std::nullopt;
+  }
   std::vector<TypedNote> notes;
   std::size_t bass = 0;
   int bassPitch = 0;

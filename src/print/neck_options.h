@@ -50,6 +50,11 @@ enum class NeckOption { Tuning, Frets, From, To, Capo };
 
 bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value, std::string& error);
 
+// A neck has MaxFret frets, and a capo leaves those above it: false, with
+// the error "--capo 12 leaves 12 frets above it, not 15 (--frets)", when the
+// frets asked for above the capo, as `what` names them, do not fit.
+bool CheckCapo(int capo, int frets, std::string_view what, std::string& error);
+
 template <typename Request, NeckWords Request::*Neck, NeckOption Option>
 bool TakeNeck(Request& request, std::string_view value, std::string& error) {
   return TakeNeckOption(request.*Neck, Option, value, error);

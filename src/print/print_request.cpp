@@ -341,6 +341,8 @@ bool ResolveNeck(Parse& p) {
   } else if (r.FirstFret > r.LastFret) {
     p.Error = "--from " + std::to_string(r.FirstFret) + " lies above the last fret shown, " +
               std::to_string(r.LastFret);
+  } else {
+    CheckCapo(r.Capo, neck, "--frets", p.Error);
   }
   return !p.Failed();
 }

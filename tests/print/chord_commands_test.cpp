@@ -194,6 +194,7 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
       {{"c", "d#", "f#", "a"}, {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7"}},
       {{"x3x010", "--tuning", "standard"}, {"C C E G 1 3 5"}},
       {{"x32010", "--capo", "2"}, {"D D F# A 1 3 5"}},
+      {{"x-10-12-12-12-10", "--capo", "12"}, {"G G B D 1 3 5"}},
       {{"x320", "--tuning", "bass"}, {"C C E G 1 3 5"}},
       // The ukulele by name sounds its G above the C and so has no bass
       // string: its shapes are named by their root. Typed as names each
@@ -392,6 +393,12 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunNameCommand, {"x32010", "--tuning", "bass"}, "korvu name: 'x32010' is no note"},
       {RunNameCommand, {"xxxxxx"}, "korvu name: 'xxxxxx' sounds no string"},
       {RunNameCommand, {"c", "e", "--capo"}, "korvu name: --capo needs a value"},
+      {RunNameCommand,
+       {"24-24-24-24-24-24", "--capo", "12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 24 ('24-24-24-24-24-24')"},
+      {RunNameCommand,
+       {"x-13-12-10-11-10", "--capo=12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 13"},
       {RunChordsCommand, {}, "korvu chords: chords needs a key"},
       {RunChordsCommand, {"h", "major"}, "korvu chords: tonic 'h' is not a note name"},
       {RunChordsCommand,

@@ -202,6 +202,10 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--to", "-3"}, "--to takes a fret from 1 to 24, not '-3'"},
       {{"--capo", "13"}, "--capo takes a fret from 1 to 12, not '13'"},
       {{"--capo="}, "not ''"},
+      // No fret beyond the neck's 24th: the capo leaves the frets above it.
+      {{"--capo", "12", "--frets", "24"}, "--capo 12 leaves 12 frets above it, not 24 (--frets)"},
+      {{"key", "c", "--capo", "7"}, "--capo 7 leaves 17 frets above it, not 18 (--frets)"},
+      {{"--capo", "12", "--svg", "--to", "13"}, "--capo 12 leaves 12 frets above it, not 13"},
       {{"--from", "8", "--to", "5"}, "--from 8 lies above the last fret shown, 5"},
       {{"--from", "15", "--svg"}, "--from 15 lies above the last fret shown, 12"},
       {{"--from", "5", "--to", "20", "--frets", "12"},
