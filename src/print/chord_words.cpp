@@ -150,9 +150,18 @@ constexpr int DefaultFrets = 15;
 // names of any spelling.
 std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error) {
   const NamedTuning* named = FindTuning(value);
+  SplitText split;
+  if (named == nullptr) {
+    std::optional<SplitText> typed = SplitWords(value, error);
+    if (!typed) {
+      error = "--tuning " + QuotedWord(value) + ": " + error;
+      return std::nullopt;
+    }
+    split = std::move(*typed);
+  }
   const CommandWords words = named != nullptr
                                  ? CommandWords(StringsOf(*named).begin(), StringsOf(*named).end())
-                                 : SplitWords(value);
+                                 : WordViews(split);
   if (words.size() < static_cast<std::size_t>(MinStrings) ||
       words.size() > static_cast<std::size_t>(MaxStrings)) {
     std::string names;

@@ -44,8 +44,15 @@ PrintOutcome NoneFound(std::string_view command, std::string_view why);
 
 // What was typed, for a message: a byte a terminal could act on as \xNN.
 std::string QuotedWord(std::string_view text);
-// The words of a text apart at blanks.
-CommandWords SplitWords(std::string_view text);
+// The words of one argument as a POSIX shell reads a command's words: apart
+// at blanks, with its quotes and backslashes, and nothing expanded (no
+// variables, patterns or commands): `key a --tuning "D A D G B E"` -> key, a,
+// --tuning, D A D G B E; `it\'s ''` -> it's and an empty word. None, with
+// the error "a double quote is left open", for a quote never closed.
+using SplitText = std::vector<std::string>;
+std::optional<SplitText> SplitWords(std::string_view text, std::string& error);
+// The split words as the readers of words take them.
+CommandWords WordViews(const SplitText& words);
 // Joined by one blank.
 std::string JoinedWords(std::span<const std::string_view> words);
 

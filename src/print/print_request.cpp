@@ -18,12 +18,19 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// Every word of the arguments split at blanks, so that a list may be one
-// argument or several.
-CommandWords SplitAll(std::span<const std::string_view> args) {
-  CommandWords words;
+// Every word of the arguments, each split as a shell splits words, so that a
+// list may be one argument or several; none, with the error line for the
+// view `what`, when one leaves a quote open.
+std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::string_view what,
+                                  std::string& error) {
+  SplitText words;
   for (const std::string_view arg : args) {
-    for (const std::string_view word : SplitWords(arg)) words.push_back(word);
+    std::optional<SplitText> split = SplitWords(arg, error);
+    if (!split) {
+      error = std::string(what) + ": " + QuotedWord(arg) + ": " + error;
+      return std::nullopt;
+    }
+    words.insert(words.end(), split->begin(), split->end());
   }
   return words;
 }
@@ -61,7 +68,12 @@ std::string TuningList() {
 // The tuning as korvu print reads it: a tuning's name, or note names with
 // one accidental at most.
 std::optional<TuningNotes> ParseTuning(std::string_view value, std::string& error) {
-  const CommandWords names = SplitWords(value);
+  const std::optional<SplitText> split = SplitWords(value, error);
+  if (!split) {
+    error = "--tuning " + QuotedWord(value) + ": " + error;
+    return std::nullopt;
+  }
+  const CommandWords names = WordViews(*split);
   TuningNotes tuning;
   if (names.size() == 1 && !ParseNoteWord(names[0])) {
     const NamedTuning* named = FindTuning(names[0]);
@@ -246,7 +258,9 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
-  const CommandWords all = SplitAll(words);
+  const std::optional<SplitText> split = SplitAll(words, "formula", p.Error);
+  if (!split) return false;
+  const CommandWords all = WordViews(*split);
   if (all.size() < 2) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
@@ -272,7 +286,9 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
-  const CommandWords names = SplitAll(words);
+  const std::optional<SplitText> split = SplitAll(words, "notes", p.Error);
+  if (!split) return false;
+  const CommandWords names = WordViews(*split);
   if (names.empty()) {
     p.Error = "notes needs at least one note name, such as C E G";
     return false;

@@ -84,21 +84,21 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   return Written(NeckSvg(chart));
 }
 
-// One chart as its own command draws it, as SVG.
-PrintOutcome DrawChart(std::string_view text, const SheetRequest& r, const State& s) {
-  CommandWords words = SplitWords(text);
+// One chart, its words as a shell splits them, as its own command draws it,
+// as SVG.
+PrintOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const State& s) {
+  CommandWords words = chart;
   const auto given = [&words](std::string_view option) {
     return std::find(words.begin(), words.end(), option) != words.end();
   };
-  const bool own = !words.empty() && (words[0] == "shapes" || words[0] == "chords");
-  if (!words.empty() && (own || words[0] == "print")) words.erase(words.begin());
+  const bool own = words[0] == "shapes" || words[0] == "chords";
+  if (own || words[0] == "print") words.erase(words.begin());
   if (!given("--svg")) words.push_back("--svg");
   if (!own) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };
-  const std::string_view command = SplitWords(text)[0];
-  return command == "shapes" ? ShapesPicture(words, startUp, SheetBoxes)
-                             : RunChordsCommand(words, startUp);
+  return chart[0] == "shapes" ? ShapesPicture(words, startUp, SheetBoxes)
+                              : RunChordsCommand(words, startUp);
 }
 
 // Where a chart lies on the page, in its units.
@@ -198,20 +198,22 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
   startUp(s);
   std::vector<PrintOutcome> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
-    const CommandWords words = SplitWords(r.Charts[i]);
-    if (words.empty()) return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
+    const std::string named = "chart " + std::to_string(i + 1);
+    const std::string typed = named + " (" + QuotedWord(r.Charts[i]) + ")";
+    const std::optional<SplitText> split = SplitWords(r.Charts[i], error);
+    if (!split) return Refused("sheet", typed + ": " + error);
+    const CommandWords words = WordViews(*split);
+    if (words.empty()) return Refused("sheet", named + " is empty");
     // A chart's command would answer with its help, which is no picture.
     if (std::find_first_of(words.begin(), words.end(), HelpWords.begin(), HelpWords.end()) !=
         words.end()) {
-      return Refused("sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) +
-                                  ") asks for help, which is no chart");
+      return Refused("sheet", typed + " asks for help, which is no chart");
     }
-    PrintOutcome chart = DrawChart(r.Charts[i], r, s);
+    PrintOutcome chart = DrawChart(words, r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
-      return Refused(
-          "sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why);
+      return Refused("sheet", typed + ": " + why);
     }
     charts.push_back(std::move(chart));
   }

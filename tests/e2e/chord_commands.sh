@@ -44,6 +44,7 @@ pictures=(
   "chords f# harmonic --svg --quiz"
   "sheet chord\ e\ 7 --page letter"
   "sheet shapes\ c\ --names"
+  "sheet 'key a --tuning \"D A D G B E\"' \"shapes c --tuning 'D A D G B E'\""
 )
 for args in "${pictures[@]}"; do
   eval "run_to \"\$E2E_ROOT/p.svg\" $args"
@@ -79,6 +80,7 @@ wrong=(
   "2|sheet --page a5 x|korvu sheet: --page takes a4 or letter"
   "2|sheet shapes\ h|korvu sheet: chart 1 ('shapes h'): 'h' is no chord symbol"
   "2|sheet key\ c\ nonsense|korvu sheet: chart 1 ('key c nonsense'): unknown scale type"
+  "2|sheet 'key a --tuning \"D A'|korvu sheet: chart 1 ('key a --tuning \"D A'): a double quote is left open"
   "1|name c db|korvu name: C Db make no chord of the vocabulary"
   "1|shapes c7 --from 5 --to 5|korvu shapes: no playable shape of C7 on frets 5 to 5"
 )

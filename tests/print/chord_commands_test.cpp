@@ -293,6 +293,11 @@ TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
       {{"print key c", "chords c major", "--page", "letter", "--columns", "1"},
        2,
        "width=\"215.9mm\" height=\"279.4mm\""},
+      // A chart's words as a shell reads them.
+      {{"key a --tuning \"D A D G B E\"", "shapes c --tuning 'D A D G B E' --limit 2",
+        "chord \"e\" '7'"},
+       3,
+       "width=\"210mm\" height=\"297mm\""},
   };
   for (const Case& c : cases) {
     const test::CommandRun out = Command(RunSheetCommand, c.args);
@@ -300,6 +305,10 @@ TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
     EXPECT_EQ(Count(out.Out, "<svg "), c.charts + 1) << c.args[0];
     EXPECT_NE(out.Out.find(c.size), std::string::npos) << c.args[0];
   }
+  const std::string quoted = Command(RunSheetCommand, {"key a --tuning \"D A D G B E\""}).Out;
+  EXPECT_NE(quoted.find("<title>Key: A Major, Tuning: D A D G B E</title>"), std::string::npos);
+  const std::string boxes = Command(RunSheetCommand, {"shapes c --tuning 'D A D G B E'"}).Out;
+  EXPECT_NE(boxes.find("<title>Shapes of C (C E G), tuning D A D G B E"), std::string::npos);
 }
 
 TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
@@ -426,6 +435,15 @@ TEST(ChordCommands, WrongCommandLines) {
        {"chord e", "--page", "a3"},
        "korvu sheet: --page takes a4 or letter, not 'a3'"},
       {RunSheetCommand, {"chord e", " "}, "korvu sheet: chart 2 is empty"},
+      {RunSheetCommand,
+       {"key a --tuning \"D A D G B E"},
+       "korvu sheet: chart 1 ('key a --tuning \"D A D G B E'): a double quote is left open"},
+      {RunSheetCommand,
+       {"chord e", "shapes c --tuning 'D A"},
+       "korvu sheet: chart 2 ('shapes c --tuning 'D A'): a single quote is left open"},
+      {RunShapesCommand,
+       {"c", "--tuning", "D A D \"G B E"},
+       "korvu shapes: --tuning 'D A D \"G B E': a double quote is left open"},
       {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord symbol"},
       {RunSheetCommand,
        {"chords c blues"},
