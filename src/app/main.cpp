@@ -63,7 +63,7 @@ constexpr std::string_view Help =
     "  key TONIC [TYPE]        a scale: major, minor, harmonic, dorian, ...\n"
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
     "                          symbol such as F#m7b5\n"
-    "  notes NAME...           a free set of up to twelve notes\n"
+    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "OPTIONS:\n"

@@ -289,10 +289,6 @@ bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
   const std::optional<SplitText> split = SplitAll(words, "notes", p.Error);
   if (!split) return false;
   const CommandWords names = WordViews(*split);
-  if (names.empty()) {
-    p.Error = "notes needs at least one note name, such as C E G";
-    return false;
-  }
   if (names.size() > MaxFreeNotes) {
     p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
     return false;

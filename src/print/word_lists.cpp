@@ -25,7 +25,7 @@ constexpr std::string_view UsageHead =
     "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
     "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
     "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
-    "  notes NAME...           a free set of up to twelve notes\n"
+    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "Names are a letter and # or b, in any case: ab, F#, bb. Degrees are 1 to 13\n"

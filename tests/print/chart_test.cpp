@@ -90,7 +90,8 @@ std::vector<NeckRowCells> NeckOf(std::string_view text) {
 // Every type of the menus, on every tonic and in both spellings, in the text
 // and the picture: the theory gives the bytes the menus' own computation gives.
 TEST(Charts, TheTheoryDrawsWhatTheMenusDraw) {
-  std::vector<Args> views = {{}, {"notes", "c", "e", "g#"}, {"notes", "Bb", "d", "f", "ab"}};
+  std::vector<Args> views = {
+      {}, {"notes"}, {"notes", "c", "e", "g#"}, {"notes", "Bb", "d", "f", "ab"}};
   for (const std::string tonic :
        {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"}) {
     for (const VocabularyType& type : ScaleVocabulary) {

@@ -64,7 +64,10 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"chord", "d", "Augmented 7th"}, "3d M1"},
       {{"chord", "e", "minor", "6th"}, "3e 7"},
       {{"chord", "fb"}, "3fb"},
-      // Free sets, in the order given, respelled as the Notes menu respells them.
+      // Free sets, in the order given, respelled as the Notes menu respells them;
+      // none, as the Notes menu shows a set it has cleared.
+      {{"notes"}, "4"},
+      {{"notes"}, "4c -"},
       {{"notes", "c", "e", "g#"}, "4c e g#"},
       {{"notes", "E G B D"}, "4e g b d "},
       {{"notes", "a#", "C", "--sharps"}, "54a#c "},
@@ -163,7 +166,6 @@ TEST(PrintCommand, BadCommandLines) {
        "unknown chord type 'sus5' (types: major, minor, 7, m7, 6, maj7, m6, dim7, aug, aug7, 9, "
        "7b5, dim, m7b5,"},
       {{"chord", "c", "M7B5"}, "unknown chord type 'M7B5'"},
-      {{"notes"}, "notes needs at least one note name"},
       {{"notes", "c", "d", "e", "f", "g", "a", "b", "c#", "d#", "f#", "g#", "a#", "c"},
        "notes takes at most twelve note names, not 13"},
       {{"notes", "c#", "db"}, "notes: 'db' is a note given already"},
