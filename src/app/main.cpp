@@ -123,6 +123,7 @@ constexpr std::string_view Help =
     "  2                   a wrong command line, with nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
+    "  141                 standard output's reader gone (SIGPIPE), with no message\n"
     "  128+N               ended by any other signal N that ends a program\n";
 
 void Print(std::FILE* to, std::string_view text) {

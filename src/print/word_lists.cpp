@@ -48,15 +48,18 @@ struct ExitStatus {
   std::string_view Status;
   std::string_view Text;
 };
-constexpr std::array<ExitStatus, 3> ExitStatuses = {{
+constexpr std::array<ExitStatus, 4> ExitStatuses = {{
     {"0", "the answer, or this help, on standard output"},
     {"2",
      "a wrong command line: one line on standard error naming what is wrong, "
      "nothing on standard output"},
     {"1-255",
-     "a run-time error, KORVU.DAT unreadable or standard output not written "
-     "(a full disk, a closed descriptor, a reader gone): the system's error "
-     "number, one line on standard error"},
+     "a run-time error, KORVU.DAT unreadable, memory short or standard output not "
+     "written (a full disk, a closed descriptor, a reader gone while SIGPIPE is "
+     "ignored): the system's error number, one line on standard error"},
+    {"141",
+     "standard output's reader gone, SIGPIPE at its default: the command ends "
+     "there with no message, as any filter does"},
 }};
 
 // The chord commands' helps: the usage line and what the command does, then
