@@ -146,9 +146,9 @@ namespace {
 
 constexpr int DefaultFrets = 15;
 
-// The tuning as the chord commands read it: a tuning's name, or 4 to 8 note
-// names of any spelling.
-std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error) {
+}  // namespace
+
+std::optional<TuningNotes> ParseChordTuning(std::string_view value, std::string& error) {
   const NamedTuning* named = FindTuning(value);
   SplitText split;
   if (named == nullptr) {
@@ -183,11 +183,6 @@ std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string&
   }
   return tuning;
 }
-
-}  // namespace
-
-const NeckReading ChordNeck = {
-    .Tuning = ParseTuningWords, .LastFret = "a fret", .LowestFrom = 0, .Digits = CountDigits};
 
 bool CheckNeck(const NeckWords& neck, std::string& error) {
   const int frets = neck.Frets.value_or(DefaultFrets);

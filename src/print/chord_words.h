@@ -70,7 +70,11 @@ namespace korvu {
 // The neck the chord commands look at; every fret number counts from the
 // capo up, as the tab does. Not given: the settings file's tuning, frets 0 to
 // 15, no capo.
-extern const NeckReading ChordNeck;
+// The tuning as they read it: a tuning's name, or 4 to 8 note names of any
+// spelling in one word ("D A D G B E", "Eb Ab Db Gb Bb Eb").
+std::optional<TuningNotes> ParseChordTuning(std::string_view value, std::string& error);
+inline constexpr NeckReading ChordNeck = {
+    .Tuning = ParseChordTuning, .LastFret = "a fret", .LowestFrom = 0, .Digits = CountDigits};
 
 // The window and the capo together; the error line when they do not fit.
 bool CheckNeck(const NeckWords& neck, std::string& error);

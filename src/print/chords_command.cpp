@@ -28,6 +28,7 @@ struct ChordsRequest {
 
 constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
+        ChordNeck,
         "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     {{"--svg",

@@ -72,12 +72,32 @@ struct CountOption {
 // ParseCount, or none with the error "NAME takes WHAT from LOW to HIGH, not VALUE".
 std::optional<int> TakeCount(const CountOption& option, std::string_view value, std::string& error);
 
+// What an option's value may be, as the completion offers it: anything, a
+// count from Low to High, the words given, or a list of the vocabulary.
+enum class ValueKind { Any, Count, Words, Notes, Chords, Tunings };
+struct OptionValues {
+  ValueKind Kind = ValueKind::Any;
+  int Low = 0;
+  int High = 0;
+  std::string_view Words;  // blank-separated: "a4 letter"
+};
+constexpr OptionValues CountValues(int low, int high) {
+  return {ValueKind::Count, low, high, {}};
+}
+constexpr OptionValues WordValues(std::string_view words) {
+  return {ValueKind::Words, 0, 0, words};
+}
+constexpr OptionValues ListValues(ValueKind kind) {
+  return {kind, 0, 0, {}};
+}
+
 // An option as --help shows it: the name, the value it takes (empty for
-// none) and what it does.
+// none) and what it does; and what the completion offers for the value.
 struct OptionText {
   std::string_view Name;
   std::string_view Value;
   std::string_view Text;
+  OptionValues Values{};
 };
 
 // One option of a command and what it does to the request; false with the

@@ -25,10 +25,11 @@ struct NameRequest {
 
 constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
+        ChordNeck,
         "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
-        "a capo at fret N (1 to 12): the shape's frets count from it"),
+        ChordNeck, "a capo at fret N (1 to 12): the shape's frets count from it"),
     HelpOption<NameRequest>(),
 }};
 

@@ -160,7 +160,7 @@ bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
 
 template <NeckOption Option>
 constexpr CommandOption<Parse> Neck(std::string_view text) {
-  return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
+  return NeckOptionRow<Parse, &Parse::Neck, Option>(PrintNeck, text);
 }
 
 constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
@@ -169,8 +169,10 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
-    {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G"}, ParseSpell},
-    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
+    {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G", WordValues("key")},
+     ParseSpell},
+    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line", CountValues(0, MaxIndent)},
+     ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
@@ -179,8 +181,12 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     Neck<NeckOption::From>("only frets F to T, numbered as on the neck"),
     Neck<NeckOption::To>("(without --from, frets 1 to T)"),
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
-    {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
-    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
+    {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key",
+      ListValues(ValueKind::Notes)},
+     ParseRoot},
+    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow",
+      ListValues(ValueKind::Chords)},
+     nullptr},
     HelpOption<Parse>(),
 }};
 

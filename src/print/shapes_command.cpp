@@ -43,7 +43,7 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
 
 template <NeckOption Option>
 constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
-  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(text);
+  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(ChordNeck, text);
 }
 
 constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
@@ -53,7 +53,9 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
     Neck<NeckOption::From>("only shapes within frets F to T, every fret counted from the"),
     Neck<NeckOption::To>("capo as the tab counts it (0 is the open strings)"),
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
-    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)"}, TakeSpan},
+    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)",
+      CountValues(MinShapeSpan, MaxShapeSpan)},
+     TakeSpan},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},

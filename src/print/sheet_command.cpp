@@ -54,8 +54,10 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   return true;
 }
 constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
-    {{"--page", "SIZE", "the page: a4 or letter (a4 by default)"}, TakePage},
-    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)"}, TakeColumns},
+    {{"--page", "SIZE", "the page: a4 or letter (a4 by default)", WordValues("a4 letter")},
+     TakePage},
+    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)", CountValues(1, MaxColumns)},
+     TakeColumns},
     {{"--quiz", {}, "every circle empty but the root's, for a student to fill in"},
      TakeFlag<SheetRequest, &SheetRequest::Quiz>},
     HelpOption<SheetRequest>(),

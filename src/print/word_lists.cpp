@@ -325,15 +325,45 @@ std::string UsageOf(const CommandHelp& help) {
 
 // The options of each chord command, for its own completion.
 struct CommandOptions {
-  std::string_view Array;
+  std::string_view Command;
   std::vector<OptionText> (*Options)();
 };
 constexpr std::array<CommandOptions, 4> ChordCommandOptions = {{
-    {"_korvu_shapes_options", ShapesOptionTexts},
-    {"_korvu_name_options", NameOptionTexts},
-    {"_korvu_chords_options", ChordsOptionTexts},
-    {"_korvu_sheet_options", SheetOptionTexts},
+    {"shapes", ShapesOptionTexts},
+    {"name", NameOptionTexts},
+    {"chords", ChordsOptionTexts},
+    {"sheet", SheetOptionTexts},
 }};
+
+// What the completion offers for a value, as its bash word: '' for anything,
+// 'count 1 24', 'words a4 letter', or the name of a list.
+std::string BashValues(const OptionValues& values) {
+  switch (values.Kind) {
+    case ValueKind::Any:
+      break;
+    case ValueKind::Count:
+      return BashWord("count " + std::to_string(values.Low) + " " + std::to_string(values.High));
+    case ValueKind::Words:
+      return BashWord("words " + std::string(values.Words));
+    case ValueKind::Notes:
+      return "notes";
+    case ValueKind::Chords:
+      return "chords";
+    case ValueKind::Tunings:
+      return "tunings";
+  }
+  return "''";
+}
+
+// A command's options that take a value, each with what it offers for it.
+std::string BashValueArray(std::string_view command, const std::vector<OptionText>& options) {
+  std::vector<std::string> entries;
+  for (const OptionText& o : options) {
+    if (!o.Value.empty())
+      entries.push_back("[" + std::string(o.Name) + "]=" + BashValues(o.Values));
+  }
+  return BashArray("declare -gA _korvu_" + std::string(command) + "_values", entries);
+}
 
 }  // namespace
 
@@ -398,24 +428,30 @@ std::string MarkdownLists() {
 }
 
 std::string BashWordLists() {
-  std::vector<std::string> views, options, valueOptions, tunings;
+  std::vector<std::string> views, options, tunings, symbols;
   for (const std::string_view view : PrintViewWords()) views.emplace_back(view);
-  for (const OptionText& o : PrintOptionTexts()) {
-    options.emplace_back(o.Name);
-    if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
-  }
+  for (const OptionText& o : PrintOptionTexts()) options.emplace_back(o.Name);
   for (const NamedTuning& tuning : NamedTunings) tunings.emplace_back(tuning.Name);
+  for (const VocabularyType& type : ChordVocabulary) symbols.push_back(BashWord(type.Symbol));
   std::string out =
       "# The words of each view, as korvu print takes them: types whatever their\n"
       "# case, as the program takes them; a label with blanks is one candidate.\n" +
       BashArray("_korvu_views", views) + BashArray("_korvu_options", options) +
-      BashArray("_korvu_value_options", valueOptions) + BashArray("_korvu_tunings", tunings) +
-      BashTypes("_korvu_scale_types", ScaleVocabulary) +
-      BashTypes("_korvu_chord_types", ChordVocabulary) + "# The chord commands' options.\n";
+      BashArray("_korvu_tunings", tunings) + BashTypes("_korvu_scale_types", ScaleVocabulary) +
+      BashTypes("_korvu_chord_types", ChordVocabulary) +
+      "# What follows the root in a chord symbol, a type each.\n" +
+      BashArray("_korvu_chord_symbols", symbols) + "# The chord commands' options.\n";
   for (const CommandOptions& command : ChordCommandOptions) {
     std::vector<std::string> names;
     for (const OptionText& o : command.Options()) names.emplace_back(o.Name);
-    out += BashArray(command.Array, names);
+    out += BashArray("_korvu_" + std::string(command.Command) + "_options", names);
+  }
+  out +=
+      "# What each command's options take as their values: a count from one number\n"
+      "# to another, the words given, or a list above ('' for anything).\n" +
+      BashValueArray("print", PrintOptionTexts());
+  for (const CommandOptions& command : ChordCommandOptions) {
+    out += BashValueArray(command.Command, command.Options());
   }
   return out;
 }
