@@ -61,12 +61,14 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
     {{"--limit", "N", "the first N shapes (1 to 999)"}, TakeLimit},
-    {{"--svg", {}, "chord boxes, many to a picture, in place of the lines"},
+    {{"--svg", {}, "chord boxes in place of the lines: the first 48 unless --limit says"},
      TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
-    {{"--degrees", {}, "the boxes' dots hold the degrees in place of the fingers"}, TakeDegrees},
-    {{"--names", {}, "the boxes' dots hold the notes' names in place of the fingers"}, TakeNames},
+    {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},
+     TakeDegrees},
+    {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
+     TakeNames},
     HelpOption<ShapesRequest>(),
 }};
 
