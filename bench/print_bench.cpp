@@ -49,7 +49,7 @@ const std::array<Chart, 2> Charts = {{
 }};
 
 constexpr int SearchRuns = 3;
-constexpr long TargetPeakKb = 64 * 1024;
+constexpr long TargetPeakKb = 65536;
 
 // The widest search: eight strings, every fret, the widest span, inner mutes
 // and inversions; a quarter of a million shapes of a six-tone chord.

@@ -137,7 +137,8 @@ struct Partial {
 
 FoundShape Kept(const ChordShape& shape) {
   FoundShape kept;
-  std::copy(shape.Frets.begin(), shape.Frets.end(), kept.Frets.begin());
+  std::transform(shape.Frets.begin(), shape.Frets.end(), kept.Frets.begin(),
+                 [](int fret) { return static_cast<std::uint8_t>(fret + 1); });
   kept.LeftOut = static_cast<std::uint16_t>(shape.LeftOut);
   kept.Position = static_cast<std::uint8_t>(shape.Position);
   kept.FingerCount = static_cast<std::uint8_t>(shape.FingerCount);
@@ -351,7 +352,7 @@ ChordShape ShapeOf(const FoundShape& found, const ShapeNeck& neck, const ShapeCh
   shape.Tones.fill(-1);
   for (int s = 0; s < shape.Strings; ++s) {
     const auto at = static_cast<std::size_t>(s);
-    const int fret = found.Frets[at];
+    const int fret = found.Frets[at] - 1;
     shape.Frets[at] = fret;
     if (fret != MutedString) {
       shape.Tones[at] =

@@ -70,8 +70,9 @@ struct ChordShape {
 // few bytes, so that the hundreds of thousands of shapes a wide search finds
 // can all be held and put in order. ShapeOf gives back the whole shape.
 struct FoundShape {
-  std::array<std::int8_t, MaxShapeStrings>
-      Frets{};  // as ChordShape's; strings past the neck's muted
+  // Each string's fret plus one, 0 for a muted string (so that they rank as
+  // ChordShape's frets do); strings past the neck's muted.
+  std::array<std::uint8_t, MaxShapeStrings> Frets{};
   std::uint16_t LeftOut = 0;
   std::uint8_t Position = 0;
   std::uint8_t FingerCount = 0;

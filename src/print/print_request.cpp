@@ -27,7 +27,7 @@ std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::s
   for (const std::string_view arg : args) {
     std::optional<SplitText> split = SplitWords(arg, error);
     if (!split) {
-      error = std::string(what) + ": " + QuotedWord(arg) + ": " + error;
+      error.insert(0, std::string(what) + ": " + QuotedWord(arg) + ": ");
       return std::nullopt;
     }
     words.insert(words.end(), split->begin(), split->end());

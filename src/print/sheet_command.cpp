@@ -159,6 +159,11 @@ std::string Millimetres(int tenths) {
   return (tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10)) + "mm";
 }
 
+// "chart 2 ('key a minor')": the chart a message is about, numbered from 1.
+std::string ChartTyped(std::size_t at, std::string_view text) {
+  return "chart " + std::to_string(at + 1) + " (" + QuotedWord(text) + ")";
+}
+
 void WriteSheet(const SheetRequest& r, const std::vector<PrintOutcome>& charts,
                 platform::TextSink& out) {
   const Page& page = *r.Paper;
@@ -200,22 +205,20 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
   startUp(s);
   std::vector<PrintOutcome> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
-    const std::string named = "chart " + std::to_string(i + 1);
-    const std::string typed = named + " (" + QuotedWord(r.Charts[i]) + ")";
     const std::optional<SplitText> split = SplitWords(r.Charts[i], error);
-    if (!split) return Refused("sheet", typed + ": " + error);
+    if (!split) return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + error);
     const CommandWords words = WordViews(*split);
-    if (words.empty()) return Refused("sheet", named + " is empty");
+    if (words.empty()) return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
     // A chart's command would answer with its help, which is no picture.
     if (std::find_first_of(words.begin(), words.end(), HelpWords.begin(), HelpWords.end()) !=
         words.end()) {
-      return Refused("sheet", typed + " asks for help, which is no chart");
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) + " asks for help, which is no chart");
     }
     PrintOutcome chart = DrawChart(words, r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
-      return Refused("sheet", typed + ": " + why);
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + why);
     }
     charts.push_back(std::move(chart));
   }
