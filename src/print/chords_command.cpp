@@ -140,7 +140,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
         request.Neck = r.Neck;
         const std::vector<FoundShape> shapes = ShapesOf(request, neck);
         if (!shapes.empty()) {
-          FillBox(box, WholeShape(shapes[0], neck, request.Chord), WordsOf(request.Chord),
+          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ToneWordsOf(request.Chord),
                   DotLabel::Finger);
         }
       }

@@ -85,7 +85,7 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
 
 // One line a shape: the tab, the name with inversions, the notes and degrees
 // of the sounding strings, the fingers, what it leaves out.
-void FillLine(RowCells& cells, const ChordShape& shape, const ChordWords& words, bool named) {
+void FillLine(RowCells& cells, const ChordShape& shape, const ToneWords& words, bool named) {
   cells.resize(named ? 6 : 5);
   for (std::string& cell : cells) cell.clear();
   auto cell = cells.begin();
@@ -123,7 +123,7 @@ struct ShapesAnswer {
 };
 
 void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
-  const ChordWords words = WordsOf(a.Request.Chord);
+  const ToneWords words = ToneWordsOf(a.Request.Chord);
   const bool named = a.Request.Rules.Inversions;
   WriteColumnTable(
       a.Shapes.size(),
@@ -134,7 +134,7 @@ void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
 }
 
 void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextSink& out) {
-  const ChordWords words = WordsOf(a.Request.Chord);
+  const ToneWords words = ToneWordsOf(a.Request.Chord);
   WriteShapeBoxesSvg(
       {.Title = title, .Quiz = a.Request.Quiz}, a.Shapes.size(),
       [&](std::size_t i, ShapeBox& box) {
@@ -142,6 +142,12 @@ void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextS
       },
       out);
 }
+
+// What each label of the dots does, which only boxes have; the fingers are
+// the lines' own.
+constexpr std::array<std::string_view, 3> LabelsOfBoxes = {
+    "", "--degrees puts the degrees in the boxes' dots",
+    "--names puts the notes' names in the boxes' dots"};
 
 ParsedShapes Failed(const std::string& error) {
   return {false, {}, error, false};
@@ -166,10 +172,8 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   request.Chord = *chord;
   if (!request.Svg) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
-    if (request.Label == DotLabel::Degree)
-      return Failed("--degrees puts the degrees in the boxes' dots: it needs --svg");
-    if (request.Label == DotLabel::Name)
-      return Failed("--names puts the notes' names in the boxes' dots: it needs --svg");
+    const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
+    if (!label.empty()) return Failed(std::string(label) + ": it needs --svg");
   }
   return {true, request, {}, false};
 }
@@ -183,8 +187,8 @@ ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const Typ
   return ShapeOf(found, neck.Finder(), {PitchOf(chord.Root), TonesOf(chord.Type)});
 }
 
-ChordWords WordsOf(const TypedChord& chord) {
-  ChordWords words;
+ToneWords ToneWordsOf(const TypedChord& chord) {
+  ToneWords words;
   const std::string symbol = SymbolOf(chord.Root, chord.Type);
   for (const ChordTone& tone : TonesOf(chord.Type)) {
     words.Names.push_back(SpelledTone(chord.Root, tone.Degree));
@@ -195,7 +199,7 @@ ChordWords WordsOf(const TypedChord& chord) {
   return words;
 }
 
-void FillBox(ShapeBox& box, const ChordShape& shape, const ChordWords& words, DotLabel label) {
+void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label) {
   box.Title = words.Over[static_cast<std::size_t>(shape.BassTone)];
   box.Caption.clear();
   AppendTab(box.Caption, std::span(shape.Frets).first(static_cast<std::size_t>(shape.Strings)));

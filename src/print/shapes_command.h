@@ -51,16 +51,16 @@ ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const Typ
 
 // A chord's words, spelled once for all its shapes: each tone's name and
 // degree, and the chord's symbol over each tone in the bass.
-struct ChordWords {
+struct ToneWords {
   std::vector<std::string> Names;         // "C", "E", "G"
   std::vector<std::string_view> Degrees;  // "1", "3", "5"
   std::vector<std::string> Over;          // "C", "C/E", "C/G": the root's first
 };
-ChordWords WordsOf(const TypedChord& chord);
+ToneWords ToneWordsOf(const TypedChord& chord);
 
 // A shape's box into `box`: titled with the chord's name (a slash name for
 // another bass), the tab under it, the label asked for in each dot.
-void FillBox(ShapeBox& box, const ChordShape& shape, const ChordWords& words, DotLabel label);
+void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label);
 
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws
