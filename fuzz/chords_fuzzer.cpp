@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!command.FirstArgument.empty()) args.push_back(command.FirstArgument);
   for (const std::string_view arg : korvu::fuzz::Arguments(text)) args.push_back(arg);
   platform::WorkDir workDir(dir.Fd());
-  const korvu::PrintOutcome outcome =
-      command.Run(args, [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); });
+  const korvu::test::CommandRun outcome = korvu::test::Ran(
+      command.Run(args, [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); }));
   Require(dir.Read("KORVU.DAT") == SettingsFiles[settings]);
   if (outcome.Status == 2 || (outcome.Status == 1 && command.MayFindNone)) {
     korvu::fuzz::RequireOneLine(command.Word, outcome.Out, outcome.Err);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/command_run.h"
 #include "support/scratch_dir.h"
 #include "support/state_checks.h"
 

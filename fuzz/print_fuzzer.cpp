@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ScratchDir& dir = DirWith(data[0] % SettingsFiles.size());
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   platform::WorkDir workDir(dir.Fd());
-  const korvu::PrintOutcome outcome =
+  const korvu::test::CommandRun outcome = korvu::test::Ran(
       korvu::RunPrintCommand(korvu::fuzz::Arguments(text),
-                             [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); });
+                             [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); }));
   if (outcome.Status == 2) {
     korvu::fuzz::RequireOneLine("print", outcome.Out, outcome.Err);
     return 0;

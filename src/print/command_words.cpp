@@ -4,7 +4,9 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
+constexpr std::string_view Blanks = " \t\n";
+// What a backslash keeps its meaning before within double quotes.
+constexpr std::string_view QuotedEscapes = "$`\"\\\n";
 
 std::string Complaint(std::string_view command, std::string_view why) {
   return "korvu " + std::string(command) + ": " + std::string(why) + "\n";
@@ -13,6 +15,10 @@ std::string Complaint(std::string_view command, std::string_view why) {
 }  // namespace
 
 PrintOutcome Written(std::string out) {
+  return Streamed([text = std::move(out)](platform::TextSink& sink) { sink.Write(text); });
+}
+
+PrintOutcome Streamed(CommandOutput out) {
   return {0, std::move(out), {}};
 }
 
@@ -40,15 +46,56 @@ std::string QuotedWord(std::string_view text) {
   return out + "'";
 }
 
-CommandWords SplitWords(std::string_view text) {
-  CommandWords words;
-  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
-       at = text.find_first_not_of(Blanks, at)) {
-    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
+std::optional<SplitText> SplitWords(std::string_view text, std::string& error) {
+  SplitText words;
+  std::string word;
+  bool inWord = false;  // a quote alone makes a word, an empty one
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (Blanks.find(c) != std::string_view::npos) {
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
+      inWord = false;
+    } else if (c == '\\' && i + 1 < text.size()) {
+      // A backslash keeps the next character as it is; before a line end it
+      // joins the lines. A last one stands for itself, as shells leave it.
+      if (text[++i] != '\n') {
+        word += text[i];
+        inWord = true;
+      }
+    } else if (c == '\'') {
+      const std::size_t close = text.find('\'', i + 1);
+      if (close == std::string_view::npos) {
+        error = "a single quote is left open";
+        return std::nullopt;
+      }
+      word += text.substr(i + 1, close - i - 1);
+      i = close;
+      inWord = true;
+    } else if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() &&
+            QuotedEscapes.find(text[i + 1]) != std::string_view::npos) {
+          if (text[++i] == '\n') continue;
+        }
+        word += text[i];
+      }
+      if (i == text.size()) {
+        error = "a double quote is left open";
+        return std::nullopt;
+      }
+      inWord = true;
+    } else {
+      word += c;
+      inWord = true;
+    }
   }
+  if (inWord) words.push_back(std::move(word));
   return words;
+}
+
+CommandWords WordViews(const SplitText& words) {
+  return {words.begin(), words.end()};
 }
 
 std::string JoinedWords(std::span<const std::string_view> words) {

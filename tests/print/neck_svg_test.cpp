@@ -104,7 +104,7 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
   };
   for (const Case& c : cases) {
     const std::vector<MarkedCell> cells = MarkedCellsOf(RunPrint(c.args).Out);
-    const PrintOutcome picture = RunPrint(With(c.args, {"--svg"}));
+    const CommandRun picture = RunPrint(With(c.args, {"--svg"}));
     ASSERT_EQ(picture.Status, 0) << Describe(c.args);
     const std::vector<DrawnNote> notes = NotesOf(picture.Out);
     ASSERT_EQ(notes.size(), cells.size()) << Describe(c.args);

@@ -8,6 +8,7 @@
 
 #include "app/main_menu.h"
 #include "print/print_command.h"
+#include "support/command_run.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -32,13 +33,13 @@ inline std::vector<std::string> LinesOf(std::string_view text) {
   return lines;
 }
 
-inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
+inline CommandRun RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   platform::WorkDir workDir(dir.Fd());
-  return RunPrintCommand(views, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+  return Ran(RunPrintCommand(views, [&workDir](State& s) { SetStartUpValues(s, workDir); }));
 }
 
-inline PrintOutcome RunPrint(const std::vector<std::string>& args) {
+inline CommandRun RunPrint(const std::vector<std::string>& args) {
   const ScratchDir empty;
   return RunPrint(args, empty);
 }
