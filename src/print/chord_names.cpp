@@ -67,8 +67,10 @@ std::vector<ChordReading> NameChord(std::span<const int> notes,
                           .LeftOut = leftOut});
     }
   }
+  // A complete reading over another bass before one that leaves tones out:
+  // d c e g is Cadd9/D before D9sus4.
   auto rank = [&types](const ChordReading& r) {
-    return std::make_tuple(r.Slash, std::popcount(r.LeftOut),
+    return std::make_tuple(r.LeftOut != 0, r.Slash, std::popcount(r.LeftOut),
                            types[static_cast<std::size_t>(r.Type)].size(), r.Type, r.RootNote);
   };
   std::sort(readings.begin(), readings.end(),

@@ -26,9 +26,11 @@ struct ChordReading {
 
 // The readings of the notes (pitch classes, the bass first, repeats allowed)
 // as chords of the types: the notes are exactly the chord's tones but those a
-// shape may leave out (OmittableTones), the root among them. Ranked: the root
-// in the bass first, then fewer tones left out, then fewer tones in the type,
-// then the types' own order, then the earlier note as the root. Notes without
+// shape may leave out (OmittableTones), the root among them. Ranked: the
+// complete readings first, the root in the bass before another bass, then
+// those that leave tones out, the root in the bass first; within each, fewer
+// tones left out, then fewer tones in the type, then the types' own order,
+// then the earlier note as the root. Notes without
 // a bass (a shape on a Reentrant neck) make no slash chords.
 enum class Bass { First, None };
 std::vector<ChordReading> NameChord(std::span<const int> notes,

@@ -255,7 +255,7 @@ bool Reentrant(std::span<const int> openPitches) {
 }
 
 unsigned OmittableTones(std::span<const ChordTone> tones) {
-  constexpr std::size_t ManyTones = 5;
+  constexpr std::size_t ManyTones = 4;
   constexpr int Eleventh = 11;
   if (tones.size() < ManyTones) return 0;
   int top = 0;

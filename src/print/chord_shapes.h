@@ -81,9 +81,10 @@ struct FoundShape {
 };
 static_assert(sizeof(FoundShape) <= 16);
 
-// The tones a shape of the chord may leave out: for five tones or more, the
-// perfect fifth, and for a chord whose top tone is an 11th or a 13th, the
-// plain 9th and 11th below it.
+// The tones a shape of the chord may leave out: for four tones or more, the
+// perfect fifth (an altered one, b5 or #5, stays), and for a chord whose top
+// tone is an 11th or a 13th, the plain 9th and 11th below it. A triad keeps
+// all its tones.
 unsigned OmittableTones(std::span<const ChordTone> tones);
 
 // Which fingers hold the fretted strings: as few barres as keep the count

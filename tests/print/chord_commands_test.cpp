@@ -84,7 +84,7 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
     std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x32000"},
+      {{"Cmaj7", "--limit=1"}, "x32410 C E B C E 1 3 7 1 3 fingers x32410 leaves out 5"},
       {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100"},
       // Fewer fingers first: the three high strings before the open A minor.
       {{"a", "minor", "--limit=1"}, "xxx210 A C E 1 b3 5 fingers xxx210"},

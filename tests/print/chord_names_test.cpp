@@ -25,6 +25,9 @@ const std::vector<TestType> Vocabulary = {
     {"sus2", {{0, "1"}, {2, "2"}, {7, "5"}}},
     {"9", {{0, "1"}, {4, "3"}, {7, "5"}, {10, "b7"}, {14, "9"}}},
     {"13", {{0, "1"}, {4, "3"}, {7, "5"}, {10, "b7"}, {14, "9"}, {17, "11"}, {21, "13"}}},
+    {"add9", {{0, "1"}, {4, "3"}, {7, "5"}, {14, "9"}}},
+    {"9sus4", {{0, "1"}, {5, "4"}, {7, "5"}, {10, "b7"}, {14, "9"}}},
+    {"7b5", {{0, "1"}, {4, "3"}, {6, "b5"}, {10, "b7"}}},
 };
 
 std::vector<std::vector<ChordTone>> Types() {
@@ -65,8 +68,16 @@ TEST(ChordNames, RanksTheLikelyReadingFirst) {
       {{0, 5, 7}, {"Csus4", "Fsus2/C"}},
       // Four notes a minor third apart: every one of them a root.
       {{0, 3, 6, 9}, {"Cdim7", "Ebdim7/C", "Gbdim7/C", "Adim7/C"}},
-      // Without its fifth a ninth chord is still one; a seventh is not.
+      // Without its fifth a seventh or a ninth chord is still one.
       {{7, 11, 5, 9}, {"G9"}},
+      // The fifth a 7b5 alters stays: C E Bb is C7 alone.
+      {{0, 4, 10}, {"C7"}},
+      // x32310: C E Bb C E.
+      {{0, 4, 10, 0, 4}, {"C7"}},
+      // A complete reading over another bass before one that leaves a tone
+      // out: C E A is A minor over C before C6 without its fifth.
+      {{2, 0, 4, 7}, {"Cadd9/D", "D9sus4"}},
+      {{0, 4, 9}, {"Am/C", "C6"}},
       // A 13th with its 5th, 9th and 11th left out.
       {{0, 4, 10, 9}, {"C13"}},
       {{0, 4, 7, 0, 4}, {"C"}},
@@ -76,7 +87,7 @@ TEST(ChordNames, RanksTheLikelyReadingFirst) {
 
 TEST(ChordNames, NotesThatMakeNoChord) {
   for (const std::vector<int>& notes :
-       std::vector<std::vector<int>>{{0, 1}, {0, 4}, {0, 1, 2, 3}, {0, 4, 10}, {}}) {
+       std::vector<std::vector<int>>{{0, 1}, {0, 4}, {0, 1, 2, 3}, {}}) {
     EXPECT_TRUE(Names(notes).empty());
   }
 }

@@ -35,6 +35,8 @@ const BookChord BbDim7{"Bbdim7", 10, {0, 3, 6, 9}, {"1", "b3", "b5", "bb7"}};
 const BookChord FSharpM7b5{"F#m7b5", 6, {0, 3, 6, 10}, {"1", "b3", "b5", "b7"}};
 const BookChord EbSus4{"Ebsus4", 3, {0, 5, 7}, {"1", "4", "5"}};
 const BookChord B5{"B5", 11, {0, 7}, {"1", "5"}};
+const BookChord C7{"C7", 0, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
+const BookChord CMinor6{"Cm6", 0, {0, 3, 7, 9}, {"1", "b3", "5", "6"}};
 
 std::vector<ChordTone> TonesOf(const BookChord& chord) {
   std::vector<ChordTone> tones;
@@ -107,8 +109,9 @@ TEST(ChordShapes, FindsTheShapesOfTheBooks) {
 // chord, the root in the bass; and nothing the book allows is missing, on
 // the first seven frets where every fingering can be tried.
 TEST(ChordShapes, ListsExactlyThePlayableShapesOfTheChord) {
-  const std::vector<const BookChord*> chords = {&CMajor, &AMinor, &E7,         &CMaj7,  &G9, &D11,
-                                                &A13,    &BbDim7, &FSharpM7b5, &EbSus4, &B5};
+  const std::vector<const BookChord*> chords = {&CMajor, &AMinor, &E7,     &CMaj7,      &G9,
+                                                &D11,    &A13,    &BbDim7, &FSharpM7b5, &EbSus4,
+                                                &B5,     &C7,     &CMinor6};
   const std::vector<int> open(test::StandardTuning.begin(), test::StandardTuning.end());
   constexpr int LastFret = 7;
   for (const BookChord* chord : chords) {
@@ -165,7 +168,10 @@ TEST(ChordShapes, LeavesOutOnlyWhatPlayersLeaveOut) {
     std::vector<std::string_view> omittable;
   };
   const std::vector<Case> cases = {
-      {CMajor, {}}, {E7, {}}, {G9, {"5"}}, {D11, {"5", "9"}}, {A13, {"5", "9", "11"}},
+      // A triad keeps its tones; from four tones on the perfect fifth may go,
+      // an altered one never.
+      {CMajor, {}}, {E7, {"5"}}, {CMinor6, {"5"}}, {BbDim7, {}},      {FSharpM7b5, {}},
+      {EbSus4, {}}, {B5, {}},    {G9, {"5"}},      {D11, {"5", "9"}}, {A13, {"5", "9", "11"}},
   };
   for (const Case& c : cases) {
     const std::vector<ChordTone> tones = TonesOf(c.chord);

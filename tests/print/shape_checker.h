@@ -27,11 +27,12 @@ struct BookChord {
   std::vector<std::string_view> Degrees;
 };
 
-// The tones a player may drop: the 5th once the chord has five tones or
-// more; in an 11th chord the 9th too, in a 13th chord the 9th and the 11th.
+// The tones a player may drop: the perfect 5th once the chord has four tones
+// or more (an altered 5th stays, and a triad keeps all three); in an 11th
+// chord the 9th too, in a 13th chord the 9th and the 11th.
 inline std::set<int> Droppable(const BookChord& chord) {
   std::set<int> classes;
-  if (chord.Semitones.size() < 5) return classes;
+  if (chord.Semitones.size() < 4) return classes;
   const bool has13 =
       std::find(chord.Degrees.begin(), chord.Degrees.end(), "13") != chord.Degrees.end();
   const bool has11 =
