@@ -5,6 +5,7 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 namespace korvu {
@@ -24,103 +25,154 @@ int DegreeNumber(std::string_view degree) {
   return number;
 }
 
-// The frets of one fret, lowest string first, and whether one finger can lay
-// across them: nothing lower, open or muted between the outer two.
-struct FretGroup {
+// The notes of one fret that one finger can lie across: nothing open, muted
+// or at a lower fret between them. x13331 has one run at fret 1 (strings 2
+// and 6, the 3s between them lie higher) and one at fret 3 (strings 3 to 5).
+struct Run {
   int Fret = 0;
   unsigned Strings = 0;
   int Count = 0;
-  bool Barre = false;
+  int Low = 0;  // its lowest and highest strings
+  int High = 0;
 };
 
-struct FretGroups {
-  std::array<FretGroup, MaxShapeStrings> Groups{};
+struct Runs {
+  std::array<Run, MaxShapeStrings> Items{};
   int Size = 0;
+  int Fretted = 0;
 };
 
-FretGroups GroupByFret(const ChordShape& shape) {
-  FretGroups found;
+// The fretted notes in runs, by fret and then by string.
+Runs RunsOf(const ChordShape& shape) {
+  Runs runs;
+  std::array<int, MaxShapeStrings> runOf{};
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret <= 0) continue;
-    auto* const end = found.Groups.begin() + found.Size;
-    auto* at = std::find_if(found.Groups.begin(), end,
-                            [fret](const FretGroup& g) { return g.Fret >= fret; });
-    if (at == end || at->Fret != fret) {
-      std::move_backward(at, end, end + 1);
-      *at = FretGroup{.Fret = fret};
-      ++found.Size;
+    ++runs.Fretted;
+    int joined = -1;
+    for (int t = s - 1; t >= 0; --t) {
+      const int under = shape.Frets[static_cast<std::size_t>(t)];
+      if (under < fret) break;
+      if (under == fret) {
+        joined = runOf[static_cast<std::size_t>(t)];
+        break;
+      }
     }
-    at->Strings |= 1U << s;
-    ++at->Count;
-  }
-  for (int g = 0; g < found.Size; ++g) {
-    FretGroup& group = found.Groups[static_cast<std::size_t>(g)];
-    const int low = std::countr_zero(group.Strings);
-    const int high = 31 - std::countl_zero(group.Strings);
-    group.Barre = group.Count > 1;
-    for (int s = low; s <= high && group.Barre; ++s) {
-      group.Barre = shape.Frets[static_cast<std::size_t>(s)] >= group.Fret;
+    if (joined < 0) {
+      joined = runs.Size++;
+      runs.Items[static_cast<std::size_t>(joined)] = Run{.Fret = fret, .Low = s};
     }
+    Run& run = runs.Items[static_cast<std::size_t>(joined)];
+    run.Strings |= 1U << s;
+    ++run.Count;
+    run.High = s;
+    runOf[static_cast<std::size_t>(s)] = joined;
   }
-  return found;
+  std::sort(runs.Items.begin(), runs.Items.begin() + runs.Size, [](const Run& a, const Run& b) {
+    return std::tie(a.Fret, a.Low) < std::tie(b.Fret, b.Low);
+  });
+  return runs;
 }
 
-// The barred groups: the fewest that bring the fingers within four, the
-// lowest frets first; -1 when none do.
-int ChooseBarres(const FretGroups& groups, int fretted) {
-  if (fretted <= MaxFingers) return 0;
-  int best = -1;
-  auto preferred = [&groups](unsigned a, unsigned b) {
-    if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
-    // Of as many barres, the one reaching the lower fret first.
-    for (int g = 0; g < groups.Size; ++g) {
-      const unsigned bit = 1U << g;
-      if ((a & bit) != (b & bit)) return (a & bit) != 0;
-    }
-    return false;
-  };
-  for (unsigned barres = 1; barres < (1U << groups.Size); ++barres) {
-    int count = fretted;
-    bool possible = true;
-    for (int g = 0; g < groups.Size && possible; ++g) {
-      if ((barres & (1U << g)) == 0) continue;
-      const FretGroup& group = groups.Groups[static_cast<std::size_t>(g)];
-      possible = group.Barre;
-      count -= group.Count - 1;
-    }
-    if (possible && count <= MaxFingers &&
-        (best < 0 || preferred(barres, static_cast<unsigned>(best)))) {
-      best = static_cast<int>(barres);
+int FingersWith(const Runs& runs, unsigned barres) {
+  int count = runs.Fretted;
+  for (int r = 0; r < runs.Size; ++r) {
+    if ((barres & (1U << r)) != 0) count -= runs.Items[static_cast<std::size_t>(r)].Count - 1;
+  }
+  return count;
+}
+
+// The barres players lay without being driven to: a finger across three
+// strings or more above the lowest fret, and the index across the lowest
+// fret around such a barre (x13331, x35553).
+unsigned LaidBarres(const Runs& runs) {
+  constexpr int Wide = 3;
+  const int lowest = runs.Items[0].Fret;
+  unsigned laid = 0;
+  for (int r = 0; r < runs.Size; ++r) {
+    const Run& run = runs.Items[static_cast<std::size_t>(r)];
+    if (run.Fret > lowest && run.Count >= Wide) laid |= 1U << r;
+  }
+  for (int r = 0; r < runs.Size && runs.Items[static_cast<std::size_t>(r)].Fret == lowest; ++r) {
+    const Run& index = runs.Items[static_cast<std::size_t>(r)];
+    for (int b = 0; b < runs.Size; ++b) {
+      const Run& above = runs.Items[static_cast<std::size_t>(b)];
+      if ((laid & (1U << b)) != 0 && index.Low < above.Low && index.High > above.High) {
+        laid |= 1U << r;
+      }
     }
   }
-  return best;
+  return laid;
+}
+
+// Of two sets of barres, the one a player takes: fewer, then the one reaching
+// the lower fret first, at one fret the higher strings (a finger lies flatter
+// across them).
+bool Preferred(const Runs& runs, unsigned a, unsigned b) {
+  if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
+  for (int r = 0; r < runs.Size; ++r) {
+    // The runs of one fret from the highest strings down.
+    const int fret = runs.Items[static_cast<std::size_t>(r)].Fret;
+    int last = r;
+    while (last + 1 < runs.Size && runs.Items[static_cast<std::size_t>(last + 1)].Fret == fret) {
+      ++last;
+    }
+    for (int t = last; t >= r; --t) {
+      const unsigned bit = 1U << t;
+      if ((a & bit) != (b & bit)) return (a & bit) != 0;
+    }
+    r = last;
+  }
+  return false;
+}
+
+// The barres: those players lay, then the fewest more that bring the fingers
+// within four; none when no barres do.
+std::optional<unsigned> ChooseBarres(const Runs& runs) {
+  const unsigned laid = LaidBarres(runs);
+  if (FingersWith(runs, laid) <= MaxFingers) return laid;
+  unsigned free = 0;
+  for (int r = 0; r < runs.Size; ++r) {
+    if (runs.Items[static_cast<std::size_t>(r)].Count > 1 && (laid & (1U << r)) == 0) {
+      free |= 1U << r;
+    }
+  }
+  std::optional<unsigned> best;
+  for (unsigned more = free; more != 0; more = (more - 1) & free) {
+    if (FingersWith(runs, laid | more) <= MaxFingers && (!best || Preferred(runs, more, *best))) {
+      best = more;
+    }
+  }
+  if (!best) return std::nullopt;
+  return laid | *best;
 }
 
 // The index lies across the lowest fret when its notes are neighbouring
 // strings up to the highest one sounding, as players hold xx0211 and xx3211.
-bool TopBarre(const ChordShape& shape, const FretGroups& groups) {
-  if (groups.Size == 0) return false;
-  const FretGroup& lowest = groups.Groups[0];
-  const int high = 31 - std::countl_zero(lowest.Strings);
-  const unsigned neighbours = lowest.Strings >> std::countr_zero(lowest.Strings);
+bool TopBarre(const ChordShape& shape, const Runs& runs) {
+  if (runs.Size > 1 && runs.Items[1].Fret == runs.Items[0].Fret) return false;
+  const Run& lowest = runs.Items[0];
   bool topmost = true;
-  for (int s = high + 1; s < shape.Strings; ++s) {
+  for (int s = lowest.High + 1; s < shape.Strings; ++s) {
     topmost = topmost && shape.Frets[static_cast<std::size_t>(s)] == MutedString;
   }
-  return lowest.Count > 1 && topmost && (neighbours & (neighbours + 1)) == 0;
+  return lowest.Count > 1 && topmost && lowest.High - lowest.Low + 1 == lowest.Count;
 }
 
 // A shape at the nut with one note a fret keeps the hand at the first fret,
 // one finger a fret, as x32000 is the open C with the index lifted.
-bool OpenHand(const ChordShape& shape, const FretGroups& groups, int barres) {
-  if (barres != 0 || groups.Size == 0 || groups.Groups[groups.Size - 1].Fret > MaxFingers) {
-    return false;
-  }
+bool OpenHand(const ChordShape& shape, const Runs& runs, unsigned barres) {
+  if (barres != 0 || runs.Items[runs.Size - 1].Fret > MaxFingers) return false;
   const bool open = std::any_of(shape.Frets.begin(), shape.Frets.begin() + shape.Strings,
                                 [](int fret) { return fret == 0; });
-  return open && std::all_of(groups.Groups.begin(), groups.Groups.begin() + groups.Size,
-                             [](const FretGroup& g) { return g.Count == 1; });
+  for (int r = 1; r < runs.Size; ++r) {
+    if (runs.Items[static_cast<std::size_t>(r)].Fret ==
+        runs.Items[static_cast<std::size_t>(r - 1)].Fret) {
+      return false;
+    }
+  }
+  return open && runs.Size == runs.Fretted;
 }
 
 // What the strings placed so far sound.
@@ -271,32 +323,29 @@ unsigned OmittableTones(std::span<const ChordTone> tones) {
 }
 
 bool AssignFingers(ChordShape& shape) {
-  const FretGroups groups = GroupByFret(shape);
+  const Runs runs = RunsOf(shape);
   shape.Fingers.fill(0);
-  shape.Position = groups.Size == 0 ? 0 : groups.Groups[0].Fret;
-  int fretted = 0;
-  for (int g = 0; g < groups.Size; ++g) fretted += groups.Groups[static_cast<std::size_t>(g)].Count;
-  int barres = ChooseBarres(groups, fretted);
-  if (barres < 0) return false;
-  if (barres == 0 && TopBarre(shape, groups)) barres = 1;
-  const int hand = OpenHand(shape, groups, barres) ? 1 : shape.Position;
-  int count = fretted;
-  for (int g = 0; g < groups.Size; ++g) {
-    if ((static_cast<unsigned>(barres) & (1U << g)) != 0) {
-      count -= groups.Groups[static_cast<std::size_t>(g)].Count - 1;
-    }
-  }
+  shape.Position = runs.Size == 0 ? 0 : runs.Items[0].Fret;
+  shape.FingerCount = 0;
+  if (runs.Size == 0) return true;
+  const std::optional<unsigned> chosen = ChooseBarres(runs);
+  if (!chosen) return false;
+  unsigned barres = *chosen;
+  const unsigned lowest = 1U;  // the first run lies on the lowest fret
+  if ((barres & lowest) == 0 && TopBarre(shape, runs)) barres |= lowest;
+  const int hand = OpenHand(shape, runs, barres) ? 1 : shape.Position;
+  const int count = FingersWith(runs, barres);
   shape.FingerCount = count;
   // One finger a fret from the lowest, as far as the fingers still to come allow.
   int finger = 0;
   int placed = 0;
-  for (int g = 0; g < groups.Size; ++g) {
-    const FretGroup& group = groups.Groups[static_cast<std::size_t>(g)];
-    const bool barred = (static_cast<unsigned>(barres) & (1U << g)) != 0;
-    for (int s = 0; s < shape.Strings; ++s) {
-      if ((group.Strings & (1U << s)) == 0) continue;
-      if (!barred || s == std::countr_zero(group.Strings)) {
-        const int byFret = group.Fret - hand + 1;
+  for (int r = 0; r < runs.Size; ++r) {
+    const Run& run = runs.Items[static_cast<std::size_t>(r)];
+    const bool barred = (barres & (1U << r)) != 0;
+    for (int s = run.Low; s <= run.High; ++s) {
+      if ((run.Strings & (1U << s)) == 0) continue;
+      if (!barred || s == run.Low) {
+        const int byFret = run.Fret - hand + 1;
         finger = std::min(std::max(finger + 1, byFret), MaxFingers - (count - 1 - placed));
         ++placed;
       }

@@ -87,12 +87,17 @@ static_assert(sizeof(FoundShape) <= 16);
 // all its tones.
 unsigned OmittableTones(std::span<const ChordTone> tones);
 
-// Which fingers hold the fretted strings: as few barres as keep the count
-// within four, a barre on the lowest fret first, and one finger a fret where
-// the fingers allow it, counted from the lowest fret (from the first when a
-// shape at the nut holds one note a fret: x32000). The index also lies across
-// the lowest fret when its notes are neighbouring strings up to the highest
-// sounding one (xx0211). False when four fingers cannot hold the shape.
+// Which fingers hold the fretted strings. One finger may lie across a run of
+// a fret's strings with nothing open, muted or lower between them, the
+// fret's other notes taking fingers of their own (8x7888: one across the top
+// three). A finger lies across three strings or more above the lowest fret,
+// and the index across the lowest fret around such a run (x13331); more
+// barres only to bring the count within four, as few as do, on the lowest
+// fret first. Then one finger a fret where the fingers allow it, counted
+// from the lowest fret (from the first when a shape at the nut holds one
+// note a fret: x32000). The index also lies across the lowest fret when its
+// notes are neighbouring strings up to the highest sounding one (xx0211).
+// False when four fingers cannot hold the shape.
 bool AssignFingers(ChordShape& shape);
 
 // Whether a string is tuned below the one before it, as the ukulele's high G.

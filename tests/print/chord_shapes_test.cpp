@@ -37,6 +37,12 @@ const BookChord EbSus4{"Ebsus4", 3, {0, 5, 7}, {"1", "4", "5"}};
 const BookChord B5{"B5", 11, {0, 7}, {"1", "5"}};
 const BookChord C7{"C7", 0, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
 const BookChord CMinor6{"Cm6", 0, {0, 3, 7, 9}, {"1", "b3", "5", "6"}};
+const BookChord CMinor9{"Cm9", 0, {0, 3, 7, 10, 14}, {"1", "b3", "5", "b7", "9"}};
+const BookChord C9{"C9", 0, {0, 4, 7, 10, 14}, {"1", "3", "5", "b7", "9"}};
+const BookChord G7Flat9{"G7b9", 7, {0, 4, 7, 10, 13}, {"1", "3", "5", "b7", "b9"}};
+const BookChord FSharp7Sharp9{"F#7#9", 6, {0, 4, 7, 10, 15}, {"1", "3", "5", "b7", "#9"}};
+const BookChord E69{"E6/9", 4, {0, 4, 7, 9, 14}, {"1", "3", "5", "6", "9"}};
+const BookChord BbMajor{"Bb", 10, {0, 4, 7}, {"1", "3", "5"}};
 
 std::vector<ChordTone> TonesOf(const BookChord& chord) {
   std::vector<ChordTone> tones;
@@ -89,10 +95,11 @@ TEST(ChordShapes, FindsTheShapesOfTheBooks) {
       {EMinor, "022000", "012000"},
       {E7, "020100", "020100"},
       {CMaj7, "x32000", "x32000"},
-      // The barres: E form on the fifth fret for A and Am, A form for D and Dm.
+      // The barres: E form on the fifth fret for A and Am, A form for D and Dm,
+      // the fingers across the three strings above the index as players lay them.
       {AMajor, "577655", "134211"},
       {AMinor, "577555", "134111"},
-      {DMajor, "x57775", "x12341"},
+      {DMajor, "x57775", "x13331"},
       {DMinor, "x57765", "x13421"},
   };
   for (const Case& c : cases) {
@@ -109,16 +116,25 @@ TEST(ChordShapes, FindsTheShapesOfTheBooks) {
 // chord, the root in the bass; and nothing the book allows is missing, on
 // the first seven frets where every fingering can be tried.
 TEST(ChordShapes, ListsExactlyThePlayableShapesOfTheChord) {
-  const std::vector<const BookChord*> chords = {&CMajor, &AMinor, &E7,     &CMaj7,      &G9,
-                                                &D11,    &A13,    &BbDim7, &FSharpM7b5, &EbSus4,
-                                                &B5,     &C7,     &CMinor6};
+  struct Case {
+    const BookChord* chord;
+    bool innerMutes;
+  };
+  const std::vector<Case> cases = {
+      {&CMajor, false}, {&AMinor, false}, {&E7, false},      {&CMaj7, false},      {&G9, false},
+      {&D11, false},    {&A13, false},    {&BbDim7, false},  {&FSharpM7b5, false}, {&EbSus4, false},
+      {&B5, false},     {&C7, false},     {&CMinor6, false}, {&CMinor9, false},    {&E69, false},
+      {&CMinor6, true}, {&G7Flat9, true},
+  };
   const std::vector<int> open(test::StandardTuning.begin(), test::StandardTuning.end());
   constexpr int LastFret = 7;
-  for (const BookChord* chord : chords) {
-    const std::vector<ChordShape> shapes = Shapes(*chord, open, LastFret);
+  for (const Case& c : cases) {
+    const BookChord* chord = c.chord;
+    const std::vector<ChordShape> shapes =
+        Shapes(*chord, open, LastFret, {.InnerMutes = c.innerMutes});
     std::set<std::vector<int>> listed;
     for (const ChordShape& shape : shapes) {
-      const test::Verdict v = Judge(FretsOf(shape), open, *chord, 4, false);
+      const test::Verdict v = Judge(FretsOf(shape), open, *chord, 4, c.innerMutes);
       EXPECT_TRUE(v.Playable && v.SoundsChord && v.RootInBass)
           << chord->Name << " " << TabText(FretsOf(shape)) << ": " << v.Why;
       EXPECT_TRUE(listed.insert(FretsOf(shape)).second) << "twice: " << TabText(FretsOf(shape));
@@ -133,7 +149,8 @@ TEST(ChordShapes, ListsExactlyThePlayableShapesOfTheChord) {
       for (std::size_t s = 0; s < frets.size() && !foreign; ++s) {
         foreign = frets[s] >= 0 && classes.count((open[s] + frets[s]) % 12) == 0;
       }
-      const test::Verdict v = foreign ? test::Verdict{} : Judge(frets, open, *chord, 4, false);
+      const test::Verdict v =
+          foreign ? test::Verdict{} : Judge(frets, open, *chord, 4, c.innerMutes);
       if (v.Playable && v.SoundsChord && v.RootInBass) {
         ++expected;
         EXPECT_EQ(listed.count(frets), 1U) << chord->Name << " misses " << TabText(frets);
@@ -144,6 +161,36 @@ TEST(ChordShapes, ListsExactlyThePlayableShapesOfTheChord) {
       ++frets[s];
     }
     EXPECT_EQ(shapes.size(), expected) << chord->Name;
+  }
+}
+
+// A finger across part of a fret, the fret's other notes under fingers of
+// their own: each shape found, held by four fingers or fewer as a hand can.
+TEST(ChordShapes, FindsPartialBarres) {
+  struct Case {
+    const BookChord& chord;
+    ShapeRules rules;
+    std::string_view tab;
+  };
+  const std::vector<Case> cases = {
+      {CMinor6, {.InnerMutes = true}, "8x7888"},  // one finger across the top three
+      {G7Flat9, {.InnerMutes = true}, "3x3434"},
+      {C9, {}, "878788"},
+      {C9, {.Inversions = true}, "332333"},
+      {CMinor9, {}, "x31333"},
+      {FSharp7Sharp9, {}, "212222"},
+      {E69, {}, "022122"},
+      {BbMajor, {}, "x13331"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ChordShape> shapes = Shapes(c.chord, test::StandardTuning, 15, c.rules);
+    const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const ChordShape& s) {
+      return TabText(FretsOf(s)) == c.tab;
+    });
+    ASSERT_NE(found, shapes.end()) << c.chord.Name << " " << c.tab;
+    const std::vector<int> fingers(found->Fingers.begin(), found->Fingers.begin() + found->Strings);
+    EXPECT_TRUE(test::Holdable(FretsOf(*found), fingers)) << c.tab << " " << FingerText(*found);
+    EXPECT_LE(found->FingerCount, MaxFingers) << c.tab;
   }
 }
 
@@ -295,11 +342,23 @@ TEST(ChordShapes, FingersFollowTheHand) {
     int count;
   };
   const std::vector<Case> cases = {
-      {{1, 3, 3, 2, 1, 1}, true, "134211", 4},   // F: a barre on the first fret
-      {{-1, 3, 5, 5, 5, 3}, true, "x12341", 4},  // the barre on 3, three fingers on 5
-      {{1, 2, 3, 4, 5, -1}, false, "", 0},       // five frets, five fingers
-      {{2, 2, 0, 2, 2, 2}, false, "", 0},        // an open string under the barre
-      {{-1, -1, 5, 7, -1, -1}, true, "xx13xx", 2}, {{0, 0, 0, 0, 0, 0}, true, "000000", 0},
+      {{1, 3, 3, 2, 1, 1}, true, "134211", 4},  // F: a barre on the first fret
+      // The index across fret 3, one finger across the three strings on 5.
+      {{-1, 3, 5, 5, 5, 3}, true, "x13331", 2},
+      {{-1, 3, 5, 5, 5, -1}, true, "x1333x", 2},
+      {{-1, 1, 3, 3, 3, 1}, true, "x13331", 2},
+      // Partial barres: a finger across the top three while fret 8's other
+      // note takes its own.
+      {{8, -1, 7, 8, 8, 8}, true, "2x1333", 3},
+      {{8, 7, 8, 7, 8, 8}, true, "213144", 4},  // the index across 7, the pinky the top two
+      {{3, 3, 2, 3, 3, 3}, true, "231444", 4},
+      {{2, 1, 2, 2, 2, 2}, true, "213333", 3},
+      {{-1, 3, 1, 3, 3, 3}, true, "x31444", 3},
+      {{1, 2, 3, 4, 5, -1}, false, "", 0},      // five frets, five fingers
+      {{2, 2, 0, 2, 2, 2}, true, "120333", 3},  // the open string parts the fret in two
+      {{1, 2, 0, 3, 4, 1}, false, "", 0},       // no barre across the open string: five
+      {{-1, -1, 5, 7, -1, -1}, true, "xx13xx", 2},
+      {{0, 0, 0, 0, 0, 0}, true, "000000", 0},
       {{-1, 3, 2, 0, 0, 0}, true, "x32000", 2},   // at the nut, one note a fret: by the fret
       {{3, 2, 0, 0, 0, 3}, true, "210003", 3},    // two notes on a fret: from the lowest
       {{0, 2, 2, 0, 0, 0}, true, "012000", 2},    // neighbours below an open string

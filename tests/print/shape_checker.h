@@ -46,24 +46,49 @@ inline std::set<int> Droppable(const BookChord& chord) {
   return classes;
 }
 
-// Fewest fingers a shape needs when every fret whose strings one finger can
-// lie across is barred: nothing open, muted or lower between them.
+// Fewest fingers a shape needs: one finger lies across each run of a fret's
+// notes that has nothing open, muted or lower between them, while the fret's
+// other notes take fingers of their own. So a note needs a finger of its own
+// unless an earlier note of its fret lies before it with only higher frets
+// between.
 inline int FewestFingers(const std::vector<int>& frets) {
   int fingers = 0;
-  std::set<int> distinct;
-  for (const int f : frets) {
-    if (f > 0) distinct.insert(f);
-  }
-  for (const int fret : distinct) {
-    std::vector<std::size_t> on;
-    for (std::size_t s = 0; s < frets.size(); ++s) {
-      if (frets[s] == fret) on.push_back(s);
-    }
-    bool layable = on.size() > 1;
-    for (std::size_t s = on.front(); s <= on.back(); ++s) layable = layable && frets[s] >= fret;
-    fingers += layable ? 1 : static_cast<int>(on.size());
+  for (std::size_t s = 0; s < frets.size(); ++s) {
+    if (frets[s] <= 0) continue;
+    bool shared = false;
+    for (std::size_t t = s; t-- > 0 && frets[t] >= frets[s];)
+      shared = shared || frets[t] == frets[s];
+    if (!shared) ++fingers;
   }
   return fingers;
+}
+
+// Whether a hand can hold the frets with these fingers (0 for none, else 1 to
+// 4): each finger on one fret, a finger on several strings only across
+// strings with nothing open, muted or lower between them, and a finger
+// further from the index on the same fret or higher.
+inline bool Holdable(const std::vector<int>& frets, const std::vector<int>& fingers) {
+  std::array<int, 5> fretOf{};  // by finger; 0 while unused
+  std::array<int, 5> lastString{};
+  for (std::size_t s = 0; s < frets.size(); ++s) {
+    const int f = fingers[s];
+    if ((frets[s] > 0) != (f > 0) || f > 4) return false;
+    if (f == 0) continue;
+    if (fretOf[f] != 0) {
+      if (fretOf[f] != frets[s]) return false;
+      for (std::size_t t = static_cast<std::size_t>(lastString[f]) + 1; t < s; ++t) {
+        if (frets[t] < frets[s]) return false;
+      }
+    }
+    fretOf[f] = frets[s];
+    lastString[f] = static_cast<int>(s);
+  }
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = a + 1; b <= 4; ++b) {
+      if (fretOf[a] != 0 && fretOf[b] != 0 && fretOf[b] < fretOf[a]) return false;
+    }
+  }
+  return true;
 }
 
 struct Verdict {
