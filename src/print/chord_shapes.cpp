@@ -8,6 +8,8 @@
 #include <optional>
 #include <tuple>
 
+#include "print/shape_order.h"
+
 namespace korvu {
 
 namespace {
@@ -111,18 +113,16 @@ unsigned LaidBarres(const Runs& runs) {
 // across them).
 bool Preferred(const Runs& runs, unsigned a, unsigned b) {
   if (std::popcount(a) != std::popcount(b)) return std::popcount(a) < std::popcount(b);
-  for (int r = 0; r < runs.Size; ++r) {
-    // The runs of one fret from the highest strings down.
-    const int fret = runs.Items[static_cast<std::size_t>(r)].Fret;
-    int last = r;
-    while (last + 1 < runs.Size && runs.Items[static_cast<std::size_t>(last + 1)].Fret == fret) {
-      ++last;
-    }
-    for (int t = last; t >= r; --t) {
-      const unsigned bit = 1U << t;
+  const auto fretOf = [&runs](int r) { return runs.Items[static_cast<std::size_t>(r)].Fret; };
+  int first = 0;  // the first run of the fret being compared
+  while (first < runs.Size) {
+    int end = first;
+    while (end < runs.Size && fretOf(end) == fretOf(first)) ++end;
+    for (int r = end; r-- > first;) {
+      const unsigned bit = 1U << r;
       if ((a & bit) != (b & bit)) return (a & bit) != 0;
     }
-    r = last;
+    first = end;
   }
   return false;
 }
@@ -294,11 +294,6 @@ void Search::Finish(const Partial& partial) {
   if (AssignFingers(shape)) Found.push_back(Kept(shape));
 }
 
-auto RankOf(const FoundShape& shape) {
-  return std::make_tuple(shape.Position, shape.FingerCount, -shape.Sounding, shape.BassTone != 0,
-                         std::popcount(shape.LeftOut), shape.Frets);
-}
-
 }  // namespace
 
 bool Reentrant(std::span<const int> openPitches) {
@@ -386,10 +381,7 @@ std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chor
     search.Window(low, std::min(low + rules.Span - 1, neck.To));
     search.Try(0, {});
   }
-  // No two shapes have the same frets, so the order is whole: sorting in place
-  // takes no memory beside the list.
-  std::sort(found.begin(), found.end(),
-            [](const FoundShape& a, const FoundShape& b) { return RankOf(a) < RankOf(b); });
+  PutInBookOrder(found, neck, chord);
   return found;
 }
 

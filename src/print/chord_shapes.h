@@ -105,9 +105,8 @@ bool AssignFingers(ChordShape& shape);
 // (0003 is C, 2000 Am), so every shape counts as one with the root in the bass.
 bool Reentrant(std::span<const int> openPitches);
 
-// Every playable shape that sounds the chord, from the lowest position up,
-// within a position by fewer fingers, then more strings sounding, then the
-// root in the bass, then fewer tones left out.
+// Every playable shape that sounds the chord, in the teacher's order
+// (PutInBookOrder).
 std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
                                    const ShapeRules& rules);
 

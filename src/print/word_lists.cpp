@@ -73,9 +73,10 @@ struct CommandHelp {
 
 constexpr CommandHelp ShapesHelp = {
     "Usage: korvu shapes CHORD [OPTIONS]\n"
-    "The playable shapes of a chord, lowest position first, then fewer fingers,\n"
-    "then more strings: one line each (the tab, the notes and degrees of the\n"
-    "sounding strings, the fingers, the tones left out), or chord boxes with --svg.\n"
+    "The playable shapes of a chord, first those a chord book shows (the best of\n"
+    "each region of the neck from the nut up), then the rest from the lowest fret\n"
+    "up: one line each (the tab, the notes and degrees of the sounding strings,\n"
+    "the fingers, the tones left out), or chord boxes with --svg.\n"
     "CHORD is one symbol (Cmaj7, F#m7b5, am) or a root and a type (c 7, a minor),\n"
     "the types of korvu print. The tuning is that of KORVU.DAT unless --tuning\n"
     "gives one; shapes never writes the file.\n",
@@ -91,8 +92,9 @@ constexpr CommandHelp NameHelp = {
     "Usage: korvu name NOTE... | SHAPE [OPTIONS]\n"
     "Every chord the notes make, the first note typed the bass (c e g bb), or that\n"
     "a shape sounds (x02010, x-10-12-12-12-10): one line each, the symbol, the\n"
-    "notes spelled by the chord, their degrees and the tones left out. The root in\n"
-    "the bass comes first, then fewer tones left out, then fewer tones. A shape\n"
+    "notes spelled by the chord, their degrees and the tones left out. Complete\n"
+    "readings come first, the root in the bass before another bass, then fewer\n"
+    "tones left out, then fewer tones. A shape\n"
     "sounds in the tuning of KORVU.DAT unless --tuning gives one, its notes in the\n"
     "file's spelling; name never writes the file.\n",
     NameOptionTexts,

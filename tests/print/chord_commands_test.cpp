@@ -84,15 +84,15 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
     std::string firstLine;
   };
   const std::vector<Case> cases = {
-      {{"Cmaj7", "--limit=1"}, "x32410 C E B C E 1 3 7 1 3 fingers x32410 leaves out 5"},
+      {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x32000"},
       {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100"},
-      // Fewer fingers first: the three high strings before the open A minor.
-      {{"a", "minor", "--limit=1"}, "xxx210 A C E 1 b3 5 fingers xxx210"},
+      // The book's open A minor before its three high strings.
+      {{"a", "minor", "--limit=1"}, "x02210 A E A C E 1 5 1 b3 5 fingers x02310"},
       // Spelled from the root as typed: the third of Db is F, its fifth Ab.
-      {{"Db", "--limit=1"}, "x431xx Db F Ab 1 3 5 fingers x431xx"},
-      {{"C#", "--limit=1"}, "x431xx C# E# G# 1 3 5 fingers x431xx"},
+      {{"Db", "--limit=1"}, "x43121 Db F Ab Db F 1 3 5 1 3 fingers x43121"},
+      {{"C#", "--limit=1"}, "x43121 C# E# G# C# E# 1 3 5 1 3 fingers x43121"},
       {{"g", "9", "--limit=1"}, "300001 G A D G B F 1 9 5 1 3 b7 fingers 300001"},
-      {{"d", "9", "--limit=1"}, "xx0552 D C E F# 1 b7 9 3 fingers xx0341 leaves out 5"},
+      {{"d", "9", "--limit=1"}, "x52532 D E C D F# 1 9 b7 1 3 fingers x31421 leaves out 5"},
   };
   for (const Case& c : cases) {
     const test::CommandRun out = Command(RunShapesCommand, c.args);

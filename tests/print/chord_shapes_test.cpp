@@ -194,19 +194,83 @@ TEST(ChordShapes, FindsPartialBarres) {
   }
 }
 
-TEST(ChordShapes, OrdersByPositionThenFingersThenStrings) {
-  const std::vector<ChordShape> shapes = Shapes(CMajor, test::StandardTuning);
-  ASSERT_FALSE(shapes.empty());
-  for (std::size_t i = 1; i < shapes.size(); ++i) {
-    const ChordShape& a = shapes[i - 1];
-    const ChordShape& b = shapes[i];
-    EXPECT_LE(std::make_tuple(a.Position, a.FingerCount, -a.Sounding),
-              std::make_tuple(b.Position, b.FingerCount, -b.Sounding))
-        << TabText(FretsOf(a)) << " before " << TabText(FretsOf(b));
+// The first shape a chord book gives for each chord, standard tuning and
+// the ukulele.
+TEST(ChordShapes, BeginsWithTheShapesOfTheBook) {
+  const BookChord FMajor{"F", 5, {0, 4, 7}, {"1", "3", "5"}};
+  const BookChord BMajor{"B", 11, {0, 4, 7}, {"1", "3", "5"}};
+  const BookChord BMinor{"Bm", 11, {0, 3, 7}, {"1", "b3", "5"}};
+  const BookChord FSharpMinor{"F#m", 6, {0, 3, 7}, {"1", "b3", "5"}};
+  const BookChord CMinor{"Cm", 0, {0, 3, 7}, {"1", "b3", "5"}};
+  const BookChord G7{"G7", 7, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
+  const BookChord D7{"D7", 2, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
+  const BookChord A7{"A7", 9, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
+  const BookChord AMinor7{"Am7", 9, {0, 3, 7, 10}, {"1", "b3", "5", "b7"}};
+  struct Case {
+    const BookChord& chord;
+    std::span<const int> tuning;
+    std::string_view first;
+    std::size_t among = 1;  // within the first so many
+  };
+  const std::vector<Case> cases = {
+      {CMajor, test::StandardTuning, "x32010"},  {AMajor, test::StandardTuning, "x02220"},
+      {GMajor, test::StandardTuning, "320003"},  {EMajor, test::StandardTuning, "022100"},
+      {DMajor, test::StandardTuning, "xx0232"},  {FMajor, test::StandardTuning, "133211"},
+      {BbMajor, test::StandardTuning, "x13331"}, {AMinor, test::StandardTuning, "x02210"},
+      {EMinor, test::StandardTuning, "022000"},  {DMinor, test::StandardTuning, "xx0231"},
+      {BMinor, test::StandardTuning, "x24432"},  {FSharpMinor, test::StandardTuning, "244222"},
+      {BMajor, test::StandardTuning, "x24442"},  {CMinor, test::StandardTuning, "x35543", 3},
+      {C7, test::StandardTuning, "x32310"},      {G7, test::StandardTuning, "320001"},
+      {D7, test::StandardTuning, "xx0212"},      {A7, test::StandardTuning, "x02020"},
+      {E7, test::StandardTuning, "020100"},      {AMinor7, test::StandardTuning, "x02010"},
+      {CMaj7, test::StandardTuning, "x32000"},   {CMajor, test::Ukulele, "0003"},
+      {AMinor, test::Ukulele, "2000"},           {FMajor, test::Ukulele, "2010"},
+      {GMajor, test::Ukulele, "0232"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> tabs = Tabs(Shapes(c.chord, c.tuning, 15));
+    ASSERT_GE(tabs.size(), c.among) << c.chord.Name;
+    const auto end = tabs.begin() + static_cast<std::ptrdiff_t>(c.among);
+    EXPECT_NE(std::find(tabs.begin(), end, c.first), end)
+        << c.chord.Name << " begins " << tabs[0] << ", not " << c.first;
   }
-  const std::vector<std::string> tabs = Tabs(shapes);
-  const auto firstThree = std::vector<std::string>(tabs.begin(), tabs.begin() + 3);
-  EXPECT_NE(std::find(firstThree.begin(), firstThree.end(), "x32010"), firstThree.end());
+}
+
+// The book's shapes are those of the regions of the neck from the nut up:
+// the five of C lie in order up the neck, each a moved open shape.
+TEST(ChordShapes, TheBookGoesUpTheNeck) {
+  const std::vector<std::string> tabs = Tabs(Shapes(CMajor, test::StandardTuning, 15));
+  ASSERT_GE(tabs.size(), 5U);
+  EXPECT_EQ(
+      std::vector<std::string>(tabs.begin(), tabs.begin() + 5),
+      (std::vector<std::string>{"x32010", "x35553", "875588", "8-10-10-9-8-8", "x-x-10-12-13-12"}));
+}
+
+// No shape comes before one that sounds its frets and more strings, but for
+// one that holds an open string under a hand away from the nut (502220
+// under x02220): such a shape is no book's.
+TEST(ChordShapes, NoShapeBeforeItselfWithMoreStrings) {
+  const std::vector<int> open(test::StandardTuning.begin(), test::StandardTuning.end());
+  for (const BookChord* chord : {&CMajor, &GMajor, &AMajor, &EMinor, &E7, &CMaj7, &G9}) {
+    for (const ShapeRules& rules : {ShapeRules{}, ShapeRules{.Inversions = true}}) {
+      const std::vector<ChordShape> shapes = Shapes(*chord, open, 15, rules);
+      for (std::size_t i = 0; i < shapes.size(); ++i) {
+        for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+          const std::vector<int> before = FretsOf(shapes[i]);
+          const std::vector<int> after = FretsOf(shapes[j]);
+          bool fuller = shapes[j].Sounding > shapes[i].Sounding;
+          bool awayFromTheNut = false;
+          for (std::size_t s = 0; s < before.size(); ++s) {
+            fuller = fuller && (before[s] == MutedString || before[s] == after[s]);
+            awayFromTheNut = awayFromTheNut || after[s] > 3;
+          }
+          const bool openString = std::find(after.begin(), after.end(), 0) != after.end();
+          EXPECT_FALSE(fuller && !(openString && awayFromTheNut))
+              << chord->Name << ": " << TabText(before) << " before " << TabText(after);
+        }
+      }
+    }
+  }
 }
 
 TEST(ChordShapes, LeavesOutOnlyWhatPlayersLeaveOut) {
