@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "print/shape_forms.h"
 #include "print/word_lists.h"
 
 namespace korvu {
@@ -83,10 +84,25 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
   return title;
 }
 
-// One line a shape: the tab, the name with inversions, the notes and degrees
-// of the sounding strings, the fingers, what it leaves out.
-void FillLine(RowCells& cells, const ChordShape& shape, const ToneWords& words, bool named) {
-  cells.resize(named ? 6 : 5);
+// The chord as the finder takes it: its root's pitch class and its tones.
+ShapeChord FinderChord(const TypedChord& chord) {
+  return {PitchOf(chord.Root), TonesOf(chord.Type)};
+}
+
+// What a line holds beside the shape: the name with inversions, the form
+// for a chord that has forms.
+struct LineWords {
+  const ToneWords& Tones;
+  bool Named = false;
+  bool Forms = false;
+};
+
+// One line a shape: the tab, the name, the notes and degrees of the sounding
+// strings, the fingers, the form, what it leaves out.
+void FillLine(RowCells& cells, const ChordShape& shape, ShapeForm form, const LineWords& line) {
+  const ToneWords& words = line.Tones;
+  const bool named = line.Named;
+  cells.resize(5 + (named ? 1 : 0) + (line.Forms ? 1 : 0));
   for (std::string& cell : cells) cell.clear();
   auto cell = cells.begin();
   AppendTab(*cell++, std::span(shape.Frets).first(static_cast<std::size_t>(shape.Strings)));
@@ -106,6 +122,11 @@ void FillLine(RowCells& cells, const ChordShape& shape, const ToneWords& words, 
     fingers += "fingers ";
     AppendFingers(fingers, shape);
   }
+  if (line.Forms && form != ShapeForm::None) {
+    *cell += FormLetter(form);
+    *cell += " form";
+  }
+  if (line.Forms) ++cell;
   std::string& leftOut = *cell;
   for (std::size_t i = 0; i < words.Degrees.size(); ++i) {
     if ((shape.LeftOut & (1U << i)) == 0) continue;
@@ -124,11 +145,15 @@ struct ShapesAnswer {
 
 void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
   const ToneWords words = ToneWordsOf(a.Request.Chord);
-  const bool named = a.Request.Rules.Inversions;
+  const ShapeNeck neck = a.Neck.Finder();
+  const ShapeChord chord = FinderChord(a.Request.Chord);
+  const LineWords line{
+      .Tones = words, .Named = a.Request.Rules.Inversions, .Forms = HasForms(neck, chord)};
   WriteColumnTable(
       a.Shapes.size(),
       [&](std::size_t i, RowCells& cells) {
-        FillLine(cells, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord), words, named);
+        FillLine(cells, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord),
+                 FormOf(a.Shapes[i], neck, chord), line);
       },
       out);
 }
@@ -179,12 +204,11 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
 }
 
 std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck) {
-  return FindShapes(neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)},
-                    request.Rules);
+  return FindShapes(neck.Finder(), FinderChord(request.Chord), request.Rules);
 }
 
 ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord) {
-  return ShapeOf(found, neck.Finder(), {PitchOf(chord.Root), TonesOf(chord.Type)});
+  return ShapeOf(found, neck.Finder(), FinderChord(chord));
 }
 
 ToneWords ToneWordsOf(const TypedChord& chord) {

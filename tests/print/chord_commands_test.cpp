@@ -75,7 +75,7 @@ TEST(ShapesCommand, ListsOpenCAmongTheFirst) {
                                           FirstWord(lines[2])};
   EXPECT_NE(std::find(first.begin(), first.end(), "x32010"), first.end());
   EXPECT_EQ(Command(RunShapesCommand, {"c", "--limit", "1"}).Out,
-            "x32010  C E G C E  1 3 5 1 3  fingers x32010\n");
+            "x32010  C E G C E  1 3 5 1 3  fingers x32010  C form\n");
 }
 
 TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
@@ -85,12 +85,12 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
   };
   const std::vector<Case> cases = {
       {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x32000"},
-      {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100"},
+      {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100 E form"},
       // The book's open A minor before its three high strings.
-      {{"a", "minor", "--limit=1"}, "x02210 A E A C E 1 5 1 b3 5 fingers x02310"},
+      {{"a", "minor", "--limit=1"}, "x02210 A E A C E 1 5 1 b3 5 fingers x02310 A form"},
       // Spelled from the root as typed: the third of Db is F, its fifth Ab.
-      {{"Db", "--limit=1"}, "x43121 Db F Ab Db F 1 3 5 1 3 fingers x43121"},
-      {{"C#", "--limit=1"}, "x43121 C# E# G# C# E# 1 3 5 1 3 fingers x43121"},
+      {{"Db", "--limit=1"}, "x43121 Db F Ab Db F 1 3 5 1 3 fingers x43121 C form"},
+      {{"C#", "--limit=1"}, "x43121 C# E# G# C# E# 1 3 5 1 3 fingers x43121 C form"},
       {{"g", "9", "--limit=1"}, "300001 G A D G B F 1 9 5 1 3 b7 fingers 300001"},
       {{"d", "9", "--limit=1"}, "x52532 D E C D F# 1 9 b7 1 3 fingers x31421 leaves out 5"},
   };
@@ -101,7 +101,7 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
   }
   const std::string inverted = Command(RunShapesCommand, {"c", "--inversions"}).Out;
   EXPECT_TRUE(HasLine(inverted, "032010 C/E E C E G C E 3 1 3 5 1 3 fingers 032010"));
-  EXPECT_TRUE(HasLine(inverted, "x32010 C C E G C E 1 3 5 1 3 fingers x32010"));
+  EXPECT_TRUE(HasLine(inverted, "x32010 C C E G C E 1 3 5 1 3 fingers x32010 C form"));
 }
 
 TEST(ShapesCommand, TuningsAndWindows) {
@@ -123,7 +123,7 @@ TEST(ShapesCommand, TuningsAndWindows) {
   EXPECT_NE(window.find("577555"), std::string::npos);
   // With a capo the tab counts from it: the C shape at the second fret is D.
   const std::string capo = Command(RunShapesCommand, {"d", "--capo", "2", "--limit", "1"}).Out;
-  EXPECT_EQ(capo, "x32010  D F# A D F#  1 3 5 1 3  fingers x32010\n");
+  EXPECT_EQ(capo, "x32010  D F# A D F#  1 3 5 1 3  fingers x32010  C form\n");
 }
 
 TEST(ShapesCommand, BoxesOnePerShape) {
