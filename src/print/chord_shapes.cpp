@@ -210,11 +210,22 @@ std::array<int, Octave> ToneClasses(const ShapeChord& chord) {
   return toneOf;
 }
 
+// What a search looks for, from the rules and the chord.
+struct SearchPlan {
+  unsigned Required = 0;  // the tones every shape sounds
+  bool InnerMutes = false;
+  bool Inversions = false;
+  bool Distinct = false;  // no tone on two strings
+  int Voices = 0;         // the strings that sound; 0 for any number
+  unsigned Strings = 0;   // the strings that sound, every other muted; 0 for any
+  ShapeVoicing Voicing = ShapeVoicing::Any;
+};
+
 struct Search {
   const ShapeNeck& Neck;
   const ShapeRules& Rules;
+  SearchPlan Plan;
   std::array<int, Octave> ToneOf{};  // by pitch class above the root, -1 for none
-  unsigned Required = 0;
   unsigned All = 0;
   int Strings = 0;
   bool OpenAllowed = false;
@@ -231,6 +242,8 @@ struct Search {
   void Try(int s, Partial partial);
   void Place(int s, int fret, Partial partial);
   void Finish(const Partial& partial);
+  bool Voiced(const Partial& partial) const;
+  void Positions();
 };
 
 void Search::Window(int low, int high) {
@@ -250,12 +263,16 @@ void Search::Try(int s, Partial partial) {
     return;
   }
   const auto at = static_cast<std::size_t>(s);
+  const bool given = Plan.Strings == 0 || (Plan.Strings & (1U << s)) != 0;
+  const bool full = Plan.Voices > 0 && partial.Sounding == Plan.Voices;
   Current.Frets[at] = MutedString;
   Current.Tones[at] = -1;
-  Partial muted = partial;
-  if (muted.Phase == 1) muted.Phase = 2;
-  Try(s + 1, muted);
-  if (partial.Phase == 2 && !Rules.InnerMutes) return;
+  if (Plan.Strings == 0 || !given) {
+    Partial muted = partial;
+    if (muted.Phase == 1) muted.Phase = 2;
+    Try(s + 1, muted);
+  }
+  if (!given || full || (partial.Phase == 2 && !Plan.InnerMutes)) return;
   if (OpenAllowed) Place(s, 0, partial);
   for (int fret = Low; fret <= High; ++fret) Place(s, fret, partial);
 }
@@ -265,14 +282,14 @@ void Search::Try(int s, Partial partial) {
 void Search::Place(int s, int fret, Partial partial) {
   const auto at = static_cast<std::size_t>(s);
   const int tone = ToneOf[static_cast<std::size_t>(PitchClass(OpenClass[at] + fret))];
-  if (tone < 0) return;
+  if (tone < 0 || (Plan.Distinct && (partial.Present & (1U << tone)) != 0)) return;
   const int pitch = Neck.OpenPitches[at] + fret;
   if (!NoBass && (partial.Sounding == 0 || pitch < partial.BassPitch)) {
     partial.BassPitch = pitch;
     partial.BassTone = tone;
   }
   // Another tone in the bass that no string still to come can sound under.
-  if (partial.BassTone != 0 && !Rules.Inversions && LowestFrom[at + 1] >= partial.BassPitch) {
+  if (partial.BassTone != 0 && !Plan.Inversions && LowestFrom[at + 1] >= partial.BassPitch) {
     return;
   }
   Current.Frets[at] = fret;
@@ -284,9 +301,44 @@ void Search::Place(int s, int fret, Partial partial) {
   Try(s + 1, partial);
 }
 
+// Whether the sounding strings make the voicing asked for.
+bool Search::Voiced(const Partial& partial) const {
+  if (Plan.Voices > 0 && partial.Sounding != Plan.Voices) return false;
+  std::array<int, MaxShapeStrings> sounding{};  // the strings, then their pitches
+  int count = 0;
+  for (int s = 0; s < Strings; ++s) {
+    if (Current.Frets[static_cast<std::size_t>(s)] != MutedString) {
+      sounding[static_cast<std::size_t>(count++)] = s;
+    }
+  }
+  if (Plan.Voicing == ShapeVoicing::Shell) {
+    const int skip = sounding[1] - sounding[0];
+    return (skip == 1 || skip == 2) && sounding[2] == sounding[1] + 1;
+  }
+  if (Plan.Voicing != ShapeVoicing::Drop2 && Plan.Voicing != ShapeVoicing::Drop3) return true;
+  for (int v = 0; v < count; ++v) {
+    const auto s = static_cast<std::size_t>(sounding[static_cast<std::size_t>(v)]);
+    sounding[static_cast<std::size_t>(v)] = Neck.OpenPitches[s] + Current.Frets[s];
+  }
+  // The voices rise from string to string, but on a neck with no bass string.
+  const bool rising = std::is_sorted(sounding.begin(), sounding.begin() + count);
+  if (!rising && !NoBass) return false;
+  std::sort(sounding.begin(), sounding.begin() + count);
+  // The voice dropped an octave back up: the four then lie within an octave,
+  // it second from the top for drop 2, third for drop 3.
+  const int back = sounding[0] + Octave;
+  const int second = sounding[1];
+  const int third = sounding[2];
+  const int top = sounding[3];
+  const bool close = top - second < Octave;
+  if (Plan.Voicing == ShapeVoicing::Drop2) return close && third < back && back < top;
+  return close && second < back && back < third;
+}
+
 void Search::Finish(const Partial& partial) {
-  if ((partial.Present & Required) != Required) return;
-  if (partial.BassTone != 0 && !Rules.Inversions) return;
+  if ((partial.Present & Plan.Required) != Plan.Required) return;
+  if (partial.BassTone != 0 && !Plan.Inversions) return;
+  if (!Voiced(partial)) return;
   ChordShape shape = Current;
   shape.Sounding = partial.Sounding;
   shape.BassTone = partial.BassTone;
@@ -350,6 +402,100 @@ bool AssignFingers(ChordShape& shape) {
   return true;
 }
 
+// Each position once, by its lowest fretted fret: 0 for the open strings alone.
+void Search::Positions() {
+  if (OpenAllowed) {
+    Window(1, 0);
+    Try(0, {.AtLow = true});
+  }
+  for (int low = std::max(Neck.From, 1); low <= Neck.To; ++low) {
+    Window(low, std::min(low + Rules.Span - 1, Neck.To));
+    Try(0, {});
+  }
+}
+
+namespace {
+
+// The tones a string may sound under the rules, a bit each.
+unsigned AllowedTones(std::span<const ChordTone> tones, const ShapeRules& rules) {
+  const unsigned all = (1U << tones.size()) - 1;
+  if (rules.Voicing == ShapeVoicing::Shell) return ShellTones(tones).value_or(0);
+  return rules.Rootless ? all & ~1U : all;
+}
+
+SearchPlan PlanOf(std::span<const ChordTone> tones, const ShapeRules& rules) {
+  SearchPlan plan{.InnerMutes = rules.InnerMutes,
+                  .Inversions = rules.Inversions || rules.Rootless,
+                  .Strings = rules.Strings,
+                  .Voicing = rules.Voicing};
+  const unsigned allowed = AllowedTones(tones, rules);
+  plan.Required = allowed & ~OmittableTones(tones);
+  switch (rules.Voicing) {
+    case ShapeVoicing::Any:
+      break;
+    case ShapeVoicing::Triad:
+      plan = {.Required = allowed,
+              .Inversions = true,
+              .Distinct = true,
+              .Voices = 3,
+              .Strings = rules.Strings,
+              .Voicing = rules.Voicing};
+      break;
+    case ShapeVoicing::Drop2:
+    case ShapeVoicing::Drop3:
+      plan = {.Required = allowed,
+              .InnerMutes = true,
+              .Inversions = true,
+              .Distinct = true,
+              .Voices = 4,
+              .Strings = rules.Strings,
+              .Voicing = rules.Voicing};
+      break;
+    case ShapeVoicing::Shell:
+      plan = {.Required = allowed,
+              .InnerMutes = true,
+              .Distinct = true,
+              .Voices = 3,
+              .Strings = rules.Strings,
+              .Voicing = rules.Voicing};
+      break;
+  }
+  return plan;
+}
+
+// The sets of strings a drop voicing lies on: four neighbours for drop 2,
+// the lowest, one skipped and three neighbours for drop 3; within the
+// strings asked for, when they are.
+std::vector<unsigned> DropSets(ShapeVoicing voicing, int strings, unsigned asked) {
+  constexpr unsigned Neighbours = 0b1111;
+  constexpr unsigned Skipping = 0b11101;
+  const unsigned set = voicing == ShapeVoicing::Drop2 ? Neighbours : Skipping;
+  std::vector<unsigned> sets;
+  for (int low = 0; (set << low) < (1U << strings); ++low) {
+    if (asked == 0 || asked == set << low) sets.push_back(set << low);
+  }
+  return sets;
+}
+
+}  // namespace
+
+std::optional<unsigned> ShellTones(std::span<const ChordTone> tones) {
+  constexpr std::array<std::string_view, 2> Thirds = {"3", "b3"};
+  constexpr std::array<std::string_view, 4> Sevenths = {"7", "b7", "bb7", "6"};
+  const auto find = [&tones](std::span<const std::string_view> degrees) {
+    for (const std::string_view degree : degrees) {
+      for (std::size_t i = 0; i < tones.size(); ++i) {
+        if (tones[i].Degree == degree) return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  const int third = find(Thirds);
+  const int seventh = find(Sevenths);
+  if (third < 0 || seventh < 0) return std::nullopt;
+  return 1U | (1U << third) | (1U << seventh);
+}
+
 std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
                                    const ShapeRules& rules) {
   std::vector<FoundShape> found;
@@ -358,10 +504,13 @@ std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chor
       strings > MaxShapeStrings) {
     return found;
   }
-  Search search{.Neck = neck, .Rules = rules, .Found = found};
+  Search search{.Neck = neck, .Rules = rules, .Plan = PlanOf(chord.Tones, rules), .Found = found};
   search.ToneOf = ToneClasses(chord);
+  const unsigned allowed = AllowedTones(chord.Tones, rules);
+  for (int& tone : search.ToneOf) {
+    if (tone >= 0 && (allowed & (1U << tone)) == 0) tone = -1;
+  }
   search.All = (1U << chord.Tones.size()) - 1;
-  search.Required = search.All & ~OmittableTones(chord.Tones);
   search.Strings = strings;
   search.Current.Strings = strings;
   search.Current.Frets.fill(MutedString);
@@ -372,14 +521,13 @@ std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chor
   }
   search.OpenAllowed = neck.From <= 1;
   search.NoBass = Reentrant(neck.OpenPitches);
-  // Each position once, by its lowest fretted fret: 0 for the open strings alone.
-  if (search.OpenAllowed) {
-    search.Window(1, 0);
-    search.Try(0, {.AtLow = true});
-  }
-  for (int low = std::max(neck.From, 1); low <= neck.To; ++low) {
-    search.Window(low, std::min(low + rules.Span - 1, neck.To));
-    search.Try(0, {});
+  if (rules.Voicing == ShapeVoicing::Drop2 || rules.Voicing == ShapeVoicing::Drop3) {
+    for (const unsigned set : DropSets(rules.Voicing, strings, rules.Strings)) {
+      search.Plan.Strings = set;
+      search.Positions();
+    }
+  } else {
+    search.Positions();
   }
   PutInBookOrder(found, neck, chord);
   return found;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,11 +47,36 @@ struct ShapeNeck {
   int To = 15;
 };
 
+// The voicings a player asks for by name.
+enum class ShapeVoicing {
+  Any,
+  // Three notes on neighbouring strings, each tone once, any in the bass.
+  Triad,
+  // A four-tone chord in close position (within an octave) with its second
+  // or third voice from the top an octave down, each tone once, any in the
+  // bass, the voices rising from string to string: on four neighbouring
+  // strings for drop 2 (Cmaj7 x3545x), on four with the one above the lowest
+  // skipped for drop 3 (8x998x).
+  Drop2,
+  Drop3,
+  // The root in the bass, then the third and the seventh (the sixth of a
+  // chord with no seventh) above it, each once, on neighbouring strings or
+  // with one skipped above the root: C7 8x89xx, x3x35x, 878xxx.
+  Shell,
+};
+
 struct ShapeRules {
   int Span = 4;             // the fretted notes lie within this many frets
   bool InnerMutes = false;  // a muted string may lie between two sounding ones
   bool Inversions = false;  // another chord tone than the root may be in the bass
+  unsigned Strings = 0;     // a bit per string that sounds, every other muted; 0 for any
+  ShapeVoicing Voicing = ShapeVoicing::Any;
+  bool Rootless = false;  // the root left out too, any tone in the bass
 };
+
+// The tones of a shell voicing, a bit each: the root, the third and the
+// seventh (else the sixth); none when the chord has no third or neither.
+std::optional<unsigned> ShellTones(std::span<const ChordTone> tones);
 
 using StringFrets = std::array<int, MaxShapeStrings>;
 

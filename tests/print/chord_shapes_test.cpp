@@ -443,6 +443,188 @@ TEST(ChordShapes, FingersFollowTheHand) {
   }
 }
 
+// Drop voicings worked out by hand: the chord's close position on each of
+// its tones (the four within an octave), its second voice from the top (drop
+// 2) or third (drop 3) an octave down, laid on a set of strings from each
+// fret of the lowest; kept where the frets stay on the neck and a hand holds
+// them.
+std::set<std::vector<int>> DropsByHand(const BookChord& chord, int drop, unsigned set) {
+  const std::vector<int> open(test::StandardTuning.begin(), test::StandardTuning.end());
+  std::vector<std::size_t> strings;
+  for (std::size_t s = 0; s < open.size(); ++s) {
+    if ((set & (1U << s)) != 0) strings.push_back(s);
+  }
+  std::set<std::vector<int>> shapes;
+  for (std::size_t first = 0; first < 4; ++first) {
+    std::vector<int> close;  // semitones above the lowest voice, rising within an octave
+    for (std::size_t v = 0; v < 4; ++v) {
+      const int above = chord.Semitones[(first + v) % 4] - chord.Semitones[first];
+      close.push_back(((above % 12) + 12) % 12);
+    }
+    std::vector<int> voices = close;
+    voices[4 - static_cast<std::size_t>(drop)] -= 12;
+    std::sort(voices.begin(), voices.end());
+    for (int fret = 0; fret <= 15; ++fret) {
+      const int bass = open[strings[0]] + fret;
+      if ((bass - chord.Root - chord.Semitones[first] - voices[0]) % 12 != 0) continue;
+      std::vector<int> frets(open.size(), -1);
+      bool onNeck = true;
+      for (std::size_t v = 0; v < 4; ++v) {
+        const int f = bass + voices[v] - voices[0] - open[strings[v]];
+        onNeck = onNeck && f >= 0 && f <= 15;
+        frets[strings[v]] = f;
+      }
+      int low = 99;
+      int high = 0;
+      for (const int f : frets) {
+        if (f > 0) low = std::min(low, f), high = std::max(high, f);
+      }
+      if (onNeck && (high == 0 || high - low < 4) && test::FewestFingers(frets) <= 4) {
+        shapes.insert(frets);
+      }
+    }
+  }
+  return shapes;
+}
+
+TEST(ChordShapes, DropVoicingsOnEachSetOfStrings) {
+  const BookChord G7{"G7", 7, {0, 4, 7, 10}, {"1", "3", "5", "b7"}};
+  struct Case {
+    int drop;
+    ShapeVoicing voicing;
+    std::vector<unsigned> sets;  // a bit per string, the lowest first
+  };
+  const std::vector<Case> cases = {
+      {2, ShapeVoicing::Drop2, {0b001111, 0b011110, 0b111100}},
+      {3, ShapeVoicing::Drop3, {0b011101, 0b111010}},
+  };
+  for (const BookChord* chord : {&CMaj7, &G7}) {
+    for (const Case& c : cases) {
+      std::set<std::vector<int>> expected;
+      for (const unsigned set : c.sets) {
+        const std::set<std::vector<int>> on = DropsByHand(*chord, c.drop, set);
+        EXPECT_FALSE(on.empty()) << chord->Name << " drop " << c.drop << " on " << set;
+        expected.insert(on.begin(), on.end());
+      }
+      std::set<std::vector<int>> listed;
+      for (const ChordShape& shape :
+           Shapes(*chord, test::StandardTuning, 15, {.Voicing = c.voicing})) {
+        listed.insert(FretsOf(shape));
+      }
+      EXPECT_EQ(listed, expected) << chord->Name << " drop " << c.drop;
+    }
+  }
+  // Cmaj7 drop 2 on strings 5 to 2: G B C E from the bottom dropped to C G B E.
+  EXPECT_TRUE(
+      Lists(Shapes(CMaj7, test::StandardTuning, 15, {.Voicing = ShapeVoicing::Drop2}), "x3545x"));
+  // Asked for strings: only that set.
+  for (const ChordShape& shape : Shapes(CMaj7, test::StandardTuning, 15,
+                                        {.Strings = 0b011110, .Voicing = ShapeVoicing::Drop2})) {
+    EXPECT_TRUE(shape.Frets[0] == MutedString && shape.Frets[5] == MutedString)
+        << TabText(FretsOf(shape));
+  }
+}
+
+// Shells: the root in the bass, the third and the seventh (or sixth) once
+// each, on neighbouring strings or with one skipped above the root.
+TEST(ChordShapes, ShellVoicings) {
+  const BookChord C6{"C6", 0, {0, 4, 7, 9}, {"1", "3", "5", "6"}};
+  struct Case {
+    const BookChord& chord;
+    std::vector<std::string_view> tabs;
+  };
+  const std::vector<Case> cases = {
+      {C7, {"8x89xx", "x3x35x", "878xxx", "x323xx"}},
+      {CMaj7, {"8x99xx", "x3x45x"}},
+      {C6, {"8x79xx", "x3x25x"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ChordShape> shells =
+        Shapes(c.chord, test::StandardTuning, 15, {.Voicing = ShapeVoicing::Shell});
+    for (const std::string_view tab : c.tabs)
+      EXPECT_TRUE(Lists(shells, tab)) << c.chord.Name << tab;
+    const std::set<int> wanted = {c.chord.Root % 12, (c.chord.Root + c.chord.Semitones[1]) % 12,
+                                  (c.chord.Root + c.chord.Semitones[3]) % 12};
+    for (const ChordShape& shape : shells) {
+      const std::vector<int> frets = FretsOf(shape);
+      std::vector<std::size_t> sounding;
+      std::multiset<int> heard;
+      for (std::size_t s = 0; s < frets.size(); ++s) {
+        if (frets[s] < 0) continue;
+        sounding.push_back(s);
+        heard.insert((test::StandardTuning[s] + frets[s]) % 12);
+      }
+      ASSERT_EQ(sounding.size(), 3U) << TabText(frets);
+      EXPECT_EQ(std::set<int>(heard.begin(), heard.end()), wanted) << TabText(frets);
+      EXPECT_EQ(heard.size(), 3U) << TabText(frets);
+      EXPECT_EQ((test::StandardTuning[sounding[0]] + frets[sounding[0]]) % 12, c.chord.Root)
+          << TabText(frets);
+      EXPECT_TRUE(sounding[1] - sounding[0] <= 2 && sounding[2] == sounding[1] + 1)
+          << TabText(frets);
+    }
+  }
+}
+
+// Triads: three notes on neighbouring strings, each tone once, and on each
+// set of three strings every tone in the bass.
+TEST(ChordShapes, TriadsInEveryInversion) {
+  const std::vector<ChordShape> triads =
+      Shapes(CMajor, test::StandardTuning, 15, {.Voicing = ShapeVoicing::Triad});
+  std::set<std::pair<int, int>> basses;  // the lowest string, the bass's pitch class
+  for (const ChordShape& shape : triads) {
+    const std::vector<int> frets = FretsOf(shape);
+    std::vector<int> strings;
+    std::set<int> heard;
+    int bass = 99;
+    int bassClass = 0;
+    for (std::size_t s = 0; s < frets.size(); ++s) {
+      if (frets[s] < 0) continue;
+      strings.push_back(static_cast<int>(s));
+      const int pitch = test::StandardTuning[s] + frets[s];
+      heard.insert(pitch % 12);
+      if (pitch < bass) bass = pitch, bassClass = pitch % 12;
+    }
+    ASSERT_EQ(strings.size(), 3U) << TabText(frets);
+    EXPECT_EQ(strings[2] - strings[0], 2) << TabText(frets);
+    EXPECT_EQ(heard, (std::set<int>{0, 4, 7})) << TabText(frets);
+    basses.insert({strings[0], bassClass});
+  }
+  for (int low = 0; low <= 3; ++low) {
+    for (const int tone : {0, 4, 7}) {
+      EXPECT_EQ(basses.count({low, tone}), 1U) << "strings from " << low << ", bass " << tone;
+    }
+  }
+}
+
+// Rootless: the root left out as well as a fifth that may go; the jazz ninth
+// on four strings, and the ukulele's.
+TEST(ChordShapes, RootlessShapes) {
+  const std::vector<ChordShape> guitar = Shapes(C9, test::StandardTuning, 15, {.Rootless = true});
+  EXPECT_TRUE(Lists(guitar, "xx2333"));  // E Bb D G
+  const std::vector<ChordShape> ukulele = Shapes(C9, test::Ukulele, 12, {.Rootless = true});
+  EXPECT_FALSE(ukulele.empty());
+  for (const std::vector<ChordShape>* shapes : {&guitar, &ukulele}) {
+    for (const ChordShape& shape : *shapes) {
+      EXPECT_NE(shape.LeftOut & 1U, 0U) << TabText(FretsOf(shape));
+      for (int s = 0; s < shape.Strings; ++s)
+        EXPECT_NE(shape.Tones[static_cast<std::size_t>(s)], 0);
+    }
+  }
+}
+
+// Strings asked for: those sound, every other is muted.
+TEST(ChordShapes, OnTheStringsAskedFor) {
+  const std::vector<ChordShape> shapes =
+      Shapes(CMajor, test::StandardTuning, 15, {.Strings = 0b111100});
+  ASSERT_FALSE(shapes.empty());
+  EXPECT_TRUE(Lists(shapes, "x-x-10-9-8-8"));
+  for (const ChordShape& shape : shapes) {
+    const std::vector<int> frets = FretsOf(shape);
+    for (std::size_t s = 0; s < frets.size(); ++s)
+      EXPECT_EQ(frets[s] >= 0, s >= 2) << TabText(frets);
+  }
+}
+
 TEST(ChordShapes, TabTextBothWays) {
   struct Case {
     std::vector<int> frets;
