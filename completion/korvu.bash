@@ -43,10 +43,11 @@ _korvu_chord_symbols=('' 'm' '7' 'm7' '6' 'maj7' 'm6' 'dim7' 'aug' 'aug7' '9'
   'maj7#11' 'dimMaj7')
 # The chord commands' options.
 _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
-  --inversions --limit --svg --quiz --degrees --names --help)
+  --inversions --form --strings --triads --drop --shell --rootless --limit --svg
+  --quiz --degrees --names --left-hand --help)
 _korvu_name_options=(--tuning --capo --help)
-_korvu_chords_options=(--tuning --svg --quiz --help)
-_korvu_sheet_options=(--page --columns --quiz --help)
+_korvu_chords_options=(--tuning --svg --quiz --left-hand --help)
+_korvu_sheet_options=(--page --columns --quiz --left-hand --help)
 # What each command's options take as their values: a count from one number
 # to another, the words given, or a list above ('' for anything).
 declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
@@ -54,7 +55,8 @@ declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
   [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes [--chord]=chords)
 declare -gA _korvu_shapes_values=([--tuning]=tunings [--frets]='count 1 24'
   [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12'
-  [--span]='count 3 6' [--limit]='')
+  [--span]='count 3 6' [--form]='words C A G E D' [--strings]=''
+  [--drop]='words 2 3' [--limit]='')
 declare -gA _korvu_name_values=([--tuning]=tunings [--capo]='count 1 12')
 declare -gA _korvu_chords_values=([--tuning]=tunings)
 declare -gA _korvu_sheet_values=([--page]='words a4 letter'

@@ -24,9 +24,10 @@ struct ChordsRequest {
   NeckWords Neck{ChordNeck};
   bool Svg = false;
   bool Quiz = false;
+  bool LeftHand = false;
 };
 
-constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
+constexpr std::array<CommandOption<ChordsRequest>, 5> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
         ChordNeck,
         "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
@@ -37,6 +38,8 @@ constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
       "sevenths below"},
      TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+    {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
+     TakeFlag<ChordsRequest, &ChordsRequest::LeftHand>},
     HelpOption<ChordsRequest>(),
 }};
 
@@ -140,8 +143,8 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
         request.Neck = r.Neck;
         const std::vector<FoundShape> shapes = ShapesOf(request, neck);
         if (!shapes.empty()) {
-          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ToneWordsOf(request.Chord),
-                  DotLabel::Finger);
+          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ShapeForm::None,
+                  ToneWordsOf(request.Chord), DotLabel::Finger);
         }
       }
       if (box.Labels.empty()) {
@@ -159,7 +162,8 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
                                        std::string(scale.Name) + ", tuning " +
                                        TuningText(neck.Tuning),
                               .Columns = KeyDegrees,
-                              .Quiz = r.Quiz};
+                              .Quiz = r.Quiz,
+                              .LeftHand = r.LeftHand};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
         picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
@@ -181,6 +185,9 @@ PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const Star
   if (read == OptionsRead::Help) return Written(ChordsUsage());
   if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
+  if (r.LeftHand && !r.Svg) {
+    return Refused("chords", "--left-hand mirrors the boxes: it needs --svg");
+  }
   if (!r.Svg) return Streamed(Lines(r));
   State s;
   startUp(s);

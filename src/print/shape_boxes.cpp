@@ -63,8 +63,18 @@ void Dot(platform::TextSink& out, int x, int y, const DotStyle& style, std::stri
   }
 }
 
+// Where a string is drawn: the strings from the lowest, left to right, or
+// right to left for a left hand.
+struct Columns {
+  int Left = 0;
+  int Strings = 0;
+  bool LeftHand = false;
+  int X(int s) const { return Left + (LeftHand ? Strings - 1 - s : s) * StringGap; }
+};
+
 // A finger on several strings of one fret: one bar under their dots.
-void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int left, int top) {
+void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, const Columns& at,
+            int top) {
   const ChordShape& shape = box.Shape;
   for (int finger = 1; finger <= MaxFingers; ++finger) {
     int low = -1;
@@ -77,18 +87,20 @@ void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int 
     if (low < 0 || low == high) continue;
     const int fret = shape.Frets[static_cast<std::size_t>(low)];
     const int y = top + (fret - grid.First) * FretGap + FretGap / 2;
-    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * StringGap) + "\" y1=\"" + Num(y) +
-              "\" x2=\"" + Num(left + high * StringGap) + "\" y2=\"" + Num(y) +
-              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * DotRadius - 4) +
-              "\" stroke-linecap=\"round\"/>\n");
+    out.Write("<line class=\"barre\" x1=\"" + Num(at.X(low)) + "\" y1=\"" + Num(y) + "\" x2=\"" +
+              Num(at.X(high)) + "\" y2=\"" + Num(y) + "\" stroke=\"#1f3b73\" stroke-width=\"" +
+              Num(2 * DotRadius - 4) + "\" stroke-linecap=\"round\"/>\n");
   }
 }
 
-void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
+void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWidth,
+         const BoxPicture& picture) {
+  const bool quiz = picture.Quiz;
   const ChordShape& shape = box.Shape;
   const Grid grid = GridOf(shape);
   const int width = (grid.Strings - 1) * StringGap;
   const int left = x + (cellWidth - width) / 2;
+  const Columns at{.Left = left, .Strings = grid.Strings, .LeftHand = picture.LeftHand};
   const int marks = y + TitleHeight + MarkHeight / 2;
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * FretGap;
@@ -113,15 +125,14 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
   out.Write("<g font-size=\"12\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
-    if (fret == MutedString) out.Write(Text(left + s * StringGap, marks + 4, "x"));
+    if (fret == MutedString) out.Write(Text(at.X(s), marks + 4, "x"));
     if (fret == 0) {
-      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * StringGap) + "\" cy=\"" +
-                Num(marks) +
+      out.Write("<circle class=\"open\" cx=\"" + Num(at.X(s)) + "\" cy=\"" + Num(marks) +
                 "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
     }
   }
   out.Write("</g>\n");
-  Barres(out, box, grid, left, top);
+  Barres(out, box, grid, at, top);
   out.Write("<g font-size=\"10\" font-weight=\"bold\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
@@ -130,7 +141,7 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
     const DotStyle& style = root ? RootDot : quiz ? QuizDot : PlainDot;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    Dot(out, left + s * StringGap, top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
+    Dot(out, at.X(s), top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {
@@ -165,7 +176,7 @@ void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxF
   for (int i = 0; i < boxes; ++i) {
     fill(static_cast<std::size_t>(i), box);
     Box(out, box, (i % columns) * cellWidth, PictureTitleHeight + (i / columns) * cellHeight,
-        cellWidth, picture.Quiz);
+        cellWidth, picture);
   }
   out.Write("</g>\n</svg>\n");
 }

@@ -24,13 +24,15 @@ struct ShapeBox {
 struct BoxPicture {
   std::string Title;  // above the rows
   int Columns = 6;
-  bool Quiz = false;  // every dot empty but the root's
+  bool Quiz = false;      // every dot empty but the root's
+  bool LeftHand = false;  // mirrored, the lowest string on the right
 };
 
 // Fills `box` with the box numbered `at`, keeping what strings it can.
 using BoxFiller = std::function<void(std::size_t at, ShapeBox& box)>;
 
-// `count` boxes in rows of picture.Columns, the lowest string on the left,
+// `count` boxes in rows of picture.Columns, the lowest string on the left
+// (on the right for a left hand),
 // each written as it is drawn: `fill` is asked for every box twice, once to
 // size the rows and once to draw it.
 void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxFiller& fill,

@@ -92,7 +92,15 @@ std::string_view FormLetter(ShapeForm form) {
 }
 
 bool HasForms(const ShapeNeck& neck, const ShapeChord& chord) {
-  return QualityOf(chord) && StandardIntervals(neck.OpenPitches);
+  return ChordHasForms(chord) && NeckHasForms(neck);
+}
+
+bool ChordHasForms(const ShapeChord& chord) {
+  return QualityOf(chord).has_value();
+}
+
+bool NeckHasForms(const ShapeNeck& neck) {
+  return StandardIntervals(neck.OpenPitches);
 }
 
 ShapeForm FormOf(const FoundShape& shape, const ShapeNeck& neck, const ShapeChord& chord) {

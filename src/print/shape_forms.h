@@ -23,6 +23,8 @@ std::string_view FormLetter(ShapeForm form);
 // Whether the chord's shapes on the neck have forms: a major or minor triad
 // or a dominant seventh, on six strings tuned as the standard tuning is.
 bool HasForms(const ShapeNeck& neck, const ShapeChord& chord);
+bool ChordHasForms(const ShapeChord& chord);
+bool NeckHasForms(const ShapeNeck& neck);
 
 // The form a found shape is a moved open shape of: the first of C, A, G, E
 // and D whose open shape, moved up by some number of frets (the open strings

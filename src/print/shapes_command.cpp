@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-#include "print/shape_forms.h"
+#include "platform/letter_case.h"
 #include "print/word_lists.h"
 
 namespace korvu {
@@ -42,12 +42,72 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
   return SetLabel(r, DotLabel::Name, error);
 }
 
+// The voicing is one choice: --triads, --drop, --shell or --rootless.
+bool SetVoicing(ShapesRequest& r, ShapeVoicing voicing, std::string_view option,
+                std::string& error) {
+  if (!r.VoicingOption.empty()) {
+    error = std::string(r.VoicingOption) + " and " + std::string(option) +
+            " both choose the voicing; choose one";
+    return false;
+  }
+  r.VoicingOption = option;
+  r.Rules.Voicing = voicing;
+  return true;
+}
+bool TakeTriads(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetVoicing(r, ShapeVoicing::Triad, "--triads", error);
+}
+bool TakeShell(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetVoicing(r, ShapeVoicing::Shell, "--shell", error);
+}
+bool TakeRootless(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
+  r.Rules.Rootless = true;
+  return SetVoicing(r, ShapeVoicing::Any, "--rootless", error);
+}
+// "2" or "3".
+bool TakeDrop(ShapesRequest& r, std::string_view value, std::string& error) {
+  if (value == "2") return SetVoicing(r, ShapeVoicing::Drop2, "--drop 2", error);
+  if (value == "3") return SetVoicing(r, ShapeVoicing::Drop3, "--drop 3", error);
+  error = "--drop takes 2 or 3, not " + QuotedWord(value);
+  return false;
+}
+// One of the letters C A G E D, in either case: "e" -> the E form.
+bool TakeForm(ShapesRequest& r, std::string_view value, std::string& error) {
+  for (const ShapeForm form : CagedForms) {
+    if (value.size() == 1 && platform::UpperCase(value[0]) == FormLetter(form)[0]) {
+      r.Form = form;
+      return true;
+    }
+  }
+  error = "--form takes C, A, G, E or D, not " + QuotedWord(value);
+  return false;
+}
+// Two string numbers, 1 the highest, either first: "4-1" -> strings 4 to 1.
+bool TakeStrings(ShapesRequest& r, std::string_view value, std::string& error) {
+  const std::size_t dash = value.find('-');
+  std::string ignored;
+  const CountOption number{"--strings", "a string", 1, MaxShapeStrings};
+  const std::optional<int> from = dash == std::string_view::npos
+                                      ? std::nullopt
+                                      : TakeCount(number, value.substr(0, dash), ignored);
+  const std::optional<int> to = dash == std::string_view::npos
+                                    ? std::nullopt
+                                    : TakeCount(number, value.substr(dash + 1), ignored);
+  if (!from || !to) {
+    error = "--strings takes two strings such as 4-1 (1 the highest, to " +
+            std::to_string(MaxShapeStrings) + "), not " + QuotedWord(value);
+    return false;
+  }
+  r.Strings = StringRange{*from, *to};
+  return true;
+}
+
 template <NeckOption Option>
 constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
   return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(ChordNeck, text);
 }
 
-constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
+constexpr std::array<CommandOption<ShapesRequest>, 21> ShapesOptions = {{
     Neck<NeckOption::Tuning>(
         "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
     Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
@@ -61,6 +121,16 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
+    {{"--form", "X", "only the shapes of one CAGED form: C, A, G, E or D", WordValues("C A G E D")},
+     TakeForm},
+    {{"--strings", "A-B", "only shapes on strings A to B (1 the highest), every other muted"},
+     TakeStrings},
+    {{"--triads", {}, "three notes on neighbouring strings, every inversion"}, TakeTriads},
+    {{"--drop", "N", "drop 2 or drop 3 of a four-tone chord, on each set of strings it fits",
+      WordValues("2 3")},
+     TakeDrop},
+    {{"--shell", {}, "the root, the third and the seventh (the sixth of a 6 chord)"}, TakeShell},
+    {{"--rootless", {}, "shapes that leave out the root too"}, TakeRootless},
     {{"--limit", "N", "the first N shapes (1 to 999)"}, TakeLimit},
     {{"--svg", {}, "chord boxes in place of the lines: the first 48 unless --limit says"},
      TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
@@ -70,6 +140,8 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
      TakeDegrees},
     {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
      TakeNames},
+    {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
+     TakeFlag<ShapesRequest, &ShapesRequest::LeftHand>},
     HelpOption<ShapesRequest>(),
 }};
 
@@ -87,6 +159,13 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
 // The chord as the finder takes it: its root's pitch class and its tones.
 ShapeChord FinderChord(const TypedChord& chord) {
   return {PitchOf(chord.Root), TonesOf(chord.Type)};
+}
+
+// Whether the shapes may have another tone than the root lowest, and so are
+// named.
+bool OtherBasses(const ShapeRules& rules) {
+  return rules.Inversions || rules.Rootless || rules.Voicing == ShapeVoicing::Triad ||
+         rules.Voicing == ShapeVoicing::Drop2 || rules.Voicing == ShapeVoicing::Drop3;
 }
 
 // What a line holds beside the shape: the name with inversions, the form
@@ -144,11 +223,11 @@ struct ShapesAnswer {
 };
 
 void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
-  const ToneWords words = ToneWordsOf(a.Request.Chord);
+  const ToneWords words = ToneWordsOf(a.Request.Chord, a.Request.Rules.Rootless);
   const ShapeNeck neck = a.Neck.Finder();
   const ShapeChord chord = FinderChord(a.Request.Chord);
   const LineWords line{
-      .Tones = words, .Named = a.Request.Rules.Inversions, .Forms = HasForms(neck, chord)};
+      .Tones = words, .Named = OtherBasses(a.Request.Rules), .Forms = HasForms(neck, chord)};
   WriteColumnTable(
       a.Shapes.size(),
       [&](std::size_t i, RowCells& cells) {
@@ -159,11 +238,14 @@ void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
 }
 
 void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextSink& out) {
-  const ToneWords words = ToneWordsOf(a.Request.Chord);
+  const ToneWords words = ToneWordsOf(a.Request.Chord, a.Request.Rules.Rootless);
+  const ShapeNeck neck = a.Neck.Finder();
+  const ShapeChord chord = FinderChord(a.Request.Chord);
   WriteShapeBoxesSvg(
-      {.Title = title, .Quiz = a.Request.Quiz}, a.Shapes.size(),
+      {.Title = title, .Quiz = a.Request.Quiz, .LeftHand = a.Request.LeftHand}, a.Shapes.size(),
       [&](std::size_t i, ShapeBox& box) {
-        FillBox(box, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord), words, a.Request.Label);
+        FillBox(box, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord),
+                FormOf(a.Shapes[i], neck, chord), words, a.Request.Label);
       },
       out);
 }
@@ -176,6 +258,48 @@ constexpr std::array<std::string_view, 3> LabelsOfBoxes = {
 
 ParsedShapes Failed(const std::string& error) {
   return {false, {}, error, false};
+}
+
+// Whether the chord has what the voicing and the form asked for take; the
+// error line when not.
+bool FitsTheChord(const ShapesRequest& r, std::string& error) {
+  const std::vector<ChordTone>& tones = TonesOf(r.Chord.Type);
+  const std::string symbol = SymbolOf(r.Chord.Root, r.Chord.Type);
+  const std::string option(r.VoicingOption);
+  const ShapeVoicing voicing = r.Rules.Voicing;
+  if (voicing == ShapeVoicing::Triad && tones.size() != 3) {
+    error = "--triads takes a chord of three tones, not " + symbol;
+  } else if ((voicing == ShapeVoicing::Drop2 || voicing == ShapeVoicing::Drop3) &&
+             tones.size() != 4) {
+    error = option + " takes a chord of four tones, not " + symbol;
+  } else if (voicing == ShapeVoicing::Shell && !ShellTones(tones)) {
+    error = "--shell takes a chord with a third and a seventh or a sixth, not " + symbol;
+  } else if (r.Rules.Rootless && tones.size() < 4) {
+    error = "--rootless takes a chord of four tones or more, not " + symbol;
+  } else if (r.Form != ShapeForm::None && !ChordHasForms(FinderChord(r.Chord))) {
+    error = "--form " + std::string(FormLetter(r.Form)) + ": " + symbol +
+            " has no CAGED forms (a major or minor chord or a dominant seventh has)";
+  }
+  return error.empty();
+}
+
+// The strings asked for on the neck, a bit each from the lowest; the error
+// line when the neck has no such strings.
+std::optional<unsigned> StringsOnNeck(const ShapesRequest& r, const ChosenNeck& neck,
+                                      std::string& error) {
+  const int strings = static_cast<int>(neck.OpenPitches.size());
+  if (!r.Strings) return 0U;
+  const int low = std::max(r.Strings->From, r.Strings->To);
+  const int high = std::min(r.Strings->From, r.Strings->To);
+  if (low > strings) {
+    error = "--strings " + std::to_string(r.Strings->From) + "-" + std::to_string(r.Strings->To) +
+            ": the tuning " + TuningText(neck.Tuning) + " has " + std::to_string(strings) +
+            " strings";
+    return std::nullopt;
+  }
+  unsigned mask = 0;
+  for (int number = high; number <= low; ++number) mask |= 1U << (strings - number);
+  return mask;
 }
 
 }  // namespace
@@ -195,8 +319,10 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   const std::optional<TypedChord> chord = ParseTypedChord(words, error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
+  if (!FitsTheChord(request, error)) return Failed(error);
   if (!request.Svg) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
+    if (request.LeftHand) return Failed("--left-hand mirrors the boxes: it needs --svg");
     const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
     if (!label.empty()) return Failed(std::string(label) + ": it needs --svg");
   }
@@ -211,22 +337,32 @@ ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const Typ
   return ShapeOf(found, neck.Finder(), FinderChord(chord));
 }
 
-ToneWords ToneWordsOf(const TypedChord& chord) {
+ToneWords ToneWordsOf(const TypedChord& chord, bool rootless) {
   ToneWords words;
   const std::string symbol = SymbolOf(chord.Root, chord.Type);
   for (const ChordTone& tone : TonesOf(chord.Type)) {
     words.Names.push_back(SpelledTone(chord.Root, tone.Degree));
     words.Degrees.push_back(tone.Degree);
-    words.Over.push_back(words.Over.empty() ? symbol
-                                            : symbol + "/" + SlashBass(chord.Root, tone.Degree));
+    if (rootless) {
+      words.Over.push_back(symbol + " rootless");
+    } else {
+      words.Over.push_back(words.Over.empty() ? symbol
+                                              : symbol + "/" + SlashBass(chord.Root, tone.Degree));
+    }
   }
   return words;
 }
 
-void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label) {
+void FillBox(ShapeBox& box, const ChordShape& shape, ShapeForm form, const ToneWords& words,
+             DotLabel label) {
   box.Title = words.Over[static_cast<std::size_t>(shape.BassTone)];
   box.Caption.clear();
   AppendTab(box.Caption, std::span(shape.Frets).first(static_cast<std::size_t>(shape.Strings)));
+  if (form != ShapeForm::None) {
+    box.Caption += "  ";
+    box.Caption += FormLetter(form);
+    box.Caption += " form";
+  }
   box.Shape = shape;
   box.RootStrings = 0;
   box.Labels.resize(static_cast<std::size_t>(shape.Strings));
@@ -258,8 +394,23 @@ PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUp
   startUp(s);
   ShapesAnswer a{
       .Request = parsed.Request, .Neck = ChooseNeck(parsed.Request.Neck, s), .Shapes = {}};
+  std::string error;
+  const std::optional<unsigned> strings = StringsOnNeck(a.Request, a.Neck, error);
+  if (!strings) return Refused("shapes", error);
+  a.Request.Rules.Strings = *strings;
   const ShapesRequest& r = a.Request;
+  if (r.Form != ShapeForm::None && !NeckHasForms(a.Neck.Finder())) {
+    return Refused("shapes", "--form " + std::string(FormLetter(r.Form)) + ": the tuning " +
+                                 TuningText(a.Neck.Tuning) +
+                                 " has no CAGED forms (the standard tuning's intervals have)");
+  }
   a.Shapes = ShapesOf(r, a.Neck);
+  if (r.Form != ShapeForm::None) {
+    const ShapeNeck neck = a.Neck.Finder();
+    const ShapeChord chord = FinderChord(r.Chord);
+    std::erase_if(a.Shapes,
+                  [&](const FoundShape& shape) { return FormOf(shape, neck, chord) != r.Form; });
+  }
   if (a.Shapes.empty()) {
     return NoneFound("shapes", "no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
                                    " on frets " + std::to_string(a.Neck.From) + " to " +

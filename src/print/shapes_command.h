@@ -11,6 +11,7 @@
 #include "print/chord_words.h"
 #include "print/print_command.h"
 #include "print/shape_boxes.h"
+#include "print/shape_forms.h"
 
 namespace korvu {
 
@@ -20,6 +21,12 @@ enum class DotLabel { Finger, Degree, Name };
 // wide search finds hundreds of thousands.
 inline constexpr int PictureBoxes = 48;
 
+// Strings as a player numbers them, 1 the highest: --strings 4-1.
+struct StringRange {
+  int From = 0;
+  int To = 0;
+};
+
 struct ShapesRequest {
   TypedChord Chord;
   NeckWords Neck{ChordNeck};
@@ -28,6 +35,10 @@ struct ShapesRequest {
   bool Svg = false;
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
+  ShapeForm Form = ShapeForm::None;  // None: every form
+  std::optional<StringRange> Strings;
+  std::string_view VoicingOption;  // the option that chose the voicing
+  bool LeftHand = false;           // the boxes mirrored
 };
 
 struct ParsedShapes {
@@ -56,11 +67,14 @@ struct ToneWords {
   std::vector<std::string_view> Degrees;  // "1", "3", "5"
   std::vector<std::string> Over;          // "C", "C/E", "C/G": the root's first
 };
-ToneWords ToneWordsOf(const TypedChord& chord);
+// Rootless shapes are named so: "C9 rootless" whatever sounds lowest.
+ToneWords ToneWordsOf(const TypedChord& chord, bool rootless = false);
 
 // A shape's box into `box`: titled with the chord's name (a slash name for
-// another bass), the tab under it, the label asked for in each dot.
-void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label);
+// another bass), the tab and the form under it, the label asked for in each
+// dot.
+void FillBox(ShapeBox& box, const ChordShape& shape, ShapeForm form, const ToneWords& words,
+             DotLabel label);
 
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws

@@ -34,6 +34,7 @@ struct SheetRequest {
   const Page* Paper = Pages.data();
   int Columns = 2;
   bool Quiz = false;
+  bool LeftHand = false;
   CommandWords Charts;
 };
 
@@ -53,13 +54,15 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   r.Columns = *n;
   return true;
 }
-constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
+constexpr std::array<CommandOption<SheetRequest>, 5> SheetOptions = {{
     {{"--page", "SIZE", "the page: a4 or letter (a4 by default)", WordValues("a4 letter")},
      TakePage},
     {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)", CountValues(1, MaxColumns)},
      TakeColumns},
     {{"--quiz", {}, "every circle empty but the root's, for a student to fill in"},
      TakeFlag<SheetRequest, &SheetRequest::Quiz>},
+    {{"--left-hand", {}, "every chart mirrored for a left hand, the lowest string on the right"},
+     TakeFlag<SheetRequest, &SheetRequest::LeftHand>},
     HelpOption<SheetRequest>(),
 }};
 
@@ -96,6 +99,7 @@ PrintOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const S
   const bool own = words[0] == "shapes" || words[0] == "chords";
   if (own || words[0] == "print") words.erase(words.begin());
   if (!given("--svg")) words.push_back("--svg");
+  if (r.LeftHand && !given("--left-hand")) words.push_back("--left-hand");
   if (!own) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };

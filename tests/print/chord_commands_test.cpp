@@ -126,6 +126,81 @@ TEST(ShapesCommand, TuningsAndWindows) {
   EXPECT_EQ(capo, "x32010  D F# A D F#  1 3 5 1 3  fingers x32010  C form\n");
 }
 
+// The voicings asked for by name, each line its shape's name where another
+// tone may be lowest, and the forms.
+TEST(ShapesCommand, VoicingsAndForms) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string line;  // among the lines, blanks collapsed
+  };
+  const std::vector<Case> cases = {
+      {{"cmaj7", "--drop", "2"}, "x3545x Cmaj7 C G B E 1 5 7 3 fingers x1324x"},
+      {{"cmaj7", "--drop", "3"}, "8x998x Cmaj7 C B E G 1 7 3 5 fingers 1x342x"},
+      {{"c", "7", "--shell"}, "8x89xx C Bb E 1 b7 3 fingers 1x23xx E form leaves out 5"},
+      {{"c", "--triads"}, "xx555x C/G G C E 5 1 3 fingers xx111x A form"},
+      {{"c9", "--rootless"}, "xx2333 C9 rootless E Bb D G 3 b7 9 5 fingers xx1222 leaves out 1"},
+      {{"c", "--strings", "4-1"}, "x-x-10-9-8-8 C E G C 1 3 5 1 fingers xx3211 E form"},
+      {{"c", "--form", "a"}, "x35553 C G C E G 1 5 1 3 5 fingers x13331 A form"},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunShapesCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_TRUE(HasLine(out.Out, c.line)) << c.args[0] << " " << c.args.back() << ":\n"
+                                          << out.Out.substr(0, 600);
+  }
+  // Only the form asked for, on only the strings asked for.
+  for (const std::string& line : LinesOf(Command(RunShapesCommand, {"c", "--form", "E"}).Out)) {
+    EXPECT_NE(line.find("  E form"), std::string::npos) << line;
+  }
+  for (const std::string& line :
+       LinesOf(Command(RunShapesCommand, {"c", "--strings", "1-3"}).Out)) {
+    EXPECT_EQ(FirstWord(line).substr(0, 3), "xxx") << line;
+  }
+  // The boxes say the form under the tab.
+  EXPECT_NE(Command(RunShapesCommand, {"c", "--svg", "--limit", "2"}).Out.find(">x35553  A form<"),
+            std::string::npos);
+}
+
+// A left hand's boxes are the right hand's mirrored: every dot as far from
+// the box's middle on the other side; the tab stays written from the lowest
+// string.
+TEST(ShapesCommand, LeftHandedBoxesAreMirrored) {
+  const auto dots = [](const std::string& svg) {
+    std::vector<int> xs;
+    for (std::size_t at = svg.find("<circle"); at != std::string::npos;
+         at = svg.find("<circle", at + 1)) {
+      const std::size_t cx = svg.find("cx=\"", at) + 4;
+      xs.push_back(std::stoi(svg.substr(cx)));
+    }
+    return xs;
+  };
+  for (const Runner runner : {RunShapesCommand, RunChordsCommand}) {
+    const std::vector<std::string> args = runner == RunShapesCommand
+                                              ? std::vector<std::string>{"c", "--svg", "--limit=1"}
+                                              : std::vector<std::string>{"c", "--svg"};
+    std::vector<std::string> left = args;
+    left.push_back("--left-hand");
+    const test::CommandRun right = Command(runner, args);
+    const test::CommandRun mirrored = Command(runner, left);
+    ASSERT_EQ(mirrored.Status, 0) << mirrored.Err;
+    const std::vector<int> a = dots(right.Out);
+    const std::vector<int> b = dots(mirrored.Out);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_FALSE(a.empty());
+    if (runner == RunShapesCommand) {
+      // One box: x32010's dots and open strings about the box's middle.
+      const int middle2 = a.front() + b.front();
+      for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i] + b[i], middle2) << i;
+      EXPECT_NE(mirrored.Out.find(">x32010  C form<"), std::string::npos);
+    }
+    EXPECT_NE(a, b);
+  }
+  const test::CommandRun sheet = Command(RunSheetCommand, {"shapes c --limit 1", "--left-hand"});
+  ASSERT_EQ(sheet.Status, 0) << sheet.Err;
+  EXPECT_EQ(dots(sheet.Out),
+            dots(Command(RunShapesCommand, {"c", "--svg", "--limit=1", "--left-hand"}).Out));
+}
+
 TEST(ShapesCommand, BoxesOnePerShape) {
   const test::CommandRun out = Command(RunShapesCommand, {"Cmaj7", "--svg", "--limit", "5"});
   ASSERT_EQ(out.Status, 0) << out.Err;
@@ -363,6 +438,44 @@ TEST(ChordCommands, WrongCommandLines) {
   };
   const std::vector<Case> cases = {
       {RunShapesCommand, {}, "korvu shapes: a chord is needed"},
+      // The voicings, the forms and the mirror.
+      {RunShapesCommand,
+       {"c", "--strings", "7-1"},
+       "korvu shapes: --strings 7-1: the tuning E A D G B E has 6 strings"},
+      {RunShapesCommand,
+       {"c", "--strings", "4"},
+       "korvu shapes: --strings takes two strings such as 4-1"},
+      {RunShapesCommand, {"cmaj7", "--drop", "4"}, "korvu shapes: --drop takes 2 or 3, not '4'"},
+      {RunShapesCommand,
+       {"c", "--drop", "2"},
+       "korvu shapes: --drop 2 takes a chord of four tones, not C"},
+      {RunShapesCommand,
+       {"c", "--form", "H"},
+       "korvu shapes: --form takes C, A, G, E or D, not 'H'"},
+      {RunShapesCommand,
+       {"cmaj7", "--form", "E"},
+       "korvu shapes: --form E: Cmaj7 has no CAGED forms"},
+      {RunShapesCommand,
+       {"c", "--form", "E", "--tuning", "drop-d"},
+       "korvu shapes: --form E: the tuning D A D G B E has no CAGED forms"},
+      {RunShapesCommand,
+       {"c7", "--triads"},
+       "korvu shapes: --triads takes a chord of three tones, not C7"},
+      {RunShapesCommand,
+       {"csus4", "--shell"},
+       "korvu shapes: --shell takes a chord with a third and a seventh or a sixth, not Csus4"},
+      {RunShapesCommand,
+       {"c", "--rootless"},
+       "korvu shapes: --rootless takes a chord of four tones or more, not C"},
+      {RunShapesCommand,
+       {"c", "--triads", "--shell"},
+       "korvu shapes: --triads and --shell both choose the voicing; choose one"},
+      {RunShapesCommand,
+       {"c", "--left-hand"},
+       "korvu shapes: --left-hand mirrors the boxes: it needs --svg"},
+      {RunChordsCommand,
+       {"c", "--left-hand"},
+       "korvu chords: --left-hand mirrors the boxes: it needs --svg"},
       {RunShapesCommand, {"h"}, "korvu shapes: 'h' is no chord symbol"},
       {RunShapesCommand, {"c", "nonsense"}, "korvu shapes: unknown chord type 'nonsense'"},
       {RunShapesCommand,
