@@ -1,6 +1,7 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/version.h"
 #include "platform/video_bios.h"
 #include "print/chords_command.h"
+#include "print/command_words.h"
 #include "print/name_command.h"
 #include "print/print_command.h"
 #include "print/shapes_command.h"
@@ -187,7 +189,8 @@ struct Answer {
   std::string_view Text;
 };
 
-constexpr std::array Answers = {Answer{"--help", Help}, Answer{"--version", Version}};
+constexpr std::array Answers = {Answer{"--help", Help}, Answer{"-h", Help},
+                                Answer{"--version", Version}};
 
 const Answer* AnswerTo(std::string_view arg) {
   for (const Answer& answer : Answers) {
@@ -213,13 +216,13 @@ int AnswerCommandLine(int argc, char** argv) {
   if (const Command* command = CommandOf(arg)) return RunCommand(*command, argc, argv);
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
-  const char* wrong = answer != nullptr ? argv[2] : argv[1];
-  std::fprintf(stderr,
-               "korvu: unexpected argument '%s' (the program takes none but a command:", wrong);
-  for (const Command& command : Commands) {
-    std::fprintf(stderr, " %.*s", static_cast<int>(command.Word.size()), command.Word.data());
-  }
-  std::fprintf(stderr, "; see korvu --help)\n");
+  // Quoted as every command quotes a word it refuses: a byte a terminal could
+  // act on is written as \xNN.
+  std::string message = "korvu: unexpected argument " +
+                        korvu::QuotedWord(answer != nullptr ? argv[2] : argv[1]) +
+                        " (the program takes none but a command:";
+  for (const Command& command : Commands) message += " " + std::string(command.Word);
+  Print(stderr, message + "; see korvu --help)\n");
   return 2;
 }
 
