@@ -1,31 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/main_menu.h"
 #include "print/chords_command.h"
 #include "print/name_command.h"
 #include "print/print_command.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
 #include "print/word_lists.h"
-#include "support/rig.h"
+#include "support/command_run.h"
 
 namespace korvu {
 namespace {
 
-using Runner = PrintOutcome (*)(std::span<const std::string_view>,
-                                const std::function<void(State&)>&);
+using Runner = test::CommandRunner;
 
 PrintOutcome Command(Runner runner, const std::vector<std::string>& args,
                      const test::ScratchDir& dir = test::ScratchDir()) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  platform::WorkDir workDir(dir.Fd());
-  return runner(views, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+  return test::RunCommandIn(dir, runner, args);
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/main_menu.h"
 #include "print/print_command.h"
+#include "support/command_run.h"
 #include "support/rig.h"
 
 namespace korvu::test {
@@ -33,9 +33,7 @@ inline std::vector<std::string> LinesOf(std::string_view text) {
 }
 
 inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
-  const std::vector<std::string_view> views(args.begin(), args.end());
-  platform::WorkDir workDir(dir.Fd());
-  return RunPrintCommand(views, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+  return RunCommandIn(dir, RunPrintCommand, args);
 }
 
 inline PrintOutcome RunPrint(const std::vector<std::string>& args) {

@@ -1,0 +1,20 @@
+#include "support/command_run.h"
+
+#include "app/main_menu.h"
+#include "platform/files.h"
+
+namespace korvu::test {
+
+PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                          std::span<const std::string_view> args) {
+  platform::WorkDir workDir(dir.Fd());
+  return run(args, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+}
+
+PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                          const std::vector<std::string>& args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  return RunCommandIn(dir, run, views);
+}
+
+}  // namespace korvu::test
