@@ -13,7 +13,7 @@
 #include "print/chord_shapes.h"
 #include "print/command_words.h"
 #include "print/neck_options.h"
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 #include "state/state.h"
 
 namespace korvu {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "print/command_words.h"
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 namespace korvu {
 

@@ -9,7 +9,7 @@
 #include "fretboard/report_layout.h"
 #include "print/command_words.h"
 #include "print/neck_options.h"
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 namespace korvu {
 

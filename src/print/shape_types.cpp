@@ -1,6 +1,6 @@
 #include "print/shape_types.h"
 
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 namespace korvu {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 #include "print/word_lists.h"
 #include "print_support.h"
 #include "theory_by_hand.h"

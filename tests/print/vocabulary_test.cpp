@@ -1,4 +1,4 @@
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 #include <gtest/gtest.h>
 

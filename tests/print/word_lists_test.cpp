@@ -12,7 +12,7 @@
 #include "print/print_request.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 namespace korvu::test {
 namespace {

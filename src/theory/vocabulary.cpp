@@ -1,4 +1,4 @@
-#include "print/vocabulary.h"
+#include "theory/vocabulary.h"
 
 #include <algorithm>
 
@@ -11,7 +11,6 @@ namespace korvu {
 namespace {
 
 constexpr std::string_view Letters = "CDEFGAB";
-constexpr std::array<int, 7> NaturalPitch = {0, 2, 4, 5, 7, 9, 11};
 
 constexpr bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -22,11 +21,6 @@ using platform::UpperCase;
 
 constexpr int Modulo(int n, int m) {
   return ((n % m) + m) % m;
-}
-
-// Between -6 and 5: how far a pitch lies from a letter's natural pitch.
-constexpr int Alteration(int pitch, int natural) {
-  return Modulo(pitch - natural + 6, 12) - 6;
 }
 
 // A spelled-out name's key: lower case, with '-' and '_' as blanks.
@@ -119,59 +113,6 @@ static_assert(MatchesMenus(ScaleVocabulary, ScaleTypes));
 static_assert(MatchesMenus(ChordVocabulary, ChordTypes));
 
 }  // namespace
-
-std::optional<TypedNote> ParseTypedNote(std::string_view name) {
-  struct Accidental {
-    std::string_view Text;
-    int Alter;
-  };
-  constexpr std::array<Accidental, 7> Accidentals = {
-      {{"", 0}, {"b", -1}, {"B", -1}, {"bb", -2}, {"#", 1}, {"x", 2}, {"##", 2}}};
-  if (name.empty() || Letters.find(UpperCase(name[0])) == std::string_view::npos)
-    return std::nullopt;
-  const std::string_view rest = name.substr(1);
-  for (const Accidental& a : Accidentals) {
-    if (rest == a.Text) return TypedNote{UpperCase(name[0]), a.Alter};
-  }
-  return std::nullopt;
-}
-
-int PitchOf(TypedNote note) {
-  return Modulo(NaturalPitch[Letters.find(note.Letter)] + note.Alter, 12);
-}
-
-std::string NameOf(TypedNote note) {
-  constexpr std::array<std::string_view, 5> Accidentals = {"bb", "b", "", "#", "x"};
-  const int at = note.Alter + 2;
-  return std::string(1, note.Letter) + std::string(Accidentals[static_cast<std::size_t>(at)]);
-}
-
-std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree) {
-  const auto letter = static_cast<std::size_t>(
-      Modulo(static_cast<int>(Letters.find(tonic.Letter)) + degree.Steps, 7));
-  const int alter = Alteration(PitchOf(tonic) + degree.Semitones, NaturalPitch[letter]);
-  if (alter < -2 || alter > 2) return std::nullopt;
-  return TypedNote{Letters[letter], alter};
-}
-
-std::string SpellDegree(std::string_view tonic, std::string_view degree) {
-  const std::optional<TypedNote> t = ParseTypedNote(tonic);
-  const std::optional<Degree> d = ParseDegree(degree);
-  if (!t || !d) return {};
-  const std::optional<TypedNote> note = SpellDegree(*t, *d);
-  return note ? NameOf(*note) : std::string();
-}
-
-std::string DegreeOf(TypedNote tonic, TypedNote note) {
-  constexpr std::array<std::string_view, 5> Accidentals = {"bb", "b", "", "#", "x"};
-  const int steps =
-      Modulo(static_cast<int>(Letters.find(note.Letter) - Letters.find(tonic.Letter)), 7);
-  const int alter =
-      Alteration(PitchOf(note) - PitchOf(tonic), NaturalPitch[static_cast<std::size_t>(steps)]);
-  if (alter < -2 || alter > 2) return {};
-  const int at = alter + 2;
-  return std::string(Accidentals[static_cast<std::size_t>(at)]) + std::to_string(steps + 1);
-}
 
 std::string TypeWord(const VocabularyType& type) {
   if (!type.ShortForms[0].empty()) return std::string(type.ShortForms[0]);

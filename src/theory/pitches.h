@@ -1,0 +1,30 @@
+// Notes as they are typed and written: a letter and its accidentals, its
+// pitch class, and the one grammar every command reads a note with.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvu {
+
+// A note as it was typed: a letter and how many semitones its accidentals
+// move it (-2 to 2).
+struct TypedNote {
+  char Letter = 'C';  // 'A' to 'G'
+  int Alter = 0;
+};
+
+// "F#" -> F sharp, "bb" -> B flat, "Cx" and "c##" -> C double sharp, "EBB" ->
+// E double flat: a letter A to G, then nothing, b, bb, #, ## or x, in any case.
+// None for anything else.
+std::optional<TypedNote> ParseNote(std::string_view word);
+
+// 0 to 11, C = 0.
+int PitchOf(TypedNote note);
+// "C", "Ab", "F#", "Bbb", "Fx".
+std::string NameOf(TypedNote note);
+// A pitch (C = 0, any octave) named with sharps or with flats: 1 is C# or Db.
+TypedNote NoteOfPitch(int pitch, bool flats);
+
+}  // namespace korvu
