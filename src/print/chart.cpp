@@ -20,10 +20,6 @@ namespace {
 constexpr int PitchOfA = 9;
 constexpr int ScreenStrings = 6;
 
-std::string Trimmed(std::string_view name) {
-  return std::string(name.substr(0, name.find_last_not_of(' ') + 1));
-}
-
 // Runs of blanks as one, none at the ends: "Key:       C  Major" is "Key: C Major".
 std::string Collapsed(std::string_view text) {
   std::string out;

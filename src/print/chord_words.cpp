@@ -4,54 +4,15 @@
 #include <array>
 
 #include "print/shape_types.h"
+#include "theory/chord_symbols.h"
 
 namespace korvu {
 
-namespace {
-
-std::string TypeList() {
-  std::string list;
-  for (const VocabularyType& type : ChordVocabulary) {
-    if (!list.empty()) list += ", ";
-    list += TypeWord(type);
-  }
-  return list;
-}
-
-}  // namespace
-
 std::optional<TypedChord> ParseTypedChord(std::span<const std::string_view> words,
                                           std::string& error) {
-  if (words.empty()) {
-    error = "a chord is needed: a root and a type (c 7) or a symbol (Cmaj7)";
-    return std::nullopt;
-  }
-  if (words.size() == 1) {
-    const std::optional<ChordSymbol> symbol = ParseChordSymbol(words[0]);
-    if (symbol) {
-      if (const std::optional<TypedNote> root = ParseTypedNote(symbol->Root)) {
-        return TypedChord{*root, symbol->Type};
-      }
-    }
-    if (const std::optional<TypedNote> root = ParseTypedNote(words[0])) return TypedChord{*root, 0};
-    error =
-        QuotedWord(words[0]) +
-        " is no chord symbol (a root such as C, F# or Bb, then a type: " + "Cmaj7, F#m7b5, Gsus4)";
-    return std::nullopt;
-  }
-  const std::optional<TypedNote> root = ParseTypedNote(words[0]);
-  if (!root) {
-    error = "root " + QuotedWord(words[0]) +
-            " is not a note name (a letter A to G, then b, bb, # or x)";
-    return std::nullopt;
-  }
-  const std::string typed = JoinedWords(words.subspan(1));
-  const int type = FindChordType(typed);
-  if (type < 0) {
-    error = "unknown chord type " + QuotedWord(typed) + " (types: " + TypeList() + ")";
-    return std::nullopt;
-  }
-  return TypedChord{*root, type};
+  const std::optional<ChordSymbol> chord = ParseChord(words, error);
+  if (!chord) return std::nullopt;
+  return TypedChord{chord->Root, chord->Type};
 }
 
 const std::vector<ChordTone>& TonesOf(int type) {

@@ -13,8 +13,8 @@
 #include "print/chord_shapes.h"
 #include "print/command_words.h"
 #include "print/neck_options.h"
-#include "theory/vocabulary.h"
 #include "state/state.h"
+#include "theory/vocabulary.h"
 
 namespace korvu {
 

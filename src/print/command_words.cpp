@@ -24,22 +24,6 @@ PrintOutcome NoneFound(std::string_view command, std::string_view why) {
   return {1, {}, Complaint(command, why)};
 }
 
-std::string QuotedWord(std::string_view text) {
-  constexpr std::string_view Hex = "0123456789abcdef";
-  std::string out = "'";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= ' ' && byte <= '~') {
-      out += c;
-    } else {
-      out += "\\x";
-      out += Hex[byte / 16];
-      out += Hex[byte % 16];
-    }
-  }
-  return out + "'";
-}
-
 CommandWords SplitWords(std::string_view text) {
   CommandWords words;
   for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/state.h"
+#include "theory/words.h"
 
 namespace korvu {
 
@@ -34,8 +35,6 @@ PrintOutcome Refused(std::string_view command, std::string_view why);
 // Status 1: the command line was right, but there is nothing to show.
 PrintOutcome NoneFound(std::string_view command, std::string_view why);
 
-// What was typed, for a message: a byte a terminal could act on as \xNN.
-std::string QuotedWord(std::string_view text);
 // The words of a text apart at blanks.
 CommandWords SplitWords(std::string_view text);
 // Joined by one blank.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/letter_case.h"
+#include "theory/chord_symbols.h"
 
 namespace korvu {
 
@@ -209,40 +210,14 @@ bool ParseKey(Parse& p, std::span<const std::string_view> words) {
   return false;
 }
 
-bool ParseChordType(Parse& p, std::span<const std::string_view> words) {
-  if (words.empty()) return true;
-  const std::string type = JoinedWords(words);
-  p.Request.Type = FindChordType(type);
-  if (p.Request.Type >= 0) return true;
-  p.Error = "unknown chord type " + QuotedWord(type) + " (types: " + WordList(ChordVocabulary) +
-            ", or a label such as \"Dominant 7th\")";
-  return false;
-}
-
 // A root and a type as two words, or together as one chord symbol.
 bool ParseChord(Parse& p, std::span<const std::string_view> words) {
-  if (words.empty()) {
-    p.Error = "chord needs a root, a note name such as C, F# or Bb";
-    return false;
-  }
+  const std::optional<ChordSymbol> chord = korvu::ParseChord(words, p.Error);
+  if (!chord) return false;
   p.Request.HasTonic = true;
-  if (const std::optional<TypedNote> root = ParseNoteWord(words[0])) {
-    p.Request.Tonic = *root;
-    return ParseChordType(p, words.subspan(1));
-  }
-  const std::optional<ChordSymbol> symbol = ParseChordSymbol(words[0]);
-  if (symbol && words.size() == 1) {
-    p.Request.Tonic = *ParseTypedNote(symbol->Root);
-    p.Request.Type = symbol->Type;
-    return true;
-  }
-  if (symbol || ParseTypedNote(words[0].substr(0, 1))) {
-    p.Error = QuotedWord(JoinedWords(words)) +
-              " is no chord: a root and a type, as one symbol (F#m7b5) or two words (F# m7b5)";
-    return false;
-  }
-  p.Error = "root " + NotANote(words[0]);
-  return false;
+  p.Request.Tonic = chord->Root;
+  p.Request.Type = chord->Type;
+  return true;
 }
 
 bool ParseFormula(Parse& p, std::span<const std::string_view> words) {

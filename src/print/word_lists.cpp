@@ -1,5 +1,6 @@
 #include "print/word_lists.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -209,15 +210,22 @@ std::string UsageTypes(const std::array<VocabularyType, N>& types) {
 }
 
 // roff escapes for a word of the lists: a leading dot or quote, the minus, the
-// backslash and the one letter beyond ASCII, the o with a stroke.
+// backslash and the letters beyond ASCII, the o with a stroke and the degree sign.
 std::string Roff(std::string_view text) {
-  constexpr std::string_view SlashedO = "\xc3\xb8";
+  struct Glyph {
+    std::string_view Utf8;
+    std::string_view Roff;
+  };
+  constexpr std::array<Glyph, 2> Glyphs = {{{"\xc3\xb8", "\\(/o"}, {"\xc2\xb0", "\\(de"}}};
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (text.substr(i, SlashedO.size()) == SlashedO) {
-      out += "\\(/o";
-      ++i;
+    const auto* glyph = std::find_if(Glyphs.begin(), Glyphs.end(), [&](const Glyph& g) {
+      return text.substr(i, g.Utf8.size()) == g.Utf8;
+    });
+    if (glyph != Glyphs.end()) {
+      out += glyph->Roff;
+      i += glyph->Utf8.size() - 1;
     } else if (c == '-') {
       out += "\\-";
     } else if (c == '\\') {

@@ -35,6 +35,10 @@ std::optional<TypedNote> ParseNote(std::string_view word) {
   return std::nullopt;
 }
 
+std::string NotANote(std::string_view word) {
+  return QuotedWord(word) + " is not a note name (a letter A to G, then b, bb, #, ## or x)";
+}
+
 int PitchOf(TypedNote note) {
   const int pitch = NaturalPitch[Letters.find(note.Letter)] + note.Alter;
   return ((pitch % Octave) + Octave) % Octave;

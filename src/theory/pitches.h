@@ -20,6 +20,10 @@ struct TypedNote {
 // None for anything else.
 std::optional<TypedNote> ParseNote(std::string_view word);
 
+// The one message for a word that is no note: "'H' is not a note name (a
+// letter A to G, then b, bb, #, ## or x)".
+std::string NotANote(std::string_view word);
+
 // 0 to 11, C = 0.
 int PitchOf(TypedNote note);
 // "C", "Ab", "F#", "Bbb", "Fx".

@@ -10,14 +10,11 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view Letters = "CDEFGAB";
-
 constexpr bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 using platform::LowerCase;
-using platform::UpperCase;
 
 constexpr int Modulo(int n, int m) {
   return ((n % m) + m) % m;
@@ -127,20 +124,6 @@ int FindScaleType(std::string_view words) {
 
 int FindChordType(std::string_view words) {
   return FindType(ChordVocabulary, ChordTypes, words);
-}
-
-std::optional<ChordSymbol> ParseChordSymbol(std::string_view symbol) {
-  if (symbol.empty() || Letters.find(UpperCase(symbol[0])) == std::string_view::npos) {
-    return std::nullopt;
-  }
-  const bool accidental = symbol.size() > 1 && (symbol[1] == '#' || symbol[1] == 'b');
-  // "Bb" is B flat major and "Cb5" a power chord on C flat: the longer root first.
-  for (std::size_t root = accidental ? 2 : 1; root >= 1; --root) {
-    const std::string_view rest = symbol.substr(root);
-    const int type = rest.empty() ? 0 : FindChordType(rest);
-    if (type >= 0) return ChordSymbol{symbol.substr(0, root), type};
-  }
-  return std::nullopt;
 }
 
 const NamedTuning* FindTuning(std::string_view name) {

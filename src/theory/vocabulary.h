@@ -84,12 +84,12 @@ inline constexpr std::array<VocabularyType, 36> ChordVocabulary = {{
     {"Added 6th", "6", {"6", "add6", "M6", "maj6"}, {"1", "3", "5", "6"}, 4},
     {"Major 7th", "maj7", {"maj7", "M7"}, {"1", "3", "5", "7"}, 5},
     {"Minor 6th", "m6", {"m6", "min6"}, {"1", "b3", "5", "6"}, 6},
-    {"Diminished 7th", "dim7", {"dim7", "o7"}, {"1", "b3", "b5", "bb7"}, 7},
+    {"Diminished 7th", "dim7", {"dim7", "o7", "\xc2\xb0" "7"}, {"1", "b3", "b5", "bb7"}, 7},
     {"Augmented", "aug", {"aug", "+"}, {"1", "3", "#5"}, 8},
     {"Augmented 7th", "aug7", {"aug7", "7#5", "+7"}, {"1", "3", "#5", "b7"}, 9},
     {"Dominant 9th", "9", {"9", "dom9"}, {"1", "3", "5", "b7", "9"}, 10},
     {"Dom 7th Flat 5th", "7b5", {"7b5"}, {"1", "3", "b5", "b7"}, 11},
-    {"Diminished", "dim", {"dim", "o"}, {"1", "b3", "b5"}},
+    {"Diminished", "dim", {"dim", "o", "\xc2\xb0"}, {"1", "b3", "b5"}},
     {"Half-Diminished 7th", "m7b5", {"m7b5", "min7b5", "\xc3\xb8", "\xc3\xb8" "7"}, {"1", "b3", "b5", "b7"}},
     {"Suspended 2nd", "sus2", {"sus2"}, {"1", "2", "5"}},
     {"Suspended 4th", "sus4", {"sus4", "sus"}, {"1", "4", "5"}},
@@ -166,14 +166,6 @@ std::string TypeWord(const VocabularyType& type);
 // form; -1 for none.
 int FindScaleType(std::string_view words);
 int FindChordType(std::string_view words);
-
-// A chord symbol, root and type in one word: "F#m7b5", "Bbmaj7", "C#dim7",
-// "Gsus4", "Am", "C". The root is a letter and at most one accidental, as typed.
-struct ChordSymbol {
-  std::string_view Root;
-  int Type = 0;  // in ChordVocabulary
-};
-std::optional<ChordSymbol> ParseChordSymbol(std::string_view symbol);
 
 // The named tuning, whatever the case; null for none.
 const NamedTuning* FindTuning(std::string_view name);

@@ -27,4 +27,8 @@ std::string LowerCased(std::string_view text);
 // "C " -> "C": the blanks at the end gone.
 std::string Trimmed(std::string_view text);
 
+// "\x1b[2J" -> "'\x1b[2J'": what was typed, quoted for a message, a byte a
+// terminal could act on written as \xNN.
+std::string QuotedWord(std::string_view text);
+
 }  // namespace korvu

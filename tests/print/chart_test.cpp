@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "theory/vocabulary.h"
 #include "print/word_lists.h"
 #include "print_support.h"
+#include "theory/vocabulary.h"
 #include "theory_by_hand.h"
 
 namespace korvu::test {

@@ -309,7 +309,7 @@ TEST(ChordCommands, WrongCommandLines) {
   };
   const std::vector<Case> cases = {
       {RunShapesCommand, {}, "korvu shapes: a chord is needed"},
-      {RunShapesCommand, {"h"}, "korvu shapes: 'h' is no chord symbol"},
+      {RunShapesCommand, {"h"}, "korvu shapes: 'h' is no chord: a root and a type"},
       {RunShapesCommand, {"c", "nonsense"}, "korvu shapes: unknown chord type 'nonsense'"},
       {RunShapesCommand,
        {"c", "--span", "7"},
@@ -369,7 +369,7 @@ TEST(ChordCommands, WrongCommandLines) {
        {"chord e", "--page", "a3"},
        "korvu sheet: --page takes a4 or letter, not 'a3'"},
       {RunSheetCommand, {"chord e", " "}, "korvu sheet: chart 2 is empty"},
-      {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord symbol"},
+      {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord:"},
       {RunSheetCommand,
        {"chords c blues"},
        "korvu sheet: chart 1 ('chords c blues'): chords are built"},

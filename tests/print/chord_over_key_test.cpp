@@ -83,8 +83,8 @@ TEST(ChordOverKey, WrongCommandLines) {
   };
   const std::vector<Case> cases = {
       {{"chord", "c", "--chord", "e"}, "korvu print: --chord shows a chord over a key"},
-      {{"key", "c", "--chord"}, "korvu print: --chord: chord needs a root"},
-      {{"key", "c", "--chord", "h"}, "korvu print: --chord: root 'h' is not a note name"},
+      {{"key", "c", "--chord"}, "korvu print: --chord: a chord is needed"},
+      {{"key", "c", "--chord", "h"}, "korvu print: --chord: 'h' is no chord"},
       {{"key", "c", "--chord", "e", "nonsense"}, "korvu print: --chord: unknown chord type"},
       {{"key", "c", "--chord", "e", "--chord", "g"}, "korvu print: --chord is given twice"},
   };

@@ -19,11 +19,13 @@ inline int SemitonesByHand(std::string_view degree) {
   return MajorSteps[std::stoi(std::string(degree)) - 1] + alter;
 }
 
-// 0 to 11 from C, for a letter and its accidentals.
+// 0 to 11 from C, for a letter and its accidentals; -1 for no letter.
 inline int PitchByHand(std::string_view note) {
   constexpr std::string_view Letters = "CDEFGAB";
   constexpr int Natural[] = {0, 2, 4, 5, 7, 9, 11};
-  int pitch = Natural[Letters.find(note[0])];
+  const std::size_t letter = Letters.find(note[0]);
+  if (letter == std::string_view::npos) return -1;
+  int pitch = Natural[letter];
   for (const char c : note.substr(1)) pitch += c == 'b' ? -1 : c == '#' ? 1 : 2;
   return (pitch % 12 + 12) % 12;
 }

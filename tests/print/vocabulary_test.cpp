@@ -146,42 +146,6 @@ TEST(Vocabulary, ANoteIsTheDegreeItsLetterMakesIt) {
   EXPECT_EQ(DegreeOf({'G', -1}, {'C', 2}), "");
 }
 
-TEST(Vocabulary, ChordSymbols) {
-  struct Case {
-    std::string_view Symbol, Root, Chord;  // an empty root: no symbol
-  };
-  const Case cases[] = {
-      {"F#m7b5", "F#", "Half-Diminished 7th"},
-      {"Bbmaj7", "Bb", "Major 7th"},
-      {"C#dim7", "C#", "Diminished 7th"},
-      {"Gsus4", "G", "Suspended 4th"},
-      {"Am", "A", "Minor"},
-      {"C", "C", "Major"},
-      {"Bb", "Bb", "Major"},
-      {"Cb5", "Cb", "Power Chord"},
-      {"CM7", "C", "Major 7th"},
-      {"Cm7", "C", "Minor 7th"},
-      {"eb7b9", "eb", "Dominant 7th Flat 9th"},
-      {"D6/9", "D", "Sixth Added 9th"},
-      {"Em(add9)", "E", "Minor Added 9th"},
-      {"G13", "G", "Dominant 13th"},
-      {"Hm", "", ""},
-      {"Cq", "", ""},
-      {"", "", ""},
-      {"#m", "", ""},
-  };
-  for (const Case& c : cases) {
-    const std::optional<ChordSymbol> symbol = ParseChordSymbol(c.Symbol);
-    if (c.Root.empty()) {
-      EXPECT_FALSE(symbol) << c.Symbol;
-      continue;
-    }
-    ASSERT_TRUE(symbol) << c.Symbol;
-    EXPECT_EQ(symbol->Root, c.Root) << c.Symbol;
-    EXPECT_EQ(ChordVocabulary[static_cast<std::size_t>(symbol->Type)].Name, c.Chord) << c.Symbol;
-  }
-}
-
 TEST(Vocabulary, NamedTuningsHaveFourToEightNamedStrings) {
   std::set<std::string_view> names;
   for (const NamedTuning& tuning : NamedTunings) {
@@ -190,7 +154,7 @@ TEST(Vocabulary, NamedTuningsHaveFourToEightNamedStrings) {
     EXPECT_GE(static_cast<int>(strings.size()), MinStrings) << tuning.Name;
     EXPECT_LE(static_cast<int>(strings.size()), MaxStrings) << tuning.Name;
     for (const std::string_view name : strings) {
-      EXPECT_TRUE(ParseTypedNote(name)) << tuning.Name << " " << name;
+      EXPECT_TRUE(ParseNote(name)) << tuning.Name << " " << name;
     }
     EXPECT_EQ(FindTuning(tuning.Name), &tuning);
   }

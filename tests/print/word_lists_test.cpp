@@ -17,12 +17,15 @@
 namespace korvu::test {
 namespace {
 
-// The manual page writes every minus as \- and the o with a stroke as \(/o.
+// The manual page writes every minus as \-, the o with a stroke as \(/o and
+// the degree sign as \(de.
 std::string Roff(std::string_view text) {
   std::string out;
   for (const char c : text) out += c == '-' ? std::string("\\-") : std::string(1, c);
   for (std::size_t at; (at = out.find("\xc3\xb8")) != std::string::npos;)
     out.replace(at, 2, "\\(/o");
+  for (std::size_t at; (at = out.find("\xc2\xb0")) != std::string::npos;)
+    out.replace(at, 2, "\\(de");
   return out;
 }
 
