@@ -13,8 +13,8 @@
 
 #include "print/word_lists.h"
 #include "print_support.h"
+#include "support/theory_by_hand.h"
 #include "theory/vocabulary.h"
-#include "theory_by_hand.h"
 
 namespace korvu::test {
 namespace {

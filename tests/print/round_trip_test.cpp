@@ -17,7 +17,7 @@
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
 #include "support/command_run.h"
-#include "theory_by_hand.h"
+#include "support/theory_by_hand.h"
 
 namespace korvu::test {
 namespace {

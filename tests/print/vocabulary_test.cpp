@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "theory_by_hand.h"
+#include "support/theory_by_hand.h"
 
 namespace korvu::test {
 namespace {

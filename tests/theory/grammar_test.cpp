@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/theory_by_hand.h"
+#include "support/theory_by_hand.h"
 #include "theory/chord_symbols.h"
 #include "theory/pitches.h"
 #include "theory/tunings.h"
