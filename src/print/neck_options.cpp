@@ -16,24 +16,17 @@ bool TakeFret(NeckWords& neck, std::optional<int> NeckWords::*fret, CountOption 
 
 }  // namespace
 
-std::vector<int> PitchesOf(const NamedTuning& tuning) {
-  constexpr int Octave = 12;
-  std::vector<int> pitches;
-  const std::span<const std::string_view> names = StringsOf(tuning);
-  for (std::size_t s = 0; s < names.size(); ++s) {
-    pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseTypedNote(names[s])));
-  }
-  return pitches;
-}
-
 bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value,
                     std::string& error) {
   const NeckReading& reading = *neck.Reading;
   switch (option) {
-    case NeckOption::Tuning:
-      neck.Tuning = reading.Tuning(value, error);
-      if (const NamedTuning* named = FindTuning(value)) neck.Pitches = PitchesOf(*named);
-      return neck.Tuning.has_value();
+    case NeckOption::Tuning: {
+      const std::optional<Tuning> tuning = ParseTuning(value, "--tuning", error);
+      if (!tuning) return false;
+      neck.Tuning = tuning->Notes;
+      neck.Pitches = tuning->Pitches;
+      return true;
+    }
     case NeckOption::Frets:
       return TakeFret(neck, &NeckWords::Frets, {"--frets", reading.LastFret, 1, MaxFret}, value,
                       error);

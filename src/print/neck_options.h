@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "print/command_words.h"
+#include "theory/tunings.h"
 #include "theory/vocabulary.h"
 
 namespace korvu {
 
 inline constexpr int MaxFret = 24;
 inline constexpr int MaxCapo = 12;
-
-// The open strings, the lowest first.
-using TuningNotes = std::vector<TypedNote>;
 
 // How a command reads them. korvu print names a note with one accidental at
 // most and shows frets from 1 on; the chord commands take any spelling and
@@ -35,16 +33,13 @@ struct NeckWords {
   explicit NeckWords(const NeckReading& reading) : Reading(&reading) {}
   const NeckReading* Reading;
   std::optional<TuningNotes> Tuning;
-  std::vector<int> Pitches;  // a named tuning's (PitchesOf); empty for note names
+  std::vector<int> Pitches;  // a named tuning's (PitchesOfNamedTuning); empty for note names
   std::optional<int> Frets;
   std::optional<int> From;
   std::optional<int> To;
   std::optional<int> Capo;
   bool Given() const { return Frets || From || To || Capo; }  // the tuning aside
 };
-
-// The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
-std::vector<int> PitchesOf(const NamedTuning& tuning);
 
 enum class NeckOption { Tuning, Frets, From, To, Capo };
 

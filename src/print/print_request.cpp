@@ -29,17 +29,6 @@ CommandWords SplitAll(std::span<const std::string_view> args) {
   return words;
 }
 
-// A letter A to G in either case, then nothing, "#" or "b" (either case).
-std::optional<TypedNote> ParseNoteWord(std::string_view word) {
-  const std::optional<TypedNote> note = word.size() <= 2 ? ParseTypedNote(word) : std::nullopt;
-  if (note && (note->Alter < -1 || note->Alter > 1)) return std::nullopt;
-  return note;
-}
-
-std::string NotANote(std::string_view word) {
-  return QuotedWord(word) + " is not a note name (a letter A to G, then # or b)";
-}
-
 template <std::size_t N>
 std::string WordList(const std::array<VocabularyType, N>& types) {
   std::string list;
@@ -50,49 +39,15 @@ std::string WordList(const std::array<VocabularyType, N>& types) {
   return list;
 }
 
-std::string TuningList() {
-  std::string list;
-  for (const NamedTuning& tuning : NamedTunings) {
-    if (!list.empty()) list += ", ";
-    list += tuning.Name;
-  }
-  return list;
-}
-
-// The tuning as korvu print reads it: a tuning's name, or note names with
-// one accidental at most.
-std::optional<TuningNotes> ParseTuning(std::string_view value, std::string& error) {
-  const CommandWords names = SplitWords(value);
-  TuningNotes tuning;
-  if (names.size() == 1 && !ParseNoteWord(names[0])) {
-    const NamedTuning* named = FindTuning(names[0]);
-    if (named == nullptr) {
-      error = "unknown tuning " + QuotedWord(value) + " (tunings: " + TuningList() + ")";
-      return std::nullopt;
-    }
-    for (const std::string_view name : StringsOf(*named)) tuning.push_back(*ParseTypedNote(name));
-    return tuning;
-  }
-  if (names.size() < MinStrings || names.size() > MaxStrings) {
-    error =
-        "--tuning takes 4 to 8 note names, the lowest string first, such as \"E A D G B E\", "
-        "or a tuning's name, not " +
-        QuotedWord(value);
-    return std::nullopt;
-  }
-  for (const std::string_view name : names) {
-    const std::optional<TypedNote> note = ParseNoteWord(name);
-    if (!note) {
-      error = "--tuning: " + NotANote(name);
-      return std::nullopt;
-    }
-    tuning.push_back(*note);
-  }
-  return tuning;
+// Read by the neck options, as every command reads a tuning.
+std::optional<TuningNotes> ParseTuningNames(std::string_view value, std::string& error) {
+  const std::optional<Tuning> tuning = ParseTuning(value, "--tuning", error);
+  if (!tuning) return std::nullopt;
+  return tuning->Notes;
 }
 
 constexpr NeckReading PrintNeck = {
-    .Tuning = ParseTuning, .LastFret = "the last fret shown", .LowestFrom = 1, .Digits = 2};
+    .Tuning = ParseTuningNames, .LastFret = "the last fret shown", .LowestFrom = 1, .Digits = 2};
 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
@@ -137,7 +92,7 @@ bool ParseSpell(Parse& p, std::string_view value, std::string& error) {
   return SetSpelling(p, PrintSpelling::Key, "--spell key", error);
 }
 bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
-  const std::optional<TypedNote> root = ParseNoteWord(value);
+  const std::optional<TypedNote> root = ParseNote(value);
   if (!root) {
     error = "--root: " + NotANote(value);
     return false;
@@ -185,7 +140,7 @@ bool TakeOptions(Parse& p, std::span<const std::string_view> args, CommandWords&
 
 // The view's tonic or root; `what` names it in the message.
 bool TakeTonic(Parse& p, std::string_view word, std::string_view what) {
-  const std::optional<TypedNote> tonic = ParseNoteWord(word);
+  const std::optional<TypedNote> tonic = ParseNote(word);
   if (!tonic) {
     p.Error = std::string(what) + NotANote(word);
     return false;
@@ -257,7 +212,7 @@ bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
     return false;
   }
   for (const std::string_view word : names) {
-    const std::optional<TypedNote> note = ParseNoteWord(word);
+    const std::optional<TypedNote> note = ParseNote(word);
     if (!note) {
       p.Error = "notes: " + NotANote(word);
       return false;

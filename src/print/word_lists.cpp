@@ -29,8 +29,8 @@ constexpr std::string_view UsageHead =
     "  notes NAME...           a free set of up to twelve notes\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
-    "Names are a letter and # or b, in any case: ab, F#, bb. Degrees are 1 to 13\n"
-    "after nothing, b, bb, # or x.\n";
+    "Names are a letter and nothing, b, bb, #, ## or x, in any case: ab, F#, Cx.\n"
+    "Degrees are 1 to 13 after nothing, b, bb, # or x.\n";
 
 constexpr std::string_view UsageTail =
     "\n"

@@ -93,7 +93,7 @@ std::optional<Tuning> ParseTuning(std::string_view value, std::string_view optio
   return Tuning{*notes, {}};
 }
 
-std::string TuningNames(const TuningNotes& tuning) {
+std::string NamesOfTuning(const TuningNotes& tuning) {
   std::vector<std::string> names;
   for (const TypedNote& note : tuning) names.push_back(NameOf(note));
   return JoinedWords(names);

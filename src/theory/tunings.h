@@ -31,7 +31,7 @@ std::optional<Tuning> ParseTuning(std::string_view value, std::string_view optio
                                   std::string& error);
 
 // "E A D G B E".
-std::string TuningNames(const TuningNotes& tuning);
+std::string NamesOfTuning(const TuningNotes& tuning);
 
 // The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
 std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning);

@@ -150,8 +150,8 @@ TEST(PrintCommand, BadCommandLines) {
       {{"chromatic"}, "unknown view 'chromatic'"},
       {{"key"}, "key needs a tonic, a note name such as C, F# or Bb"},
       {{"chord"}, "a chord is needed: a root and a type (c 7) or a symbol (Cmaj7)"},
-      {{"key", "H"}, "tonic 'H' is not a note name (a letter A to G, then # or b)"},
-      {{"key", "c##"}, "tonic 'c##' is not a note name"},
+      {{"key", "H"}, "tonic 'H' is not a note name (a letter A to G, then b, bb, #, ## or x)"},
+      {{"key", "c###"}, "tonic 'c###' is not a note name"},
       {{"chord", "x7"}, "'x7' is no chord: a root and a type"},
       {{"chord", "cb55"}, "'cb55' is no chord: a root and a type"},
       {{"chord", "Am", "7"}, "'Am 7' is no chord"},
@@ -168,13 +168,16 @@ TEST(PrintCommand, BadCommandLines) {
        "notes takes at most twelve note names, not 13"},
       {{"notes", "c#", "db"}, "notes: 'db' is a note given already"},
       {{"notes", "c", "h"}, "notes: 'h' is not a note name"},
-      {{"--tuning", "E A D"}, "--tuning takes 4 to 8 note names, the lowest string first"},
+      {{"--tuning", "E A D"},
+       "or 4 to 8 note names, the lowest string first, apart or in one word (\"E A D G B E\" or "
+       "EADGBE), not 'E A D'"},
       {{"--tuning", "E A D G B E E E E"}, "not 'E A D G B E E E E'"},
       {{"--tuning", "banjo5"},
-       "unknown tuning 'banjo5' (tunings: standard, drop-d, double-drop-d, open-d, open-e, "
+       "--tuning takes a tuning's name (standard, drop-d, double-drop-d, open-d, open-e, "
        "open-g, open-a, open-c, dadgad, half-step-down, full-step-down, bass, bass5, bass6, "
-       "ukulele, baritone-ukulele, mandolin, tenor-banjo, 7-string, 8-string)"},
-      {{"--tuning", "E A D Gx"}, "--tuning: 'Gx' is not a note name"},
+       "ukulele, baritone-ukulele, mandolin, tenor-banjo, 7-string, 8-string) or 4 to 8 note "
+       "names"},
+      {{"--tuning", "E A D Gxx"}, "--tuning: 'Gxx' is not a note name"},
       {{"--tuning", "E A D G B X"}, "--tuning: 'X' is not a note name"},
       {{"--tuning"}, "--tuning needs a value"},
       {{"--tuning", "E A D G B E", "--left-hand"}, "--tuning and --left-hand both give the tuning"},

@@ -176,7 +176,7 @@ TEST(Tunings, ANameOrNamesApartOrInOneWord) {
       continue;
     }
     ASSERT_TRUE(tuning) << c.Typed << ": " << error;
-    EXPECT_EQ(TuningNames(tuning->Notes), c.Names) << c.Typed;
+    EXPECT_EQ(NamesOfTuning(tuning->Notes), c.Names) << c.Typed;
     EXPECT_EQ(tuning->Pitches.empty(), !c.Named) << c.Typed;
   }
   std::string error;
