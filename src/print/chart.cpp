@@ -10,7 +10,7 @@
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
 #include "platform/letter_case.h"
-#include "scales/notes_menu.h"
+#include "scales/free_notes.h"
 #include "scales/scale.h"
 
 namespace korvu {
