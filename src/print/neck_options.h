@@ -19,9 +19,9 @@ namespace korvu {
 inline constexpr int MaxFret = 24;
 inline constexpr int MaxCapo = 12;
 
-// How a command reads them. korvu print names a note with one accidental at
-// most and shows frets from 1 on; the chord commands take any spelling and
-// fret 0, the open strings, as a tab writes them.
+// How a command reads them: every command takes a tuning alike and fret 0,
+// the open strings, where a stretch of the neck starts, as a tab writes them;
+// korvu print writes its frets with two digits at most.
 struct NeckReading {
   std::optional<TuningNotes> (*Tuning)(std::string_view value, std::string& error);
   std::string_view LastFret;  // what --frets's message says it takes

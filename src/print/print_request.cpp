@@ -47,7 +47,7 @@ std::optional<TuningNotes> ParseTuningNames(std::string_view value, std::string&
 }
 
 constexpr NeckReading PrintNeck = {
-    .Tuning = ParseTuningNames, .LastFret = "the last fret shown", .LowestFrom = 1, .Digits = 2};
+    .Tuning = ParseTuningNames, .LastFret = "the last fret shown", .LowestFrom = 0, .Digits = 2};
 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
@@ -120,8 +120,8 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
     Neck<NeckOption::Frets>("the last fret shown, to 24 (text 18, picture 12 by default)"),
-    Neck<NeckOption::From>("only frets F to T, numbered as on the neck"),
-    Neck<NeckOption::To>("(without --from, frets 1 to T)"),
+    Neck<NeckOption::From>("only frets F to T, numbered as on the neck (from 0 or 1,"),
+    Neck<NeckOption::To>("the open strings too; without --from, frets 1 to T)"),
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
@@ -263,7 +263,8 @@ bool ResolveNeck(Parse& p) {
   const NeckWords& given = p.Neck;
   r.NeckGiven = given.Given();
   const int neck = given.Frets.value_or(given.To.value_or(r.Svg ? PictureFrets : TextFrets));
-  r.FirstFret = given.From.value_or(1);
+  // Fret 0 is the open strings, which a stretch from fret 1 shows too.
+  r.FirstFret = std::max(given.From.value_or(1), 1);
   r.LastFret = given.To.value_or(neck);
   if (r.LastFret > neck) {
     p.Error = "the window " + std::to_string(r.FirstFret) + " to " + std::to_string(r.LastFret) +

@@ -50,8 +50,8 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
     Neck<NeckOption::Tuning>(
         "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
     Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
-    Neck<NeckOption::From>("only shapes within frets F to T, every fret counted from the"),
-    Neck<NeckOption::To>("capo as the tab counts it (0 is the open strings)"),
+    Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
+    Neck<NeckOption::To>("the tab counts them (from 0 or 1, the open strings too)"),
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
     {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)"}, TakeSpan},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},

@@ -278,6 +278,17 @@ TEST(Charts, AnyStretchOfTheNeck) {
   }
   EXPECT_EQ(box.find("======"), std::string::npos);
   EXPECT_EQ(NeckOf(Printed({"--to", "3"})).size(), 4U) << "frets 1 to 3 and the open row";
+  // Fret 0 is the open strings, as the chord commands count it: a stretch from
+  // it is the one from fret 1, with the open row and the nut.
+  for (const bool svg : {false, true}) {
+    Args from0 = {"key", "e", "--from", "0", "--to", "5"};
+    Args from1 = {"key", "e", "--from", "1", "--to", "5"};
+    if (svg) {
+      from0.emplace_back("--svg");
+      from1.emplace_back("--svg");
+    }
+    EXPECT_EQ(Printed(from0), Printed(from1)) << Describe(from0);
+  }
   EXPECT_EQ(NeckOf(Printed({"--from", "16"})).front().Fret, 16) << "to the last fret shown, 18";
   EXPECT_EQ(NeckOf(Printed({"--from", "16"})).back().Fret, 18);
   // A capo: the open row is the notes at the capo, the frets count from it.

@@ -201,7 +201,7 @@ TEST(PrintCommand, BadCommandLines) {
       // The neck shown.
       {{"--frets", "25"}, "--frets takes the last fret shown from 1 to 24, not '25'"},
       {{"--frets", "0"}, "not '0'"},
-      {{"--from", "x"}, "--from takes a fret from 1 to 24, not 'x'"},
+      {{"--from", "x"}, "--from takes a fret from 0 to 24, not 'x'"},
       {{"--to", "-3"}, "--to takes a fret from 1 to 24, not '-3'"},
       {{"--capo", "13"}, "--capo takes a fret from 1 to 12, not '13'"},
       {{"--capo="}, "not ''"},
