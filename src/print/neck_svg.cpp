@@ -56,19 +56,6 @@ struct LabelType {
 };
 constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
 
-// Fill and outline differ, not only the hue, so the tonic stays apart in print.
-struct NoteStyle {
-  std::string_view Class;
-  std::string_view Fill;
-  std::string_view Stroke;
-  std::string_view StrokeWidth;
-  std::string_view Text;
-};
-constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
-constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
-constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", "1.5", "#000000"};
-
-using svg::Escaped;
 using svg::Line;
 using svg::Num;
 using svg::Text;
@@ -85,25 +72,23 @@ struct Geometry {
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
 
-std::string Label(int x, int y, std::string_view fill, std::string_view label) {
-  int drop = 4;
-  std::string size;  // none: the group's
+// The label inside a note circle, written even when it is blank for a quiz.
+svg::NoteLabel LabelOf(std::string_view text) {
+  svg::NoteLabel label{.Text = text, .KeepEmpty = true};
   for (const LabelType& type : SmallLabels) {
-    if (label.size() == type.Length) {
-      drop = type.Drop;
-      size = "\" font-size=\"" + Num(type.Size);
+    if (text.size() == type.Length) {
+      label.Size = type.Size;
+      label.Drop = type.Drop;
     }
   }
-  return "<text x=\"" + Num(x) + "\" y=\"" + Num(y + drop) + "\" fill=\"" + std::string(fill) +
-         size + "\">" + Escaped(label) + "</text>\n";
+  return label;
 }
 
 std::string Note(int x, int y, const ChartCell& cell) {
-  const NoteStyle& style = cell.Tonic ? TonicNote : cell.Hollow ? HollowNote : PlainNote;
-  return "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) +
-         "\" r=\"" + Num(NoteRadius) + "\" fill=\"" + std::string(style.Fill) + "\" stroke=\"" +
-         std::string(style.Stroke) + "\" stroke-width=\"" + std::string(style.StrokeWidth) +
-         "\"/>\n" + Label(x, y, style.Text, cell.Blank ? "" : cell.Picture);
+  const svg::NoteStyle& style = cell.Tonic    ? svg::TonicNote
+                                : cell.Hollow ? svg::HollowNote
+                                              : svg::PlainNote;
+  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture));
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
@@ -119,10 +104,7 @@ std::string Heading(const Chart& c, const Geometry& g) {
   const std::string tuning =
       c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
   return svg::Head(Num(Width), Num(g.Height()), Width, g.Height(), c.PictureTitle + ", " + tuning) +
-         "<text x=\"" + Num(Width / 2) + "\" y=\"" + Num(TitleY) +
-         "\" font-size=\"13\" text-anchor=\"middle\"><tspan font-weight=\"bold\">" +
-         Escaped(c.PictureTitle) + "</tspan><tspan dx=\"16\">" + Escaped(tuning) +
-         "</tspan></text>\n";
+         svg::Title(Width / 2, TitleY, c.PictureTitle, tuning);
 }
 
 std::string OpenStringNames(const Chart& c, const Geometry& g) {
@@ -134,8 +116,7 @@ std::string OpenStringNames(const Chart& c, const Geometry& g) {
 }
 
 std::string Marker(int x, int y, int r) {
-  return "<circle class=\"marker\" cx=\"" + Num(x) + "\" cy=\"" + Num(y) + "\" r=\"" + Num(r) +
-         "\"/>\n";
+  return svg::Circle("marker", x, y, r);
 }
 
 // Single dots on the centre line of the neck, double ones a string's gap to
