@@ -7,11 +7,11 @@
 
 #include "print/chord_names.h"
 #include "print/chord_words.h"
-#include "print/key_chords.h"
 #include "print/shape_boxes.h"
 #include "print/shape_types.h"
 #include "print/shapes_command.h"
 #include "print/word_lists.h"
+#include "theory/key_chords.h"
 
 namespace korvu {
 

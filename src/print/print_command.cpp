@@ -1,8 +1,8 @@
 #include "print/print_command.h"
 
-#include "print/chart.h"
-#include "print/chart_text.h"
-#include "print/neck_svg.h"
+#include "drawing/chart.h"
+#include "drawing/chart_text.h"
+#include "drawing/neck_picture.h"
 #include "print/word_lists.h"
 
 namespace korvu {

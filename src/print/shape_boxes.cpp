@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "print/svg.h"
+#include "drawing/svg.h"
 
 namespace korvu {
 

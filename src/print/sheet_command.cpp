@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "print/chart.h"
+#include "drawing/chart.h"
+#include "drawing/neck_picture.h"
+#include "drawing/svg.h"
 #include "print/chord_words.h"
 #include "print/chords_command.h"
-#include "print/neck_svg.h"
 #include "print/shapes_command.h"
-#include "print/svg.h"
 #include "print/word_lists.h"
 
 namespace korvu {

@@ -1,7 +1,7 @@
 // The charts of the theory: spelled by the key, every type of the vocabulary,
 // any stretch of the neck, any number of strings, degrees in the text; and
 // the charts the menus draw, drawn the same by the theory.
-#include "print/chart.h"
+#include "drawing/chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "print/neck_svg.h"
+#include "drawing/neck_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fretboard/notes.h"
-#include "print/svg.h"
+#include "drawing/svg.h"
 #include "print_support.h"
 #include "support/golden.h"
 

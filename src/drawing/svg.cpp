@@ -1,4 +1,4 @@
-#include "print/svg.h"
+#include "drawing/svg.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "print/chart_text.h"
+#include "drawing/chart_text.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "print/chart.h"
+#include "drawing/chart.h"
 
 namespace korvu {
 

@@ -1,4 +1,4 @@
-#include "print/chart.h"
+#include "drawing/chart.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include "platform/letter_case.h"
 #include "scales/free_notes.h"
 #include "scales/scale.h"
+#include "theory/words.h"
 
 namespace korvu {
 

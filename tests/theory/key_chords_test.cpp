@@ -1,4 +1,4 @@
-#include "print/key_chords.h"
+#include "theory/key_chords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "print/key_chords.h"
+#include "theory/key_chords.h"
 
 #include <string_view>
 
-#include "platform/letter_case.h"
+#include "theory/words.h"
 
 namespace korvu {
 
@@ -19,12 +19,6 @@ constexpr int DiminishedSeventh = 9;
 
 constexpr std::array<std::string_view, KeyDegrees> Numerals = {"I", "II", "III", "IV",
                                                                "V", "VI", "VII"};
-
-std::string LowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = platform::LowerCase(c);
-  return out;
-}
 
 // What the fifth adds to the numeral: ° for a diminished triad, + for an
 // augmented one, the alteration for a major third over a flat fifth.
@@ -64,7 +58,7 @@ std::vector<KeyChord> ChordsOfKey(std::span<const int> scale) {
     const int third = chord.Semitones[1];
     const int fifth = chord.Semitones[2];
     const std::string_view numeral = Numerals[static_cast<std::size_t>(degree)];
-    const std::string base = third >= MajorThird ? std::string(numeral) : LowerCase(numeral);
+    const std::string base = third >= MajorThird ? std::string(numeral) : LowerCased(numeral);
     chord.TriadNumeral = base + std::string(FifthMark(third, fifth));
     chord.SeventhNumeral = base + SeventhMark(third, fifth, chord.Semitones[3]);
     chords.push_back(chord);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "print/print_request.h"
+#include "drawing/chart_request.h"
 #include "state/state.h"
 
 namespace korvu {

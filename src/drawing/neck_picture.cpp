@@ -1,9 +1,9 @@
-#include "print/neck_svg.h"
+#include "drawing/neck_picture.h"
 
 #include <array>
 #include <string_view>
 
-#include "print/svg.h"
+#include "drawing/svg.h"
 
 namespace korvu {
 

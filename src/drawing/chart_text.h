@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "print/chart.h"
+#include "drawing/chart.h"
 
 namespace korvu {
 
