@@ -43,7 +43,7 @@ constexpr std::array<Described, 22> Description = {{
     {"\x1b[17~", 64},  {"\x1b[18~", 65},  {"\x1b[19~", 66}, {"\x1b[20~", 67}, {"\x1b[21~", 68},
     {"\x1b[23~", 133}, {"\x1b[24~", 134},
 }};
-// Not UTF-8, so no key: in the input it stands for the escape delay passing
+// Not UTF-8, so no key: in the input it stands for the decoder's wait passing
 // with no byte, which makes a lone Esc the Esc key.
 constexpr std::uint8_t EscapeDelay = 0xff;
 // A file name with a slash would reach outside the scratch directory.

@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The Depends line from the libraries the binary links (ncursesw, tinfo, the C and
 # C++ libraries), as dpkg-shlibdeps gives it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Sound is FluidSynth with a General MIDI sound font, loaded when asked for:
+# without them every command but the sound runs as before.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libfluidsynth3, fluid-soundfont-gm")
 # The printer is the spooler's lp command; without it reports go to a file.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
 set(CPACK_STRIP_FILES ON)

@@ -65,7 +65,7 @@ void StartUp(Program& p) {
   SelectMainRegion(p);
   p.Con.SetDirectVideo(true);
   SetStartUpValues(p, p.Dir);
-  p.Printer.Prepare();
+  p.Printer.Prepare(p.SettingsFileName);
   DrawTitleHeader(p);
   DrawNeckFrame(p);
 }

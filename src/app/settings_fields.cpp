@@ -1,6 +1,7 @@
 #include "app/settings_fields.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace korvu {
@@ -11,16 +12,31 @@ constexpr int CarriageReturn = 13;
 constexpr int LineFeed = 10;
 constexpr int EndOfFileMark = 26;
 constexpr int TheEnd = -1;
+// What an editor may put before the first line: the UTF-8 byte-order mark.
+constexpr std::array<int, 3> ByteOrderMark = {0xEF, 0xBB, 0xBF};
 
-// One byte of look-ahead, because a read stops before a carriage return without
+constexpr bool EndsLine(int c) {
+  return c == CarriageReturn || c == LineFeed;
+}
+
+// One byte of look-ahead, because a read stops before a line end without
 // taking it. Once the end is seen, by code 26 or physically, it stays the end.
 class LineScanner {
  public:
-  explicit LineScanner(platform::ByteSource& source) : source_(source) {}
+  // A leading byte-order mark is dropped; bytes that only begin like one are
+  // read as any others.
+  explicit LineScanner(platform::ByteSource& source) : source_(source) {
+    for (const int mark : ByteOrderMark) {
+      const int c = source_.Get();
+      start_[started_++] = c;
+      if (c != mark) return;
+    }
+    started_ = 0;
+  }
 
   int Peek() {
     if (!peeked_) {
-      next_ = source_.Get();
+      next_ = taken_ < started_ ? start_[taken_++] : source_.Get();
       if (next_ == EndOfFileMark) next_ = TheEnd;
       peeked_ = true;
     }
@@ -32,25 +48,29 @@ class LineScanner {
 
  private:
   platform::ByteSource& source_;
+  std::array<int, ByteOrderMark.size()> start_{};  // read while looking for the mark
+  std::size_t started_ = 0;
+  std::size_t taken_ = 0;
   int next_ = TheEnd;
   bool peeked_ = false;
 };
 
-// As many characters as the field holds, up to the line's carriage return.
+// As many characters as the field holds, up to the line's end.
 template <int N>
 void ReadUpTo(LineScanner& in, PString<N>& field) {
   field.SetLength(0);
-  while (field.Length() < N && in.Peek() != TheEnd && in.Peek() != CarriageReturn) {
+  while (field.Length() < N && in.Peek() != TheEnd && !EndsLine(in.Peek())) {
     field.Append(static_cast<char>(in.Peek()));
     in.Take();
   }
 }
 
+// Past the line's end: a carriage return and a line feed, or either alone.
 void SkipLine(LineScanner& in) {
   for (int c = in.Peek(); c != TheEnd; c = in.Peek()) {
     in.Take();
-    if (c == CarriageReturn) {
-      if (in.Peek() == LineFeed) in.Take();
+    if (EndsLine(c)) {
+      if (c == CarriageReturn && in.Peek() == LineFeed) in.Take();
       return;
     }
   }

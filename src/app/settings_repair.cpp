@@ -5,6 +5,7 @@
 #include "app/defaults.h"
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
+#include "platform/letter_case.h"
 
 namespace korvu {
 
@@ -28,8 +29,16 @@ void RestoreTrailingBlank(PString<N>& line) {
   if (line.Length() % 2 == 1 && line.Length() < N) line.Append(' ');
 }
 
+// An editor may have changed the letters' case: "g " -> "G ", "eb" and "EB" -> "Eb".
+void ReadInEitherCase(NoteName& name) {
+  if (name.Length() != NoteName::Max()) return;
+  name[1] = platform::UpperCase(name[1]);
+  if (name[2] == 'B') name[2] = 'b';
+}
+
 void MendName(NoteName& name, const NoteName& startValue, const State& s) {
   RestoreTrailingBlank(name);
+  ReadInEitherCase(name);
   if (!SpellName(name, s)) name = startValue;
 }
 
@@ -40,6 +49,7 @@ void MendFreeNotes(State& s) {
   NoteList kept;
   for (int i = 1; i < s.FreeNotes.Length(); i += 2) {
     NoteName cell(s.FreeNotes.Copy(i, 2));
+    ReadInEitherCase(cell);
     if (SpellName(cell, s) && kept.Pos(cell) == 0) kept.Append(cell);
   }
   s.FreeNotes = kept;

@@ -16,7 +16,6 @@ namespace korvu {
 namespace {
 
 constexpr std::string_view NotAFile = "Not a regular file";
-constexpr std::string_view HoldsTheSettings = "It holds the settings";
 constexpr std::string_view PrintedInFile = "Printed to the file PRN";
 
 // The dialogue and the printing notice take the menu's rows over: the name on
@@ -146,7 +145,7 @@ bool ChooseReportFile(Program& p) {
   for (;;) {
     ReadReportFileName(p);
     if (NamesTheSettingsFile(p)) {
-      RefuseReportFile(p, HoldsTheSettings);
+      RefuseReportFile(p, platform::HoldsTheSettings);
       return false;
     }
     const platform::EntryKind kind = platform::KindOf(p.Dir, p.ReportFileName);

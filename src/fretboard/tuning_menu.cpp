@@ -73,7 +73,7 @@ void DrawTuningMenu(Program& p) {
 
 bool RetuneString(Program& p, char key) {
   const int string = StringOf(key);
-  p.Con.GotoXY(MenuColumn, ChoiceRow);
+  TakeChoiceRow(p, ChoiceRow);
   UseHighlightColours(p);
   p.Con.Write(StringPrompts[static_cast<std::size_t>(string - 1)]);
   UseAccentColours(p);

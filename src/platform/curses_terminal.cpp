@@ -24,9 +24,6 @@ namespace platform {
 
 namespace {
 
-// A lone Esc must reach the program at once, and the bytes of one key's
-// escape sequence come together: the wait for the next one is short.
-constexpr int EscDelayMs = 25;
 // Curses numbers the keys its descriptions add after its own.
 constexpr int LastCursesKeyCode = KEY_MAX * 2;
 constexpr short BlankFg = 7;  // beyond the program's screen: black
@@ -181,7 +178,7 @@ std::uint8_t CursesTerminal::ReadKey(const Frame& frame) {
 CursesTerminal::TerminalKey CursesTerminal::NextKey() {
   for (;;) {
     const bool pending = decoder_.Pending();
-    wtimeout(stdscr, pending ? EscDelayMs : -1);
+    wtimeout(stdscr, pending ? static_cast<int>(decoder_.Wait().count()) : -1);
     errno = 0;
     const int got = wgetch(stdscr);
     if (got == KEY_RESIZE) return {true, std::nullopt};

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,18 @@ namespace {
 
 // Links are followed no further than the system itself would follow them.
 constexpr int MostLinks = 40;
+
+// A temporary file's name takes this many letters and digits drawn at random;
+// names are drawn again while something stands under them, this many at most.
+constexpr std::string_view NameCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t RandomCharacters = 12;
+constexpr int MostNames = 100;
+
+// What the temporary file may meet that the old file, rewritten in place, does
+// not: a directory the user may not write, or a sticky one where only the old
+// file's owner may rename over it; a file system out of inodes, room or quota.
+constexpr std::array<int, 4> RefusalsOfTheTemporaryFile = {EACCES, EPERM, ENOSPC, EDQUOT};
 
 // 0, or the error number: the open file must be a regular one.
 int CheckRegular(int fd) {
@@ -276,6 +290,7 @@ ReplacementFile::~ReplacementFile() {
 void ReplacementFile::CheckOldFile() {
   oldExists_ = false;
   inPlace_ = false;
+  handedOn_ = false;
   struct stat status {};
   if (::fstatat(dir_.Fd(), target_.data(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno == ENOENT) return;
@@ -305,20 +320,44 @@ void ReplacementFile::Create(std::string_view name) {
   DropPending();
 }
 
-void ReplacementFile::CreateTemporary() {
-  // The process number keeps two programs that end together apart.
-  const int length = std::snprintf(temporary_.data(), temporary_.size(), "%s.%ld.tmp",
-                                   target_.data(), static_cast<long>(::getpid()));
+// Beside the old file, under a name nobody can know beforehand: a name that
+// could be guessed could have a FIFO or a link put under it first.
+void ReplacementFile::NameTemporary() {
+  std::array<unsigned char, RandomCharacters> drawn{};
+  ssize_t got;
+  do {
+    got = ::getrandom(drawn.data(), drawn.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(drawn.size())) FailWithErrno("cannot create", name_.data());
+  std::array<char, RandomCharacters + 1> part{};
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    part[i] = NameCharacters[drawn[i] % NameCharacters.size()];
+  }
+  const int length =
+      std::snprintf(temporary_.data(), temporary_.size(), "%s.%s.tmp", target_.data(), part.data());
   // A cut name could be the old file's own.
   if (length < 0 || static_cast<std::size_t>(length) >= temporary_.size()) {
     FailWithCode(ENAMETOOLONG, "cannot create", name_.data());
   }
-  fd_ = ::openat(dir_.Fd(), temporary_.data(),
-                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+bool ReplacementFile::MayRewriteInPlace(int error) const {
+  return oldExists_ && !handedOn_ &&
+         std::find(RefusalsOfTheTemporaryFile.begin(), RefusalsOfTheTemporaryFile.end(), error) !=
+             RefusalsOfTheTemporaryFile.end();
+}
+
+void ReplacementFile::CreateTemporary() {
+  // Only a new file is made: whatever stands under the name already, it is
+  // neither followed, nor waited for, nor written.
+  for (int tries = 0; tries < MostNames; ++tries) {
+    NameTemporary();
+    fd_ = ::openat(dir_.Fd(), temporary_.data(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                   0666);
+    if (fd_ >= 0 || errno != EEXIST) break;
+  }
   if (fd_ < 0) {
-    // A directory the user may not write takes no new file, yet the old one
-    // may still be written.
-    if (oldExists_ && (errno == EACCES || errno == EPERM)) {
+    if (MayRewriteInPlace(errno)) {
       inPlace_ = true;
       return;
     }
@@ -352,6 +391,7 @@ void ReplacementFile::HandOn(std::string_view block) {
     errno = EFBIG;
     Fail("cannot write");
   }
+  handedOn_ = true;
   if (!WriteAll(fd_, block)) Fail("cannot write");
 }
 
@@ -361,20 +401,39 @@ void ReplacementFile::EndReport() {
 
 void ReplacementFile::Close() {
   if (fd_ < 0) return;
-  if (inPlace_) {
-    RewriteInPlace();
+  if (!inPlace_) ReplaceByRename();
+  if (inPlace_) RewriteInPlace();
+}
+
+// The text still pending is kept until the rename is made, for the old file
+// to take in place should the temporary file be refused: a refusal the old
+// file does not meet turns the replacement into a rewrite in place, any other
+// is the failure of the whole.
+void ReplacementFile::ReplaceByRename() {
+  const char* const failed = RenameOver();
+  if (failed == nullptr) {
+    DropPending();
+    created_ = false;
+    KeepOnSignal();
     return;
   }
-  HandOnPending();
-  if (::fsync(fd_) != 0) Fail("cannot flush to disk");
+  if (!MayRewriteInPlace(errno)) Fail(failed);
+  Discard();
+  inPlace_ = true;
+  OpenInPlace();
+}
+
+// What failed, with errno set, or nullptr once the new file stands in the old one's place.
+const char* ReplacementFile::RenameOver() {
+  if (!WriteAll(fd_, Pending())) return "cannot write";
+  if (::fsync(fd_) != 0) return "cannot flush to disk";
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) Fail("cannot close");
+  if (::close(fd) != 0) return "cannot close";
   if (::renameat(dir_.Fd(), temporary_.data(), dir_.Fd(), target_.data()) != 0) {
-    Fail("cannot replace");
+    return "cannot replace";
   }
-  created_ = false;
-  KeepOnSignal();
+  return nullptr;
 }
 
 // What lies past the old end is written first, and cut off again when that

@@ -94,18 +94,23 @@ using LongPath = std::array<char, 4096>;
 
 // A file replaced whole or not at all: the text goes to a temporary file in the
 // same directory, which is flushed to disk and then renamed over the old file.
-// When any step fails, the old file stays as it was and the temporary file is
+// The temporary file is always a new one, under a name drawn at random: what
+// stands under a name already is never followed, waited for or written. When
+// any step fails, the old file stays as it was and the temporary file is
 // removed before the failure is reported; a signal that ends the program in
 // between removes it too. A link is kept and its target replaced; the new file
 // gets the old one's mode, and its owner and group as far as the system lets
 // the user give them. An old file that is not a regular file, or that the user
 // could not both read and write, is never replaced: creating fails.
 //
-// An old file with a second hard link, or one in a directory that takes no
-// temporary file, is rewritten in place instead, so that every name of it and
-// its owner stay: the text, held whole in memory (it must fit one block), is
-// written only at Close, and in an order that leaves the old text whole when
-// the disk or the size limit refuses it (see RewriteInPlace).
+// An old file with a second hard link is rewritten in place instead, so that
+// every name of it and its owner stay; so is one that may be written where the
+// temporary file is refused: in a directory the user may not write, on a file
+// system out of inodes, room or quota, or where the rename is not allowed (a
+// sticky directory, the old file another user's). The text, held whole in
+// memory (it must fit one block), is written only at Close, and in an order
+// that leaves the old text whole when the disk or the size limit refuses it
+// (see RewriteInPlace).
 class ReplacementFile final : public BufferedSink<TextSink> {
  public:
   explicit ReplacementFile(WorkDir& dir) : dir_(dir) {}
@@ -122,7 +127,11 @@ class ReplacementFile final : public BufferedSink<TextSink> {
   [[noreturn]] void Fail(const char* what);
   void Discard();
   void CheckOldFile();
+  void NameTemporary();
+  bool MayRewriteInPlace(int error) const;
   void CreateTemporary();
+  void ReplaceByRename();
+  const char* RenameOver();
   void OpenInPlace();
   void RewriteInPlace();
 
@@ -134,6 +143,7 @@ class ReplacementFile final : public BufferedSink<TextSink> {
   LongPath temporary_{};
   bool oldExists_ = false;
   bool inPlace_ = false;
+  bool handedOn_ = false;  // part of the text is in the temporary file, no longer held whole
   unsigned oldMode_ = 0;
   unsigned oldOwner_ = 0;
   unsigned oldGroup_ = 0;

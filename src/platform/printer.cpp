@@ -130,8 +130,14 @@ const char* RefusalOfOpen(WorkDir& dir, int error) {
 
 // Opened without blocking, as a FIFO would hold the program for good; only a
 // regular file or a character device (a printer port) is written, and that
-// as any file. -1 with the refusal when it cannot be.
-int OpenFallback(WorkDir& dir, const char*& refusal) {
+// as any file. The settings file, under whatever name, is never written: the
+// exit would replace the report, or the report the settings. -1 with the
+// refusal when it cannot be.
+int OpenFallback(WorkDir& dir, const PathName& settingsFile, const char*& refusal) {
+  if (SameFile(dir, FallbackFile, settingsFile.data())) {
+    refusal = HoldsTheSettings;
+    return -1;
+  }
   const int fd = ::openat(dir.Fd(), FallbackFile,
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) {
@@ -163,7 +169,8 @@ SpoolerPrinter::~SpoolerPrinter() {
   Release();
 }
 
-void SpoolerPrinter::Prepare() {
+void SpoolerPrinter::Prepare(std::string_view settingsFile) {
+  settingsFile_ = ToPathName(settingsFile);
   DropPending();
   hasJob_ = false;
   if (prepared_) return;
@@ -192,7 +199,7 @@ void SpoolerPrinter::HandOn(std::string_view block) {
   }
   outcome_.InFile = true;
   if (outcome_.Refusal != nullptr) return;
-  const int fd = OpenFallback(dir_, outcome_.Refusal);
+  const int fd = OpenFallback(dir_, settingsFile_, outcome_.Refusal);
   if (fd >= 0) CloseFallback(fd, WriteAll(fd, block), outcome_.Refusal);
 }
 
@@ -223,7 +230,7 @@ bool SpoolerPrinter::Spool() {
 // The whole job, from the start of the file in memory.
 void SpoolerPrinter::AppendToFallback(int from) {
   outcome_.InFile = true;
-  const int fd = OpenFallback(dir_, outcome_.Refusal);
+  const int fd = OpenFallback(dir_, settingsFile_, outcome_.Refusal);
   if (fd < 0) return;
   std::array<char, 4096> chunk{};
   bool written = true;

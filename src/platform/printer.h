@@ -1,6 +1,7 @@
 // The printer device: each report goes to the print spooler as one job, or,
 // where there is none, into the file "PRN" in the working directory. A "PRN"
-// that cannot take the report is refused, never the end of the run.
+// that cannot take the report, or that is the settings file under another
+// name, is refused, never the end of the run.
 #pragma once
 
 #include <spawn.h>
@@ -27,7 +28,7 @@ class SpoolerPrinter final : public BufferedSink<Printer> {
   SpoolerPrinter& operator=(const SpoolerPrinter&) = delete;
 
   // Gets the spooler's hand-over ready.
-  void Prepare() override;
+  void Prepare(std::string_view settingsFile) override;
   // One print job of what was written since the last one, however long.
   void EndReport() override;
   PrintOutcome LastReport() const override { return outcome_; }
@@ -42,6 +43,7 @@ class SpoolerPrinter final : public BufferedSink<Printer> {
 
   WorkDir& dir_;
   std::chrono::milliseconds limit_;
+  PathName settingsFile_{};
   bool hasJob_ = false;
   PrintOutcome outcome_{};
   // The job is gathered in, and handed over as the spooler's standard input

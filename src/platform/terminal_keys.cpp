@@ -113,6 +113,26 @@ std::optional<PcKey> KeyDecoder::Expire() {
   return loneEsc ? std::optional(Plain(Esc)) : std::nullopt;
 }
 
+std::chrono::milliseconds KeyDecoder::Wait() const {
+  switch (state_) {
+    case State::Csi:
+    case State::LinuxFKey:
+    case State::MouseReport:
+      return SequenceSilence;
+    case State::Osc:
+    case State::ControlString:
+    case State::StringEscape:
+      return ControlStringSilence;
+    case State::Idle:
+    case State::Escape:
+    case State::Ss3:
+      break;
+  }
+  // An SS3 is only ever a key, never a terminal's report, and Alt with O
+  // sends Esc O too: a key typed soon after it stays a key.
+  return EscapeDelay;
+}
+
 std::optional<KeyDecoder::State> KeyDecoder::Introduced(std::span<const Introducer> introducers,
                                                         std::uint8_t byte) {
   for (const Introducer& i : introducers) {

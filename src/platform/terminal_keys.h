@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -32,13 +33,23 @@ std::span<const DescribedKey> DescribedKeys();
 // What a terminal sends that is no key at all is dropped whole too: a mouse
 // report, a control string (OSC, DCS, SOS, PM, APC) up to its end, and a CSI
 // or a control string opened by its one 8-bit byte. While a sequence is held
-// (Pending), the caller waits for the next byte only the escape delay and says
-// so with Expire when none came.
+// (Pending), the caller waits for the next byte as long as Wait says and
+// calls Expire when none came.
 class KeyDecoder {
  public:
   // The bytes a control string may carry before its end; a longer one is cut
   // there, so that one whose end was lost cannot swallow the keys for good.
   static constexpr std::size_t ControlStringMax = 4096;
+  // A lone Esc must reach the program at once, and the bytes of one key's
+  // escape sequence come together: the wait after an Esc is short.
+  static constexpr std::chrono::milliseconds EscapeDelay{25};
+  // What a terminal sends of itself may reach the program in pieces, late
+  // over a slow line: once a CSI or a control string is open, its rest is
+  // awaited this long after each byte, so that a late tail is dropped with it
+  // and not read as keys. A CSI's tail is a few bytes written at once, and
+  // its parameters are digits, keys here: its wait is the shorter.
+  static constexpr std::chrono::milliseconds SequenceSilence{400};
+  static constexpr std::chrono::milliseconds ControlStringSilence{1000};
 
   // A sequence of the terminal's description. The keypad's own sequences hold
   // whatever the description says; one that is not an escape sequence, is too
@@ -47,6 +58,9 @@ class KeyDecoder {
 
   std::optional<PcKey> Feed(std::uint8_t byte);
   bool Pending() const { return state_ != State::Idle; }
+  // How long the next byte of the sequence held may take: the escape delay
+  // after an Esc, or one of the silences above.
+  std::chrono::milliseconds Wait() const;
   // No byte followed: a lone Esc is the Esc key, a cut sequence nothing.
   std::optional<PcKey> Expire();
 

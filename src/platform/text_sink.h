@@ -25,6 +25,10 @@ struct PrintOutcome {
   const char* Refusal = nullptr;  // not printed: why the printer file could not take it
 };
 
+// Why a report is refused under a name that leads to the settings file: the
+// exit would replace it.
+inline constexpr const char* HoldsTheSettings = "It holds the settings";
+
 // The printer device, held for the whole run.
 class Printer : public TextSink {
  public:
@@ -32,7 +36,8 @@ class Printer : public TextSink {
   static constexpr const char* FileName = "PRN";
 
   // Gets ready for the run's reports; nothing is created until one is printed.
-  virtual void Prepare() = 0;
+  // A printer file that is the settings file, there or not yet, is refused.
+  virtual void Prepare(std::string_view settingsFile) = 0;
   virtual PrintOutcome LastReport() const = 0;
   virtual void Close() = 0;
 };

@@ -39,7 +39,7 @@ void DrawMenu(Program& p) {
 }
 
 void EnterNote(Program& p, char letter) {
-  p.Con.GotoXY(MenuColumn, PromptRow);
+  TakeChoiceRow(p, PromptRow);
   UseHighlightColours(p);
   p.Con.Write("Note to Add/Delete = ");
   ReadNoteFromLetter(p, p.ToggleNote, letter);

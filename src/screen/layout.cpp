@@ -159,6 +159,10 @@ void DrawMenuEnd(Program& p, int row) {
   DrawChoiceRow(p, row + 1);
 }
 
+void TakeChoiceRow(Program& p, int row) {
+  ClearMenuLines(p, MenuColumn, row, row + 1);
+}
+
 char ReadMenuKey(Program& p, std::string_view accepted) {
   for (;;) {
     const char key = UpperCase(static_cast<char>(p.Con.ReadKey()));

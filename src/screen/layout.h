@@ -94,6 +94,9 @@ void DrawMarkedMenuItem(Program& p, int row, char marker, std::string_view label
 void DrawChoiceRow(Program& p, int row);
 // The closing separator on `row` and the CHOICE prompt on the row after it.
 void DrawMenuEnd(Program& p, int row);
+// For a prompt that takes the CHOICE row over: the row cleared, a notice beside
+// the prompt with it, and the cursor at the row's first column.
+void TakeChoiceRow(Program& p, int row);
 
 // Reads keys, each upper-cased (only "a" to "z" change), until one is in the set.
 char ReadMenuKey(Program& p, std::string_view accepted);

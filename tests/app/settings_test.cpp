@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -170,7 +173,27 @@ TEST(SettingsFile, ReadingRules) {
        {"A A A A A A ", true, "", "", "", "", "", ""}},
       {"line feeds alone",
        "E A D G B E \nTRUE\nC \nMajor\nC \nMajor\n\n        \n",
-       {"E A D G B E ", false, "", "", "", "", "", ""}},
+       {"E A D G B E ", true, "C ", "Major", "C ", "Major", "", "        "}},
+      {"carriage returns alone",
+       "E B G D A D \rFALSE\rG \rBlues\rD \rMinor\rC E \r  \r",
+       {"E B G D A D ", false, "G ", "Blues", "D ", "Minor", "C E ", "  "}},
+      {"line ends of every kind in one file",
+       "E B G D A D \nTRUE\r\nG \rBlues\n\rD \r\n",
+       {"E B G D A D ", true, "G ", "Blues", "", "D ", "", ""}},
+      {"a byte-order mark before the first line",
+       "\xEF\xBB\xBF"
+       "E B G D A D \r\nTRUE\r\nG \r\n",
+       {"E B G D A D ", true, "G ", "", "", "", "", ""}},
+      {"a byte-order mark alone", "\xEF\xBB\xBF", {"", false, "", "", "", "", "", ""}},
+      {"bytes that only begin like a byte-order mark",
+       "\xEF\xBB"
+       "E B G D A \r\nTRUE\r\n",
+       {"\xEF\xBB"
+        "E B G D A ",
+        true, "", "", "", "", "", ""}},
+      {"a byte-order mark after the start is read as it stands",
+       "E B G D A D \r\n\xEF\xBB\xBF\r\n",
+       {"E B G D A D ", false, "", "", "", "", "", ""}},
       {"a scale line of 30 characters",
        "E B G D A E \r\nTRUE\r\nC \r\nabcdefghijklmnopqrstuvwxyz1234\r\nG \r\n",
        {"E B G D A E ", true, "C ", "abcdefghijklmnopqrstuvwx", "G ", "", "", ""}},
@@ -196,12 +219,12 @@ TEST(SettingsFile, ReadingRules) {
       {"a carriage return without its line feed",
        "E B G D A E \rTRUE\rC \r\n",
        {"E B G D A E ", true, "C ", "", "", "", "", ""}},
-      {"a lone line feed inside a line",
+      {"a lone line feed inside a line ends it",
        "E B G D A E \r\nTRUE\r\nC \r\nMa\njor\r\n",
-       {"E B G D A E ", true, "C ", "Ma\njor", "", "", "", ""}},
-      {"a line feed after the line end belongs to the next line",
+       {"E B G D A E ", true, "C ", "Ma", "jo", "", "", ""}},
+      {"a line feed after the line end is an empty line",
        "E B G D A E \r\n\nTRUE\r\nC \r\n",
-       {"E B G D A E ", false, "C ", "", "", "", "", ""}},
+       {"E B G D A E ", false, "TR", "C ", "", "", "", ""}},
       {"two carriage returns give an empty line",
        "E B G D A E \r\nTRUE\r\n\r\r\nBlues\r\n",
        {"E B G D A E ", true, "", "", "Bl", "", "", ""}},
@@ -233,6 +256,33 @@ TEST(SettingsFile, WhatStartUpReadsIsWrittenBackAtExit) {
   EXPECT_EQ(rig.dir.Read("KORVU.DAT"), file);
 }
 
+// A file an editor has been at keeps every setting: the exit writes the same
+// settings back in the program's own form.
+TEST(SettingsFile, AnEditedFileKeepsItsSettings) {
+  constexpr std::string_view written =
+      "E B G D A D \r\nFALSE\r\nG \r\nBlues\r\nD \r\nMajor 7th\r\nC E \r\n  \r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"line feeds alone", "E B G D A D \nFALSE\nG \nBlues\nD \nMajor 7th\nC E \n  \n"},
+      {"carriage returns alone", "E B G D A D \rFALSE\rG \rBlues\rD \rMajor 7th\rC E \r  \r"},
+      {"a byte-order mark first", "\xEF\xBB\xBF" + std::string(written)},
+      {"small letters",
+       "e b g d a d \r\nFALSE\r\ng \r\nBlues\r\nd \r\nMajor 7th\r\nc e \r\n  \r\n"},
+      {"all of it, with the blanks at the ends stripped",
+       "\xEF\xBB\xBF"
+       "e b g d a d\nFALSE\ng\nBlues\nd\nMajor 7th\nc e\n  \n"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.dir.Write("KORVU.DAT", c.file);
+    EXPECT_EQ(rig.Run("X"), 0);
+    EXPECT_EQ(rig.dir.Read("KORVU.DAT"), written) << c.what;
+  }
+}
+
 TEST(SettingsFile, AFileThatCannotBeOpenedLeavesTheDefaults) {
   Rig rig;
   std::filesystem::create_symlink("nowhere", std::filesystem::path(rig.dir.Path()) / "KORVU.DAT");
@@ -254,11 +304,11 @@ TEST(SettingsFile, DamagedValuesAreMended) {
       {"flat names in a sharp file",
        {"Bb      Eb  ", false, "Ab", "", "Db", "", "GbA ", ""},
        {"A#B G D D#E ", false, "G#", "", "C#", "", "F#A ", ""}},
-      {"no note names at all fall back to the start-up values",
+      {"what is no note name falls back to the start-up value",
        {"e b H  Gb#X", false, "c ", "Major", "", "Major", "", ""},
        {"E B G D A E ", false, "C ", "Major", "C ", "Major", "", ""}},
       {"a name astride two cells of the table",
-       {" CbB#B C D E", true, "#D", "", " E", "", "", ""},
+       {" CbA#B C D E", true, "#D", "", " E", "", "", ""},
        {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
       {"control characters in names",
        {"E\nB\rG\bD\aA\0E\t"s, true, "\n ", "", "C\r", "", "", ""},
@@ -267,15 +317,25 @@ TEST(SettingsFile, DamagedValuesAreMended) {
        {"E B G D A E ", false, "C ", "", "C ", "", "C C#xxD C DbE\nF", ""},
        {"E B G D A E ", false, "C ", "", "C ", "", "C C#D F ", ""}},
       {"a free note of one character inside the line is no name",
-       {"E B G D A E ", true, "C ", "", "C ", "", "AB C", ""},
+       {"E B G D A E ", true, "C ", "", "C ", "", "AC D", ""},
        {"E B G D A E ", true, "C ", "", "C ", "", "", ""}},
       // An editor that strips trailing blanks leaves the last natural note of a
       // line as its letter alone.
       {"one-letter names at the ends of their lines",
        {"E B G D A D", false, "D", "Major", "A", "Major", "A B", ""},
        {"E B G D A D ", false, "D ", "Major", "A ", "Major", "A B ", ""}},
+      // An editor may change the case of a whole line or of a word.
+      {"note names in small letters",
+       {"e b g d a d", false, "g ", "Major", "a ", "Major", "c e ", ""},
+       {"E B G D A D ", false, "G ", "Major", "A ", "Major", "C E ", ""}},
+      {"flat names in either case",
+       {"ebBBabDBGBeB", true, "bb", "", "DB", "", "gbAB", ""},
+       {"EbBbAbDbGbEb", true, "Bb", "", "Db", "", "GbAb", ""}},
+      {"sharp names in small letters, and flat ones respelled",
+       {"c#f#g#a#d#eb", false, "f#", "", "db", "", "c#GB", ""},
+       {"C#F#G#A#D#D#", false, "F#", "", "C#", "", "C#F#", ""}},
       {"a one-letter tuning line",
-       {"E", true, "F", "", "b", "", "x", ""},
+       {"E", true, "F", "", "H", "", "x", ""},
        {"E B G D A E ", true, "F ", "", "C ", "", "", ""}},
       {"an indentation keeps its printable characters as read",
        {"E B G D A E ", true, "C ", "", "C ", "", "", "  > x   "},
@@ -464,6 +524,36 @@ void WriteWithMode(const std::string& path, std::string_view bytes, mode_t mode)
   ::chmod(path.c_str(), mode);
 }
 
+// The name the temporary settings file once had, known before the exit: "." and
+// the process number after the file's own name.
+std::string GuessedTemporaryName(const std::string& file) {
+  return file + "." + std::to_string(::getpid()) + ".tmp";
+}
+
+// Every entry under the directory, links not followed: its kind, where a link
+// leads, and what a regular file holds, but for the settings file under any of
+// its names.
+std::map<std::string, std::string> EntriesBut(const std::string& dir, const char* settings) {
+  struct stat kept {};
+  const bool hasSettings =
+      settings != nullptr && ::stat((dir + "/" + settings).c_str(), &kept) == 0;
+  std::map<std::string, std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    struct stat status {};
+    if (::lstat(entry.path().c_str(), &status) != 0) continue;
+    std::string& what = entries[entry.path().lexically_relative(dir).string()];
+    what = std::to_string(status.st_mode & S_IFMT) + ":";
+    if (S_ISLNK(status.st_mode)) what += std::filesystem::read_symlink(entry.path()).string();
+    const bool isSettings =
+        hasSettings && status.st_dev == kept.st_dev && status.st_ino == kept.st_ino;
+    if (S_ISREG(status.st_mode) && !isSettings) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      what.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  return entries;
+}
+
 TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
   const SettingsEntry cases[] = {
       {"a file only its owner may use",
@@ -503,6 +593,36 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
          std::filesystem::create_symlink("ro/KORVU.DAT", dir + "/KORVU.DAT");
        },
        true, 0, false, "ro/KORVU.DAT", DefaultsWithSharps, 0666, "ro/KORVU.DAT"},
+      // Only the owner of a file in a sticky directory may rename over it.
+      {"another user's writable file in a sticky directory, reached by a link",
+       [](const std::string& dir) {
+         std::filesystem::create_directory(dir + "/sticky");
+         ::chmod((dir + "/sticky").c_str(), 01777);
+         WriteWithMode(dir + "/sticky/KORVU.DAT", DefaultsFile, 0666);
+         std::filesystem::create_symlink("sticky/KORVU.DAT", dir + "/KORVU.DAT");
+       },
+       true, 0, false, "sticky/KORVU.DAT", DefaultsWithSharps, 0666, "sticky/KORVU.DAT"},
+      // Put where the temporary file could be expected before the exit.
+      {"a FIFO under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         ASSERT_EQ(::mkfifo(GuessedTemporaryName(dir + "/KORVU.DAT").c_str(), 0666), 0);
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
+      {"a second name of another file under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         WriteWithMode(dir + "/kept", OldFile, 0666);
+         ASSERT_EQ(
+             ::link((dir + "/kept").c_str(), GuessedTemporaryName(dir + "/KORVU.DAT").c_str()), 0);
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
+      {"a link under a temporary file's name",
+       [](const std::string& dir) {
+         WriteWithMode(dir + "/KORVU.DAT", DefaultsFile, 0644);
+         std::filesystem::create_symlink("nowhere", GuessedTemporaryName(dir + "/KORVU.DAT"));
+       },
+       false, 0, false, "KORVU.DAT", DefaultsWithSharps, 0644, nullptr},
       {"a FIFO, read without waiting for a writer",
        [](const std::string& dir) { ASSERT_EQ(::mkfifo((dir + "/KORVU.DAT").c_str(), 0600), 0); },
        false, EINVAL, true, nullptr, "", 0, nullptr},
@@ -529,6 +649,7 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
     if (c.file != nullptr) {
       ASSERT_EQ(::lstat((rig.dir.Path() + "/" + c.file).c_str(), &made), 0);
     }
+    const auto before = EntriesBut(rig.dir.Path(), c.file);
     int code = 0;
     {
       const std::optional<AsOrdinaryUser> user =
@@ -561,10 +682,64 @@ TEST(SettingsFile, WhatStandsUnderItsNameIsKept) {
       ::chmod((dir + "/" + c.file).c_str(), 0600);
       EXPECT_EQ(rig.dir.Read(c.file), c.content);
     }
-    // Nothing left behind: the entries are those the case made.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    // Nothing left behind and nothing else touched: the entries are those the
+    // case made, and each holds what it held.
+    EXPECT_EQ(EntriesBut(dir, c.file), before);
+  }
+}
+
+// A file system of the test's own, small enough to be full at once; none where
+// the system lets the test mount none.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& at, const char* options) : at_(at) {
+    std::filesystem::create_directory(at_);
+    mounted_ = ::mount("korvu-test", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Mounted() const { return mounted_; }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+// A file system with no room for a temporary file takes the settings in place
+// of the old ones, which have room for them.
+TEST(SettingsFile, AFullFileSystemTakesTheSettingsInPlace) {
+  struct Case {
+    const char* what;
+    const char* options;  // of the file system the settings file stands on
+  };
+  const Case cases[] = {
+      {"no inode left", "size=64k,nr_inodes=2"},
+      {"no block left", "size=4k"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    const std::string full = rig.dir.Path() + "/full";
+    const SmallFileSystem small(full, c.options);
+    if (!small.Mounted()) GTEST_SKIP() << "no file system may be mounted here";
+    WriteWithMode(full + "/KORVU.DAT", DefaultsFile, 0644);
+    std::filesystem::create_symlink("full/KORVU.DAT", rig.dir.Path() + "/KORVU.DAT");
+    int code = 0;
+    try {
+      EXPECT_EQ(rig.Run("5X"), 0);
+    } catch (const platform::RunTimeError& error) {
+      code = error.Code;
     }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(rig.dir.Read("full/KORVU.DAT"), DefaultsWithSharps);
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(full)) {
+      left.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::set<std::string>{"KORVU.DAT"});
   }
 }
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# A settings file written by hand, with terminal escapes, line feeds and
-# backspaces in its names and labels: the program starts, every menu draws in
-# its place, nothing reaches the terminal as a control sequence, and the exit
-# writes a file that starts the next run cleanly.
+# A settings file written by hand, with terminal escapes, tabs, form feeds and
+# backspaces in its names and labels and a line ended by a line feed alone: the
+# program starts, every menu draws in its place, nothing reaches the terminal as
+# a control sequence, and the exit writes a file that starts the next run cleanly.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
-printf 'E\nB\bG\x1bD A E \r\nTRUE\r\n\x1b[2J\r\n\x1b[31mBlues\x07\r\nC\n\r\nMi\bnor\r\n\n\nDb\x1b\x1b\r\n  \t\r\n' \
+printf 'E\tB\bG\x1bD A E \r\nTRUE\r\n\x1b[2J\r\n\x1b[31mBlues\x07\r\nC\v\nMi\bnor\r\n\f\fDb\x1b\x1b\r\n  \t\r\n' \
   >"$E2E_DIR/KORVU.DAT"
 
 neck_frame_intact() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything a user sets survives into the next run through KORVU.DAT: the
 # tuning, the spelling, the key, the chord, the free notes and the printed
-# report's indentation. The file's bytes are checked after each exit.
+# report's indentation. The file's bytes are checked after each exit, and once
+# more after a run on the file as an editor saved it.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -114,4 +115,18 @@ e2e_expect_eq "the printed report's first lines" \
 e2e_type x
 e2e_expect_exit 0
 expect_settings_file "after the second run"
+
+# The same settings as an editor may save them, with line feeds alone, small
+# letters and a byte-order mark: the run starts on them all, and its exit
+# writes them back in the program's own form.
+e2e_stop
+printf '\xef\xbb\xbfe b g d a d\nFALSE\nf#\nMinor (Harmonic)\ng#\nMinor 7th\nc a#\n   \n' \
+  >"$E2E_DIR/KORVU.DAT"
+e2e_start_env "PATH=$E2E_ROOT/bin:/usr/bin:/bin" --
+e2e_wait_for "MAIN MENU"
+e2e_expect_row 7 "MAIN MENU     Chromatic Scale (Sharps)" 32
+e2e_expect_row 3 "Tuning:    D A D G B E " 32
+e2e_type x
+e2e_expect_exit 0
+expect_settings_file "after an editor's save"
 e2e_pass

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # What a real terminal sends, byte for byte, under the TERM given as $2: the
 # keypad in application mode gives the PC's keys, Alt with a key, bytes
-# outside ASCII, a mouse report and a control string are dropped whole without
-# losing the next key, Ctrl-S does not freeze the screen, and a control key
-# answers the "+" prompt; the keys the description lists and a lone Esc keep
-# working, and an Esc acts before a key typed soon after it. Each row starts
-# the program afresh, sends its bytes and checks where the program ends up.
+# outside ASCII, a mouse report and a control string (its tail late too) are
+# dropped whole without losing the next key, Ctrl-S does not freeze the
+# screen, and a control key answers the "+" prompt; the keys the description
+# lists and a lone Esc keep working, and an Esc acts before a key typed soon
+# after it. Each row starts the program afresh, sends its bytes and checks
+# where the program ends up.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 E2E_TERM="$2"
@@ -25,6 +26,10 @@ LATIN1_E_ACUTE=(e9)
 MOUSE_REPORT=(1b 5b 4d 20 58 21)
 # A terminal's graphics reply, an APC: the "1" in it would open the Tuning menu.
 APC_REPLY=(1b 5f 47 69 3d 31 3b 4f 4b 1b 5c)
+# A title as a terminal may send it in two pieces: "Esc ] 0 ;", then "title X"
+# and BEL. The "X" in it would end the program.
+TITLE_START=(1b 5d 30 3b)
+TITLE_TAIL=(74 69 74 6c 65 20 58 07)
 KEY_2=(32)
 INDENT_PROMPT="Spaces to Indent (0-24) ="
 
@@ -61,6 +66,13 @@ row_mouse_report_in_main_menu() {
 
 row_apc_in_main_menu() {
   e2e_bytes "${APC_REPLY[@]}"
+  still_in_main_menu
+}
+
+row_late_title_tail_in_main_menu() {
+  e2e_bytes "${TITLE_START[@]}"
+  sleep 0.05
+  e2e_bytes "${TITLE_TAIL[@]}"
   still_in_main_menu
 }
 
@@ -152,7 +164,8 @@ row_ctrl_a_at_the_mark_prompt() {
 }
 
 for row in row_keypad_8_in_main_menu row_keypad_1_in_main_menu row_alt_x_in_main_menu \
-  row_latin1_byte_then_2 row_mouse_report_in_main_menu row_apc_in_main_menu row_ctrl_s_then_2 \
+  row_latin1_byte_then_2 row_mouse_report_in_main_menu row_apc_in_main_menu \
+  row_late_title_tail_in_main_menu row_ctrl_s_then_2 \
   row_described_f4_in_main_menu row_esc_alone_at_a_string row_esc_then_a_key_soon_after \
   row_keypad_enter_ends_the_root \
   row_keypad_enter_and_minus_in_chord_menu_1 row_keypad_enter_ends_the_indentation \

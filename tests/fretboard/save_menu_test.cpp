@@ -92,10 +92,8 @@ TEST(SaveMenu, AReportInThePrinterFileIsToldBesideTheNextPrompt) {
     int choiceRow;
   };
   const Case cases[] = {
-      {"main menu", "", 17},
-      {"tuning menu", "1", 20},
-      {"key menu", "2", 18},
-      {"chord menu", "3", 23},
+      {"main menu", "", 17},   {"tuning menu", "1", 20}, {"key menu", "2", 18},
+      {"chord menu", "3", 23}, {"notes menu", "4", 14},
   };
   constexpr std::string_view Told = "Printed to the file PRN";
   for (const Case& c : cases) {
@@ -120,6 +118,35 @@ TEST(SaveMenu, AReportInThePrinterFileIsToldBesideTheNextPrompt) {
   passed.printer.outcome.InFile = true;
   passed.Run("SP5");
   EXPECT_EQ(passed.Text(17, 32, 76), Padded("CHOICE?"));
+}
+
+// A prompt that takes the CHOICE row over takes the notice beside it away: the
+// screen is the one the same keys show after a spooled report.
+TEST(SaveMenu, APromptOnTheChoiceRowClearsTheNotice) {
+  struct Case {
+    const char* what;
+    std::string_view menu;    // the keys that open the calling menu
+    std::string_view prompt;  // the key that brings the prompt
+  };
+  const Case cases[] = {
+      {"tuning menu, a string's name", "1", "1"}, {"tuning menu, the sixth string", "1", "6"},
+      {"notes menu, a note to add", "4", "C"},    {"key menu, the tonic", "2", "D"},
+      {"chord menu, the root", "3", "E"},         {"main menu, the cursor", "", "+"},
+      {"main menu, the indentation", "", ">"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string keys = std::string(c.menu) + "SP" + std::string(c.prompt);
+    Rig inFile;
+    inFile.printer.outcome.InFile = true;
+    inFile.Run(keys);
+    Rig spooled;
+    spooled.Run(keys);
+    for (int row = 7; row <= 23; ++row) {
+      EXPECT_EQ(inFile.Text(row, 32, 76), spooled.Text(row, 32, 76)) << row;
+    }
+    EXPECT_TRUE(SameScreen(inFile, spooled));
+  }
 }
 
 // A printer file that cannot take the report is refused as a report file is:

@@ -82,7 +82,7 @@ TEST(DiskFile, WritesAfterWhatOthersAppendedMeanwhile) {
 
   DiskFile report(work);
   SpoolerPrinter printer(work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   ASSERT_EQ(report.Open("PRN"), 0);
   report.Write("disk one\r\n");
   report.EndReport();

@@ -105,7 +105,7 @@ TEST(Printer, OpeningCreatesNothing) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   printer.EndReport();
   printer.Close();
   EXPECT_FALSE(room.dir.Exists("PRN"));
@@ -117,7 +117,7 @@ TEST(Printer, EachReportIsOneJobOfTheSpooler) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   printer.Write(FirstReport.substr(0, 5));
   printer.Write(FirstReport.substr(5));
   printer.EndReport();
@@ -138,7 +138,7 @@ TEST(Printer, CloseHandsOnWhatIsPending) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   printer.Write(FirstReport);
   printer.Close();
   EXPECT_EQ(room.Record("job1"), FirstReport);
@@ -163,7 +163,7 @@ TEST(Printer, FallsBackToTheFilePrn) {
     PathOverride path(room.Bin());
     room.dir.Write("PRN", "earlier\r\n");
     SpoolerPrinter printer(room.work);
-    printer.Prepare();
+    printer.Prepare("KORVU.DAT");
     printer.Write(FirstReport);
     printer.EndReport();
     printer.Write(SecondReport);
@@ -179,7 +179,7 @@ TEST(Printer, ALongReportIsStillOneJob) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   const std::string report = std::string(100000, 'x') + "\f\r";
   printer.Write(report);
   printer.EndReport();
@@ -207,7 +207,7 @@ TEST(Printer, AStuckSpoolerIsEndedAndTheReportGoesToPrn) {
     room.InstallSpooler("echo $$ > '" + room.Records() + "/pid1'; " + c.stay);
     PathOverride path(room.Bin());
     SpoolerPrinter printer(room.work, std::chrono::milliseconds(200));
-    printer.Prepare();
+    printer.Prepare("KORVU.DAT");
     printer.Write(FirstReport);
     printer.EndReport();
     EXPECT_EQ(room.dir.Read("PRN"), FirstReport);
@@ -227,7 +227,7 @@ TEST(Printer, AReportTheSpoolerTookIsNotInTheFile) {
   room.InstallSpooler("exit 0");
   PathOverride path(room.Bin());
   SpoolerPrinter printer(room.work);
-  printer.Prepare();
+  printer.Prepare("KORVU.DAT");
   printer.Write(FirstReport);
   printer.EndReport();
   EXPECT_FALSE(printer.LastReport().InFile);
@@ -236,8 +236,10 @@ TEST(Printer, AReportTheSpoolerTookIsNotInTheFile) {
 
 // A "PRN" that cannot take the report is refused with the system's reason, or
 // as no file when it is neither a regular file nor a device (a FIFO is never
-// waited for, with a reader or without); the run goes on, and once "PRN" can
-// take a report again the next one is printed there.
+// waited for, with a reader or without), or as the settings file when it is
+// that file under another name, there or not yet (the exit would replace the
+// report, or the report the settings); nothing is written then. The run goes
+// on, and once "PRN" can take a report again the next one is printed there.
 TEST(Printer, PrnThatCannotTakeTheReportIsRefused) {
   struct Case {
     const char* what;
@@ -277,6 +279,44 @@ TEST(Printer, PrnThatCannotTakeTheReportIsRefused) {
          return ::open((room + "/PRN").c_str(), O_RDONLY | O_NONBLOCK);
        },
        "Not a regular file", false},
+      {"a link to the settings file",
+       [](const std::string& room) {
+         std::ofstream(room + "/KORVU.DAT") << "settings";
+         std::filesystem::create_symlink("KORVU.DAT", room + "/PRN");
+         return -1;
+       },
+       "It holds the settings", false},
+      {"a link to the settings file not yet made",
+       [](const std::string& room) {
+         std::filesystem::create_symlink("./KORVU.DAT", room + "/PRN");
+         return -1;
+       },
+       "It holds the settings", false},
+      {"the settings file a link to it",
+       [](const std::string& room) {
+         std::ofstream(room + "/PRN") << "earlier reports";
+         std::filesystem::create_symlink("PRN", room + "/KORVU.DAT");
+         return -1;
+       },
+       "It holds the settings", false},
+      {"the settings file a link to it not yet made",
+       [](const std::string& room) {
+         std::filesystem::create_symlink("PRN", room + "/KORVU.DAT");
+         return -1;
+       },
+       "It holds the settings", false},
+      {"a second name of the settings file",
+       [](const std::string& room) {
+         std::ofstream(room + "/KORVU.DAT") << "settings";
+         std::filesystem::create_hard_link(room + "/KORVU.DAT", room + "/PRN");
+         return -1;
+       },
+       "It holds the settings", false},
+  };
+  // What the settings file holds, when it is a file.
+  const auto settingsIn = [](const std::string& room) {
+    const std::string settings = room + "/KORVU.DAT";
+    return std::filesystem::is_regular_file(settings) ? ReadFile(settings) : "(none)";
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,8 +329,9 @@ TEST(Printer, PrnThatCannotTakeTheReportIsRefused) {
     const int atFd = ::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(atFd, 0);
     WorkDir work{atFd};
+    const std::string settingsBefore = settingsIn(at);
     SpoolerPrinter printer(work);
-    printer.Prepare();
+    printer.Prepare("KORVU.DAT");
     {
       const std::optional<korvu::test::AsOrdinaryUser> user =
           c.asOrdinaryUser
@@ -303,10 +344,12 @@ TEST(Printer, PrnThatCannotTakeTheReportIsRefused) {
     EXPECT_TRUE(refused.InFile);
     ASSERT_NE(refused.Refusal, nullptr);
     EXPECT_EQ(std::string_view(refused.Refusal), c.reason);
+    EXPECT_EQ(settingsIn(at), settingsBefore);
 
     if (held >= 0) ::close(held);
     ::chmod(at.c_str(), 0777);
     std::filesystem::remove_all(at + "/PRN");
+    std::filesystem::remove_all(at + "/KORVU.DAT");
     printer.Write(SecondReport);
     printer.Close();
     EXPECT_EQ(printer.LastReport().Refusal, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,8 +50,8 @@ KeyDecoder DescribedDecoder() {
   return decoder;
 }
 
-// Each burst comes at once; between bursts, and after the last, the escape
-// delay passes with no byte.
+// Each burst comes at once; between bursts, and after the last, the decoder's
+// wait passes with no byte.
 Keys Decode(KeyDecoder decoder, std::initializer_list<std::string_view> bursts) {
   Keys keys;
   for (const std::string_view burst : bursts) {
@@ -59,6 +60,29 @@ Keys Decode(KeyDecoder decoder, std::initializer_list<std::string_view> bursts) 
     }
     if (const auto key = decoder.Expire()) keys.push_back(*key);
   }
+  return keys;
+}
+
+// Bytes that come at once, AfterMs after the burst before them.
+struct TimedBurst {
+  int AfterMs;
+  std::string_view Bytes;
+};
+
+// As the terminal backend reads: a silence as long as the decoder's wait ends
+// the sequence held, a shorter one leaves it open. After the last burst the
+// wait passes.
+Keys DecodeTimed(KeyDecoder decoder, std::initializer_list<TimedBurst> bursts) {
+  Keys keys;
+  for (const TimedBurst& burst : bursts) {
+    if (decoder.Pending() && std::chrono::milliseconds(burst.AfterMs) >= decoder.Wait()) {
+      if (const auto key = decoder.Expire()) keys.push_back(*key);
+    }
+    for (const char byte : burst.Bytes) {
+      if (const auto key = decoder.Feed(static_cast<std::uint8_t>(byte))) keys.push_back(*key);
+    }
+  }
+  if (const auto key = decoder.Expire()) keys.push_back(*key);
   return keys;
 }
 
@@ -205,8 +229,71 @@ TEST(KeyDecoder, DropsWholeWhatThePcCannotType) {
   }
 }
 
+struct TimedCase {
+  const char* Name;
+  std::initializer_list<TimedBurst> Bursts;
+  Keys Expected;
+};
+
+// What a terminal sends may come in pieces: the rest of a sequence it opened
+// is dropped with it however late, within the sequence's silence, while a lone
+// Esc is still the Esc key once the escape delay has passed.
+TEST(KeyDecoder, DropsTheLateTailsOfWhatATerminalSends) {
+  const int pastSequence = static_cast<int>(KeyDecoder::SequenceSilence.count()) + 1;
+  const int pastString = static_cast<int>(KeyDecoder::ControlStringSilence.count()) + 1;
+  const std::string eightBitCsi = Bytes({0x9b});
+  const std::string eightBitOsc = Bytes({0x9d, '0', ';'});
+  const std::string eightBitEnd = Bytes({'X', 0x9c, '9'});
+  // With "0;" before it, as long as a control string may be.
+  const std::string endless(KeyDecoder::ControlStringMax - 2, 'x');
+  const TimedCase cases[] = {
+      {"Esc, then a key 30 ms later", {{0, "\x1b"}, {30, "x"}}, {Plain(27), Plain('x')}},
+      {"Alt-x, the x 10 ms after the Esc", {{0, "\x1b"}, {10, "x"}}, {}},
+      {"an arrow whose last byte is 50 ms late", {{0, "\x1b["}, {50, "B"}}, {Scan(80)}},
+      {"a CSI's parameters 50 ms late", {{0, "\x1b["}, {50, "1;5A1"}}, {Plain('1')}},
+      {"a CSI's parameters 300 ms late", {{0, "\x1b[1"}, {300, ";5A2"}}, {Plain('2')}},
+      {"an 8-bit CSI's parameters 50 ms late", {{0, eightBitCsi}, {50, "2~3"}}, {Plain('3')}},
+      {"a CSI's parameters after its silence",
+       {{0, "\x1b[1;"}, {pastSequence, "5A"}},
+       {Plain('5'), Plain('A')}},
+      {"a mouse report's bytes late", {{0, "\x1b[M"}, {50, " X"}, {300, "!4"}}, {Plain('4')}},
+      {"an OSC's tail 50 ms late, ended by BEL",
+       {{0, "\x1b]0;"}, {50, "title X\a1"}},
+       {Plain('1')}},
+      {"an OSC's tail 300 ms late, ended by BEL",
+       {{0, "\x1b]0;"}, {300, "title X\a2"}},
+       {Plain('2')}},
+      {"an OSC's tail 50 ms late, ended by Esc backslash",
+       {{0, "\x1b]2;"}, {50, "title X\x1b\\3"}},
+       {Plain('3')}},
+      {"an OSC's tail 300 ms late, its Esc backslash apart",
+       {{0, "\x1b]2;"}, {300, "title X\x1b"}, {300, "\\4"}},
+       {Plain('4')}},
+      {"a DCS's tail 50 ms late", {{0, "\x1bP1$r"}, {50, "0m\x1b\\5"}}, {Plain('5')}},
+      {"a DCS's tail 300 ms late", {{0, "\x1bP"}, {300, "1$r0m\x1b\\6"}}, {Plain('6')}},
+      {"an APC's tail 50 ms late", {{0, "\x1b_Gi=1;"}, {50, "OK\x1b\\7"}}, {Plain('7')}},
+      {"an APC's tail 300 ms late", {{0, "\x1b_G"}, {300, "i=1;OK\x1b\\8"}}, {Plain('8')}},
+      {"an 8-bit OSC's tail 300 ms late", {{0, eightBitOsc}, {300, eightBitEnd}}, {Plain('9')}},
+      {"an OSC coming 300 ms a piece",
+       {{0, "\x1b]0;"}, {300, "ti"}, {300, "tle"}, {300, " X"}, {300, "\a1"}},
+       {Plain('1')}},
+      {"an OSC that never ends, dropped as far as it may be",
+       {{0, "\x1b]0;"}, {300, endless}, {300, "12"}},
+       {Plain('1'), Plain('2')}},
+      {"an OSC after its silence",
+       {{0, "\x1b]0;title"}, {pastString, "X3"}},
+       {Plain('X'), Plain('3')}},
+      {"an APC after its silence, its Esc and a key",
+       {{0, "\x1b_G"}, {pastString, "\x1b"}, {30, "4"}},
+       {Plain(27), Plain('4')}},
+  };
+  for (const TimedCase& c : cases) {
+    EXPECT_EQ(DecodeTimed(DescribedDecoder(), c.Bursts), c.Expected) << c.Name;
+  }
+}
+
 // However the bytes of a sequence are split between reads, the caller is
-// told to wait only the escape delay after each, and the key comes with the last.
+// told to wait for more after each, and the key comes with the last.
 TEST(KeyDecoder, HoldsASequenceUntilItsLastByte) {
   const std::string eightBitCsi = Bytes({0x9b, '1', ';', '5', 'A'});
   const std::string eightBitOsc = Bytes({0x9d, '0', ';', '5', 0x9c});

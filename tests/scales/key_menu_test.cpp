@@ -430,7 +430,7 @@ TEST(KeyMenuFromASettingsFile, AForeignLabelStaysOnTheHeadingRow) {
   };
   const Case cases[] = {
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "KEY MENU    Key: C  ABCDEFGHIJKLMNOPQRSTUVWX", "Notes:"},
-      {"\nMa\njor", "KEY MENU    Key: C  Major", "Notes:     C D E F G A B"},
+      {"\vMa\fjor", "KEY MENU    Key: C  Major", "Notes:     C D E F G A B"},
       {"Ma\b\b\ajor", "KEY MENU    Key: C  Major", "Notes:     C D E F G A B"},
   };
   Rig plain;

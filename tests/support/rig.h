@@ -65,7 +65,7 @@ class ScriptedTerminal final : public platform::Terminal {
 // write reports and settings into. Every report handed on is kept.
 class MemorySink final : public platform::Printer {
  public:
-  void Prepare() override { prepared = true; }
+  void Prepare(std::string_view /*settingsFile*/) override { prepared = true; }
   void Write(std::string_view bytes) override { pending.append(bytes); }
   void EndReport() override;
   platform::PrintOutcome LastReport() const override { return outcome; }
