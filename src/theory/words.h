@@ -2,6 +2,8 @@
 // split, one join, one lower case, one trim, and a word quoted for a message.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,5 +32,44 @@ std::string Trimmed(std::string_view text);
 // "\x1b[2J" -> "'\x1b[2J'": what was typed, quoted for a message, a byte a
 // terminal could act on written as \xNN.
 std::string QuotedWord(std::string_view text);
+
+// A text put together at compile time from literals and numbers, so that a
+// help that names a bound is made from the constant the command checks:
+// Composed("N blanks (", 0, " to ", MaxIndent, ")") is "N blanks (0 to 24)".
+template <std::size_t N>
+struct ComposedText {
+  std::array<char, N> Chars{};
+  std::size_t Size = 0;
+  constexpr std::string_view View() const { return {Chars.data(), Size}; }
+  constexpr void Add(std::string_view text) {
+    for (const char c : text) Chars[Size++] = c;
+  }
+  constexpr void Add(int n) {
+    if (n < 0) {
+      Chars[Size++] = '-';
+      n = -n;
+    }
+    std::array<char, 10> digits{};
+    std::size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    while (count > 0) Chars[Size++] = digits[--count];
+  }
+};
+
+// The room a part takes: a literal its characters, a number a sign and ten digits.
+template <typename Part>
+inline constexpr std::size_t ComposedRoom = 11;
+template <std::size_t N>
+inline constexpr std::size_t ComposedRoom<char[N]> = N - 1;
+
+template <typename... Parts>
+constexpr auto Composed(const Parts&... parts) {
+  ComposedText<(ComposedRoom<Parts> + ... + 0)> text;
+  (text.Add(parts), ...);
+  return text;
+}
 
 }  // namespace korvu
