@@ -135,6 +135,29 @@ struct Partial {
   int BassTone = 0;
 };
 
+FoundShape Kept(const ChordShape& shape) {
+  FoundShape kept;
+  std::transform(shape.Frets.begin(), shape.Frets.end(), kept.Frets.begin(),
+                 [](int fret) { return static_cast<std::uint8_t>(fret + 1); });
+  kept.LeftOut = static_cast<std::uint16_t>(shape.LeftOut);
+  kept.Position = static_cast<std::uint8_t>(shape.Position);
+  kept.FingerCount = static_cast<std::uint8_t>(shape.FingerCount);
+  kept.Sounding = static_cast<std::uint8_t>(shape.Sounding);
+  kept.BassTone = static_cast<std::uint8_t>(shape.BassTone);
+  return kept;
+}
+
+// The chord tone each pitch class above the root is (the first of the chord's
+// tones that is it), or -1.
+std::array<int, Octave> ToneClasses(const ShapeChord& chord) {
+  std::array<int, Octave> toneOf{};
+  toneOf.fill(-1);
+  for (std::size_t i = chord.Tones.size(); i-- > 0;) {
+    toneOf[static_cast<std::size_t>(PitchClass(chord.Tones[i].Semitones))] = static_cast<int>(i);
+  }
+  return toneOf;
+}
+
 struct Search {
   const ShapeNeck& Neck;
   const ShapeRules& Rules;
@@ -146,7 +169,7 @@ struct Search {
   bool NoBass = false;  // a re-entrant neck
   int Low = 0;          // the window of the position being searched
   int High = 0;
-  std::vector<ChordShape>& Found;
+  std::vector<FoundShape>& Found;
   ChordShape Current{};
   std::array<int, MaxShapeStrings> OpenClass{};
   // The lowest pitch each string and those above it can sound in the window.
@@ -216,10 +239,10 @@ void Search::Finish(const Partial& partial) {
   shape.Sounding = partial.Sounding;
   shape.BassTone = partial.BassTone;
   shape.LeftOut = All & ~partial.Present;
-  if (AssignFingers(shape)) Found.push_back(shape);
+  if (AssignFingers(shape)) Found.push_back(Kept(shape));
 }
 
-auto RankOf(const ChordShape& shape) {
+auto RankOf(const FoundShape& shape) {
   return std::make_tuple(shape.Position, shape.FingerCount, -shape.Sounding, shape.BassTone != 0,
                          std::popcount(shape.LeftOut), shape.Frets);
 }
@@ -283,20 +306,16 @@ bool AssignFingers(ChordShape& shape) {
   return true;
 }
 
-std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
+std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
                                    const ShapeRules& rules) {
-  std::vector<ChordShape> found;
+  std::vector<FoundShape> found;
   const int strings = static_cast<int>(neck.OpenPitches.size());
   if (chord.Tones.empty() || chord.Tones.size() > MaxChordTones || strings < 1 ||
       strings > MaxShapeStrings) {
     return found;
   }
   Search search{.Neck = neck, .Rules = rules, .Found = found};
-  search.ToneOf.fill(-1);
-  for (std::size_t i = chord.Tones.size(); i-- > 0;) {
-    search.ToneOf[static_cast<std::size_t>(PitchClass(chord.Tones[i].Semitones))] =
-        static_cast<int>(i);
-  }
+  search.ToneOf = ToneClasses(chord);
   search.All = (1U << chord.Tones.size()) - 1;
   search.Required = search.All & ~OmittableTones(chord.Tones);
   search.Strings = strings;
@@ -318,24 +337,65 @@ std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chor
     search.Window(low, std::min(low + rules.Span - 1, neck.To));
     search.Try(0, {});
   }
-  std::stable_sort(found.begin(), found.end(),
-                   [](const ChordShape& a, const ChordShape& b) { return RankOf(a) < RankOf(b); });
+  // No two shapes have the same frets, so the order is whole: sorting in place
+  // takes no memory beside the list.
+  std::sort(found.begin(), found.end(),
+            [](const FoundShape& a, const FoundShape& b) { return RankOf(a) < RankOf(b); });
   return found;
 }
 
+ChordShape ShapeOf(const FoundShape& found, const ShapeNeck& neck, const ShapeChord& chord) {
+  const std::array<int, Octave> toneOf = ToneClasses(chord);
+  ChordShape shape;
+  shape.Strings = static_cast<int>(neck.OpenPitches.size());
+  shape.Frets.fill(MutedString);
+  shape.Tones.fill(-1);
+  for (int s = 0; s < shape.Strings; ++s) {
+    const auto at = static_cast<std::size_t>(s);
+    const int fret = found.Frets[at] - 1;
+    shape.Frets[at] = fret;
+    if (fret != MutedString) {
+      shape.Tones[at] =
+          toneOf[static_cast<std::size_t>(PitchClass(neck.OpenPitches[at] - chord.Root + fret))];
+    }
+  }
+  shape.Sounding = found.Sounding;
+  shape.BassTone = found.BassTone;
+  shape.LeftOut = found.LeftOut;
+  AssignFingers(shape);
+  return shape;
+}
+
 std::string TabText(std::span<const int> frets) {
+  std::string text;
+  AppendTab(text, frets);
+  return text;
+}
+
+void AppendTab(std::string& text, std::span<const int> frets) {
   const bool wide =
       std::any_of(frets.begin(), frets.end(), [](int fret) { return fret > SingleDigitFrets; });
-  std::string text;
+  bool first = true;
   for (const int fret : frets) {
-    if (wide && !text.empty()) text += '-';
-    text += fret == MutedString ? "x" : std::to_string(fret);
+    if (wide && !first) text += '-';
+    first = false;
+    if (fret == MutedString) {
+      text += 'x';
+    } else {
+      std::array<char, 12> digits{};
+      const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), fret).ptr;
+      text.append(digits.data(), end);
+    }
   }
-  return text;
 }
 
 std::string FingerText(const ChordShape& shape) {
   std::string text;
+  AppendFingers(text, shape);
+  return text;
+}
+
+void AppendFingers(std::string& text, const ChordShape& shape) {
   for (int s = 0; s < shape.Strings; ++s) {
     const auto at = static_cast<std::size_t>(s);
     if (shape.Frets[at] == MutedString) {
@@ -344,7 +404,6 @@ std::string FingerText(const ChordShape& shape) {
       text += static_cast<char>('0' + shape.Fingers[at]);
     }
   }
-  return text;
 }
 
 bool ParseTab(std::string_view text, int strings, std::vector<int>& frets) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,6 +66,21 @@ struct ChordShape {
   unsigned LeftOut = 0;  // a bit per chord tone it does not sound
 };
 
+// A shape as a search keeps it: a fret a string and what it is ranked by, a
+// few bytes, so that the hundreds of thousands of shapes a wide search finds
+// can all be held and put in order. ShapeOf gives back the whole shape.
+struct FoundShape {
+  // Each string's fret plus one, 0 for a muted string (so that they rank as
+  // ChordShape's frets do); strings past the neck's muted.
+  std::array<std::uint8_t, MaxShapeStrings> Frets{};
+  std::uint16_t LeftOut = 0;
+  std::uint8_t Position = 0;
+  std::uint8_t FingerCount = 0;
+  std::uint8_t Sounding = 0;
+  std::uint8_t BassTone = 0;
+};
+static_assert(sizeof(FoundShape) <= 16);
+
 // The tones a shape of the chord may leave out: for five tones or more, the
 // perfect fifth, and for a chord whose top tone is an 11th or a 13th, the
 // plain 9th and 11th below it.
@@ -86,15 +102,21 @@ bool Reentrant(std::span<const int> openPitches);
 // Every playable shape that sounds the chord, from the lowest position up,
 // within a position by fewer fingers, then more strings sounding, then the
 // root in the bass, then fewer tones left out.
-std::vector<ChordShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
+std::vector<FoundShape> FindShapes(const ShapeNeck& neck, const ShapeChord& chord,
                                    const ShapeRules& rules);
+
+// A found shape whole, on the neck and for the chord it was found for: the
+// tone each sounding string plays and the fingers that hold it.
+ChordShape ShapeOf(const FoundShape& found, const ShapeNeck& neck, const ShapeChord& chord);
 
 // The frets from the lowest string up, "x" for a muted one ("x32010"), each
 // followed by a hyphen when any fret is above 9 ("x-10-12-12-12-10").
 std::string TabText(std::span<const int> frets);
+void AppendTab(std::string& text, std::span<const int> frets);
 
 // The fingers in the same form: "x" muted, "0" open, else the finger.
 std::string FingerText(const ChordShape& shape);
+void AppendFingers(std::string& text, const ChordShape& shape);
 
 // A shape typed in tab form for a neck of `strings` strings; false when the
 // text is no such shape.

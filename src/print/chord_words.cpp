@@ -107,13 +107,22 @@ namespace {
 
 constexpr int DefaultFrets = 15;
 
-// The tuning as the chord commands read it: a tuning's name, or 4 to 8 note
-// names of any spelling.
-std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string& error) {
+}  // namespace
+
+std::optional<TuningNotes> ParseChordTuning(std::string_view value, std::string& error) {
   const NamedTuning* named = FindTuning(value);
+  SplitText split;
+  if (named == nullptr) {
+    std::optional<SplitText> typed = SplitWords(value, error);
+    if (!typed) {
+      error = "--tuning " + QuotedWord(value) + ": " + error;
+      return std::nullopt;
+    }
+    split = std::move(*typed);
+  }
   const CommandWords words = named != nullptr
                                  ? CommandWords(StringsOf(*named).begin(), StringsOf(*named).end())
-                                 : SplitWords(value);
+                                 : WordViews(split);
   if (words.size() < static_cast<std::size_t>(MinStrings) ||
       words.size() > static_cast<std::size_t>(MaxStrings)) {
     std::string names;
@@ -136,11 +145,6 @@ std::optional<TuningNotes> ParseTuningWords(std::string_view value, std::string&
   return tuning;
 }
 
-}  // namespace
-
-const NeckReading ChordNeck = {
-    .Tuning = ParseTuningWords, .LastFret = "a fret", .LowestFrom = 0, .Digits = CountDigits};
-
 bool CheckNeck(const NeckWords& neck, std::string& error) {
   const int frets = neck.Frets.value_or(DefaultFrets);
   const int from = neck.From.value_or(0);
@@ -151,9 +155,8 @@ bool CheckNeck(const NeckWords& neck, std::string& error) {
   } else if (to > frets) {
     error = "--to " + std::to_string(to) + " lies beyond the last fret, " + std::to_string(frets) +
             " (--frets)";
-  } else if (capo + frets > MaxFret) {
-    error = "--capo " + std::to_string(capo) + " leaves " + std::to_string(MaxFret - capo) +
-            " frets above it, not " + std::to_string(frets) + " (--frets)";
+  } else {
+    CheckCapo(capo, frets, "--frets", error);
   }
   return error.empty();
 }
@@ -181,23 +184,34 @@ std::size_t Width(std::string_view text) {
 
 }  // namespace
 
-std::string ColumnTable(const std::vector<std::vector<std::string>>& rows) {
+void WriteColumnTable(std::size_t rows, const RowFiller& fill, platform::TextSink& out) {
+  RowCells cells;
   std::vector<std::size_t> widths;
-  for (const std::vector<std::string>& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
+  for (std::size_t r = 0; r < rows; ++r) {
+    fill(r, cells);
+    widths.resize(std::max(widths.size(), cells.size()), 0);
+    for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], Width(cells[c]));
   }
-  std::string out;
-  for (const std::vector<std::string>& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
+  std::string line;
+  for (std::size_t r = 0; r < rows; ++r) {
+    fill(r, cells);
+    line.clear();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
       if (c > 0) line += "  ";
-      line += row[c];
-      line.append(widths[c] - Width(row[c]), ' ');
+      line += cells[c];
+      line.append(widths[c] - Width(cells[c]), ' ');
     }
-    out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+    line.erase(line.find_last_not_of(' ') + 1);
+    line += '\n';
+    out.Write(line);
   }
-  return out;
+}
+
+CommandOutput ColumnTable(std::vector<std::vector<std::string>> rows) {
+  return [rows = std::move(rows)](platform::TextSink& out) {
+    WriteColumnTable(
+        rows.size(), [&rows](std::size_t r, RowCells& cells) { cells = rows[r]; }, out);
+  };
 }
 
 }  // namespace korvu

@@ -52,8 +52,16 @@ std::string TuningText(const TuningNotes& tuning);
 std::vector<int> StackedPitches(const TuningNotes& tuning);
 
 // Rows of cells as lines: each column padded to its widest cell, two blanks
-// apart, no blank at a line's end.
-std::string ColumnTable(const std::vector<std::vector<std::string>>& rows);
+// apart, no blank at a line's end. `fill` puts row i's cells into `cells`,
+// twice a row: once to measure the columns, once to write the line; the
+// cells' strings are kept from row to row, so that a filler that appends to
+// them allocates nothing once the longest row has been seen.
+using RowCells = std::vector<std::string>;
+using RowFiller = std::function<void(std::size_t row, RowCells& cells)>;
+void WriteColumnTable(std::size_t rows, const RowFiller& fill, platform::TextSink& out);
+
+// Rows made already, written as a column table.
+CommandOutput ColumnTable(std::vector<std::vector<std::string>> rows);
 
 }  // namespace korvu
 
@@ -62,7 +70,11 @@ namespace korvu {
 // The neck the chord commands look at; every fret number counts from the
 // capo up, as the tab does. Not given: the settings file's tuning, frets 0 to
 // 15, no capo.
-extern const NeckReading ChordNeck;
+// The tuning as they read it: a tuning's name, or 4 to 8 note names of any
+// spelling in one word ("D A D G B E", "Eb Ab Db Gb Bb Eb").
+std::optional<TuningNotes> ParseChordTuning(std::string_view value, std::string& error);
+inline constexpr NeckReading ChordNeck = {
+    .Tuning = ParseChordTuning, .LastFret = "a fret", .LowestFrom = 0, .Digits = CountDigits};
 
 // The window and the capo together; the error line when they do not fit.
 bool CheckNeck(const NeckWords& neck, std::string& error);

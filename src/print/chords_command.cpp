@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/chord_names.h"
@@ -27,6 +28,7 @@ struct ChordsRequest {
 
 constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
+        ChordNeck,
         "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     {{"--svg",
@@ -114,7 +116,7 @@ std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) 
   return texts;
 }
 
-std::string Lines(const ChordsRequest& r) {
+CommandOutput Lines(const ChordsRequest& r) {
   const std::vector<KeyChordText> triads = ChordTexts(r, 3);
   const std::vector<KeyChordText> sevenths = ChordTexts(r, 4);
   std::vector<std::vector<std::string>> rows;
@@ -122,11 +124,11 @@ std::string Lines(const ChordsRequest& r) {
     rows.push_back({triads[i].Numeral, triads[i].Symbol, triads[i].Notes, sevenths[i].Numeral,
                     sevenths[i].Symbol, sevenths[i].Notes});
   }
-  return ColumnTable(rows);
+  return ColumnTable(std::move(rows));
 }
 
 // The first shape of each chord, the triads in one row, the sevenths below.
-std::string Boxes(const ChordsRequest& r, const State& s) {
+CommandOutput Boxes(const ChordsRequest& r, const State& s) {
   const ChosenNeck neck = ChooseNeck(r.Neck, s);
   std::vector<ShapeBox> boxes;
   for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
@@ -136,9 +138,11 @@ std::string Boxes(const ChordsRequest& r, const State& s) {
         ShapesRequest request;
         request.Chord = {text.Root, text.Type};
         request.Neck = r.Neck;
-        request.Limit = 1;
-        const std::vector<ChordShape> shapes = ShapesOf(request, neck);
-        if (!shapes.empty()) box = BoxOf(shapes[0], request.Chord, DotLabel::Finger);
+        const std::vector<FoundShape> shapes = ShapesOf(request, neck);
+        if (!shapes.empty()) {
+          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ToneWordsOf(request.Chord),
+                  DotLabel::Finger);
+        }
       }
       if (box.Labels.empty()) {
         box.Shape.Strings = static_cast<int>(neck.Tuning.size());
@@ -151,11 +155,15 @@ std::string Boxes(const ChordsRequest& r, const State& s) {
     }
   }
   const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
-  return ShapeBoxesSvg({.Title = "Chords of " + NameOf(r.Tonic) + " " + std::string(scale.Name) +
-                                 ", tuning " + TuningText(neck.Tuning),
-                        .Columns = KeyDegrees,
-                        .Quiz = r.Quiz},
-                       boxes);
+  const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
+                                       std::string(scale.Name) + ", tuning " +
+                                       TuningText(neck.Tuning),
+                              .Columns = KeyDegrees,
+                              .Quiz = r.Quiz};
+  return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
+    WriteShapeBoxesSvg(
+        picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
+  };
 }
 
 }  // namespace
@@ -173,10 +181,10 @@ PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const Star
   if (read == OptionsRead::Help) return Written(ChordsUsage());
   if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
-  if (!r.Svg) return Written(Lines(r));
+  if (!r.Svg) return Streamed(Lines(r));
   State s;
   startUp(s);
-  return Written(Boxes(r, s));
+  return Streamed(Boxes(r, s));
 }
 
 }  // namespace korvu

@@ -4,8 +4,6 @@ namespace korvu {
 
 namespace {
 
-constexpr std::string_view Blanks = " \t";
-
 std::string Complaint(std::string_view command, std::string_view why) {
   return "korvu " + std::string(command) + ": " + std::string(why) + "\n";
 }
@@ -13,6 +11,10 @@ std::string Complaint(std::string_view command, std::string_view why) {
 }  // namespace
 
 PrintOutcome Written(std::string out) {
+  return Streamed([text = std::move(out)](platform::TextSink& sink) { sink.Write(text); });
+}
+
+PrintOutcome Streamed(CommandOutput out) {
   return {0, std::move(out), {}};
 }
 
@@ -22,26 +24,6 @@ PrintOutcome Refused(std::string_view command, std::string_view why) {
 
 PrintOutcome NoneFound(std::string_view command, std::string_view why) {
   return {1, {}, Complaint(command, why)};
-}
-
-CommandWords SplitWords(std::string_view text) {
-  CommandWords words;
-  for (std::size_t at = text.find_first_not_of(Blanks); at != std::string_view::npos;
-       at = text.find_first_not_of(Blanks, at)) {
-    const std::size_t end = std::min(text.find_first_of(Blanks, at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
-std::string JoinedWords(std::span<const std::string_view> words) {
-  std::string out;
-  for (const std::string_view word : words) {
-    if (!out.empty()) out += ' ';
-    out += word;
-  }
-  return out;
 }
 
 std::optional<int> ParseCount(std::string_view value, int low, int high, std::size_t digits) {

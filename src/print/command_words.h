@@ -11,34 +11,35 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_sink.h"
 #include "state/state.h"
 #include "theory/words.h"
 
 namespace korvu {
 
-using CommandWords = std::vector<std::string_view>;
+// What a command writes on standard output, run once the command knows it
+// succeeds: it writes the text as it makes it, so that a long answer takes
+// no more memory than a short one.
+using CommandOutput = std::function<void(platform::TextSink& out)>;
 
 struct PrintOutcome {
   int Status = 0;
-  std::string Out;  // for standard output: empty unless Status is 0
-  std::string Err;  // for standard error
+  CommandOutput Out;  // for standard output: none unless Status is 0
+  std::string Err;    // for standard error
 };
 
 // Fills a state with the values start-up leaves, the settings file's.
 using StartUpState = std::function<void(State&)>;
 
-// Status 0 and the text for standard output.
+// Status 0 and the text for standard output, made already.
 PrintOutcome Written(std::string out);
+// Status 0 and what writes standard output.
+PrintOutcome Streamed(CommandOutput out);
 // Status 2, a wrong command line: one line on standard error naming the
 // command ("korvu shapes: ..."), nothing on standard output.
 PrintOutcome Refused(std::string_view command, std::string_view why);
 // Status 1: the command line was right, but there is nothing to show.
 PrintOutcome NoneFound(std::string_view command, std::string_view why);
-
-// The words of a text apart at blanks.
-CommandWords SplitWords(std::string_view text);
-// Joined by one blank.
-std::string JoinedWords(std::span<const std::string_view> words);
 
 // A whole number from `low` to `high`, digits only, at most `digits` of them.
 inline constexpr std::size_t CountDigits = 3;
@@ -56,12 +57,32 @@ struct CountOption {
 // ParseCount, or none with the error "NAME takes WHAT from LOW to HIGH, not VALUE".
 std::optional<int> TakeCount(const CountOption& option, std::string_view value, std::string& error);
 
+// What an option's value may be, as the completion offers it: anything, a
+// count from Low to High, the words given, or a list of the vocabulary.
+enum class ValueKind { Any, Count, Words, Notes, Chords, Tunings };
+struct OptionValues {
+  ValueKind Kind = ValueKind::Any;
+  int Low = 0;
+  int High = 0;
+  std::string_view Words;  // blank-separated: "a4 letter"
+};
+constexpr OptionValues CountValues(int low, int high) {
+  return {ValueKind::Count, low, high, {}};
+}
+constexpr OptionValues WordValues(std::string_view words) {
+  return {ValueKind::Words, 0, 0, words};
+}
+constexpr OptionValues ListValues(ValueKind kind) {
+  return {kind, 0, 0, {}};
+}
+
 // An option as --help shows it: the name, the value it takes (empty for
-// none) and what it does.
+// none) and what it does; and what the completion offers for the value.
 struct OptionText {
   std::string_view Name;
   std::string_view Value;
   std::string_view Text;
+  OptionValues Values{};
 };
 
 // One option of a command and what it does to the request; false with the

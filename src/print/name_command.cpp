@@ -5,6 +5,7 @@
 #include <bit>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "print/chord_names.h"
@@ -24,10 +25,11 @@ struct NameRequest {
 
 constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
+        ChordNeck,
         "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
-        "a capo at fret N (1 to 12): the shape's frets count from it"),
+        ChordNeck, "a capo at fret N (1 to 12): the shape's frets count from it"),
     HelpOption<NameRequest>(),
 }};
 
@@ -72,6 +74,10 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   if (!ParseTab(r.Shape, static_cast<int>(neck.Tuning.size()), frets)) {
     error = NoNoteOrShape(r.Shape) + " for the " + std::to_string(neck.Tuning.size()) +
             " strings of " + TuningText(neck.Tuning);
+    return std::nullopt;
+  }
+  if (!CheckCapo(neck.Capo, *std::max_element(frets.begin(), frets.end()), QuotedWord(r.Shape),
+                 error)) {
     return std::nullopt;
   }
   std::vector<TypedNote> notes;
@@ -151,7 +157,7 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
     }
     rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
   }
-  return Written(ColumnTable(rows));
+  return Streamed(ColumnTable(std::move(rows)));
 }
 
 }  // namespace korvu

@@ -41,4 +41,11 @@ bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value,
   return false;
 }
 
+bool CheckCapo(int capo, int frets, std::string_view what, std::string& error) {
+  if (capo + frets <= MaxFret) return true;
+  error = "--capo " + std::to_string(capo) + " leaves " + std::to_string(MaxFret - capo) +
+          " frets above it, not " + std::to_string(frets) + " (" + std::string(what) + ")";
+  return false;
+}
+
 }  // namespace korvu

@@ -45,22 +45,29 @@ enum class NeckOption { Tuning, Frets, From, To, Capo };
 
 bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value, std::string& error);
 
+// A neck has MaxFret frets, and a capo leaves those above it: false, with
+// the error "--capo 12 leaves 12 frets above it, not 15 (--frets)", when the
+// frets asked for above the capo, as `what` names them, do not fit.
+bool CheckCapo(int capo, int frets, std::string_view what, std::string& error);
+
 template <typename Request, NeckWords Request::*Neck, NeckOption Option>
 bool TakeNeck(Request& request, std::string_view value, std::string& error) {
   return TakeNeckOption(request.*Neck, Option, value, error);
 }
 
-// The option's row of a command's table, `text` its line of --help.
+// The option's row of a command's table as the command reads the neck,
+// `text` its line of --help.
 template <typename Request, NeckWords Request::*Neck, NeckOption Option>
-constexpr CommandOption<Request> NeckOptionRow(std::string_view text = {}) {
-  constexpr std::array<OptionText, 5> Names = {{
-      {"--tuning", "NAMES", {}},
-      {"--frets", "N", {}},
-      {"--from", "F", {}},
-      {"--to", "T", {}},
-      {"--capo", "N", {}},
+constexpr CommandOption<Request> NeckOptionRow(const NeckReading& reading,
+                                               std::string_view text = {}) {
+  const std::array<OptionText, 5> names = {{
+      {"--tuning", "NAMES", {}, ListValues(ValueKind::Tunings)},
+      {"--frets", "N", {}, CountValues(1, MaxFret)},
+      {"--from", "F", {}, CountValues(reading.LowestFrom, MaxFret)},
+      {"--to", "T", {}, CountValues(1, MaxFret)},
+      {"--capo", "N", {}, CountValues(1, MaxCapo)},
   }};
-  OptionText shown = Names[static_cast<std::size_t>(Option)];
+  OptionText shown = names[static_cast<std::size_t>(Option)];
   shown.Text = text;
   return {shown, TakeNeck<Request, Neck, Option>};
 }

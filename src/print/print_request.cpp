@@ -19,12 +19,19 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-// Every word of the arguments split at blanks, so that a list may be one
-// argument or several.
-CommandWords SplitAll(std::span<const std::string_view> args) {
-  CommandWords words;
+// Every word of the arguments, each split as a shell splits words, so that a
+// list may be one argument or several; none, with the error line for the
+// view `what`, when one leaves a quote open.
+std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::string_view what,
+                                  std::string& error) {
+  SplitText words;
   for (const std::string_view arg : args) {
-    for (const std::string_view word : SplitWords(arg)) words.push_back(word);
+    std::optional<SplitText> split = SplitWords(arg, error);
+    if (!split) {
+      error.insert(0, std::string(what) + ": " + QuotedWord(arg) + ": ");
+      return std::nullopt;
+    }
+    words.insert(words.end(), split->begin(), split->end());
   }
   return words;
 }
@@ -104,7 +111,7 @@ bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
 
 template <NeckOption Option>
 constexpr CommandOption<Parse> Neck(std::string_view text) {
-  return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
+  return NeckOptionRow<Parse, &Parse::Neck, Option>(PrintNeck, text);
 }
 
 constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
@@ -113,8 +120,10 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
-    {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G"}, ParseSpell},
-    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line"}, ParseIndent},
+    {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G", WordValues("key")},
+     ParseSpell},
+    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line", CountValues(0, MaxIndent)},
+     ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
@@ -123,8 +132,12 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     Neck<NeckOption::From>("only frets F to T, numbered as on the neck (from 0 or 1,"),
     Neck<NeckOption::To>("the open strings too; without --from, frets 1 to T)"),
     Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
-    {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key"}, ParseRoot},
-    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow"}, nullptr},
+    {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key",
+      ListValues(ValueKind::Notes)},
+     ParseRoot},
+    {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow",
+      ListValues(ValueKind::Chords)},
+     nullptr},
     HelpOption<Parse>(),
 }};
 
@@ -176,7 +189,9 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
-  const CommandWords all = SplitAll(words);
+  const std::optional<SplitText> split = SplitAll(words, "formula", p.Error);
+  if (!split) return false;
+  const CommandWords all = WordViews(*split);
   if (all.size() < 2) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
@@ -202,11 +217,9 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
 }
 
 bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
-  const CommandWords names = SplitAll(words);
-  if (names.empty()) {
-    p.Error = "notes needs at least one note name, such as C E G";
-    return false;
-  }
+  const std::optional<SplitText> split = SplitAll(words, "notes", p.Error);
+  if (!split) return false;
+  const CommandWords names = WordViews(*split);
   if (names.size() > MaxFreeNotes) {
     p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
     return false;
@@ -272,6 +285,8 @@ bool ResolveNeck(Parse& p) {
   } else if (r.FirstFret > r.LastFret) {
     p.Error = "--from " + std::to_string(r.FirstFret) + " lies above the last fret shown, " +
               std::to_string(r.LastFret);
+  } else {
+    CheckCapo(r.Capo, neck, "--frets", p.Error);
   }
   return !p.Failed();
 }

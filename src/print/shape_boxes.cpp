@@ -53,33 +53,18 @@ Grid GridOf(const ChordShape& shape) {
   return grid;
 }
 
-int MaxRows(std::span<const ShapeBox> boxes) {
-  int rows = MinRows;
-  for (const ShapeBox& box : boxes) rows = std::max(rows, GridOf(box.Shape).Rows);
-  return rows;
-}
-
-int MaxStringsOf(std::span<const ShapeBox> boxes) {
-  int strings = 1;
-  for (const ShapeBox& box : boxes) strings = std::max(strings, box.Shape.Strings);
-  return strings;
-}
-
-std::string Dot(int x, int y, const DotStyle& style, std::string_view label) {
-  std::string out = "<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) +
-                    "\" cy=\"" + Num(y) + "\" r=\"" + Num(DotRadius) + "\" fill=\"" +
-                    std::string(style.Fill) + "\" stroke=\"" + std::string(style.Stroke) +
-                    "\" stroke-width=\"1.5\"/>\n";
+void Dot(platform::TextSink& out, int x, int y, const DotStyle& style, std::string_view label) {
+  out.Write("<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" +
+            Num(y) + "\" r=\"" + Num(DotRadius) + "\" fill=\"" + std::string(style.Fill) +
+            "\" stroke=\"" + std::string(style.Stroke) + "\" stroke-width=\"1.5\"/>\n");
   if (!label.empty()) {
-    out += "<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" + std::string(style.Text) +
-           "\">" + svg::Escaped(label) + "</text>\n";
+    out.Write("<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
+              std::string(style.Text) + "\">" + svg::Escaped(label) + "</text>\n");
   }
-  return out;
 }
 
 // A finger on several strings of one fret: one bar under their dots.
-std::string Barres(const ShapeBox& box, const Grid& grid, int left, int top) {
-  std::string out;
+void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int left, int top) {
   const ChordShape& shape = box.Shape;
   for (int finger = 1; finger <= MaxFingers; ++finger) {
     int low = -1;
@@ -92,15 +77,14 @@ std::string Barres(const ShapeBox& box, const Grid& grid, int left, int top) {
     if (low < 0 || low == high) continue;
     const int fret = shape.Frets[static_cast<std::size_t>(low)];
     const int y = top + (fret - grid.First) * FretGap + FretGap / 2;
-    out += "<line class=\"barre\" x1=\"" + Num(left + low * StringGap) + "\" y1=\"" + Num(y) +
-           "\" x2=\"" + Num(left + high * StringGap) + "\" y2=\"" + Num(y) +
-           "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * DotRadius - 4) +
-           "\" stroke-linecap=\"round\"/>\n";
+    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * StringGap) + "\" y1=\"" + Num(y) +
+              "\" x2=\"" + Num(left + high * StringGap) + "\" y2=\"" + Num(y) +
+              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * DotRadius - 4) +
+              "\" stroke-linecap=\"round\"/>\n");
   }
-  return out;
 }
 
-std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
+void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
   const ChordShape& shape = box.Shape;
   const Grid grid = GridOf(shape);
   const int width = (grid.Strings - 1) * StringGap;
@@ -108,35 +92,37 @@ std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
   const int marks = y + TitleHeight + MarkHeight / 2;
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * FretGap;
-  std::string out = "<g class=\"box\">\n";
-  out += "<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
-         "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n";
-  out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
+  out.Write("<g class=\"box\">\n");
+  out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
+            "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n");
+  out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
   for (int row = 0; row <= grid.Rows; ++row) {
-    out += Line(left, top + row * FretGap, left + width, top + row * FretGap);
+    out.Write(Line(left, top + row * FretGap, left + width, top + row * FretGap));
   }
   for (int s = 0; s < grid.Strings; ++s) {
-    out += Line(left + s * StringGap, top, left + s * StringGap, bottom);
+    out.Write(Line(left + s * StringGap, top, left + s * StringGap, bottom));
   }
-  out += "</g>\n";
+  out.Write("</g>\n");
   if (grid.Nut) {
-    out += "<g stroke=\"#000000\" stroke-width=\"5\">\n" +
-           Line(left - 1, top, left + width + 1, top) + "</g>\n";
+    out.Write("<g stroke=\"#000000\" stroke-width=\"5\">\n" +
+              Line(left - 1, top, left + width + 1, top) + "</g>\n");
   } else {
-    out += "<text class=\"fret\" x=\"" + Num(left - 8) + "\" y=\"" + Num(top + FretGap / 2 + 4) +
-           "\" font-size=\"11\" text-anchor=\"end\">" + Num(grid.First) + "</text>\n";
+    out.Write("<text class=\"fret\" x=\"" + Num(left - 8) + "\" y=\"" + Num(top + FretGap / 2 + 4) +
+              "\" font-size=\"11\" text-anchor=\"end\">" + Num(grid.First) + "</text>\n");
   }
-  out += "<g font-size=\"12\">\n";
+  out.Write("<g font-size=\"12\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
-    if (fret == MutedString) out += Text(left + s * StringGap, marks + 4, "x");
+    if (fret == MutedString) out.Write(Text(left + s * StringGap, marks + 4, "x"));
     if (fret == 0) {
-      out += "<circle class=\"open\" cx=\"" + Num(left + s * StringGap) + "\" cy=\"" + Num(marks) +
-             "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n";
+      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * StringGap) + "\" cy=\"" +
+                Num(marks) +
+                "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
     }
   }
-  out += "</g>\n" + Barres(box, grid, left, top);
-  out += "<g font-size=\"10\" font-weight=\"bold\">\n";
+  out.Write("</g>\n");
+  Barres(out, box, grid, left, top);
+  out.Write("<g font-size=\"10\" font-weight=\"bold\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret <= 0) continue;
@@ -144,37 +130,44 @@ std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
     const DotStyle& style = root ? RootDot : quiz ? QuizDot : PlainDot;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    out +=
-        Dot(left + s * StringGap, top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
+    Dot(out, left + s * StringGap, top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
   }
-  out += "</g>\n";
+  out.Write("</g>\n");
   if (!box.Caption.empty()) {
-    out += "<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(bottom + CaptionHeight - 6) +
-           "\" font-size=\"11\" fill=\"#404040\">" + svg::Escaped(box.Caption) + "</text>\n";
+    out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(bottom + CaptionHeight - 6) +
+              "\" font-size=\"11\" fill=\"#404040\">" + svg::Escaped(box.Caption) + "</text>\n");
   }
-  return out + "</g>\n";
+  out.Write("</g>\n");
 }
 
 }  // namespace
 
-std::string ShapeBoxesSvg(const BoxPicture& picture, std::span<const ShapeBox> boxes) {
-  const int columns = std::max(1, std::min(picture.Columns, static_cast<int>(boxes.size())));
-  const int rows = (static_cast<int>(boxes.size()) + columns - 1) / columns;
-  const int cellWidth = 2 * SideMargin + (MaxStringsOf(boxes) - 1) * StringGap;
-  const int cellHeight = TitleHeight + MarkHeight + MaxRows(boxes) * FretGap + CaptionHeight;
-  const int width = std::max(columns * cellWidth, 2 * cellWidth);
-  const int height = PictureTitleHeight + std::max(rows, 1) * cellHeight;
-  std::string out = svg::Head(Num(width), Num(height), width, height, picture.Title);
-  out += "<text x=\"" + Num(width / 2) + "\" y=\"22\" font-size=\"13\" font-weight=\"bold\" " +
-         "text-anchor=\"middle\">" + svg::Escaped(picture.Title) + "</text>\n";
-  out += "<g text-anchor=\"middle\">\n";
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const int column = static_cast<int>(i) % columns;
-    const int row = static_cast<int>(i) / columns;
-    out += Box(boxes[i], column * cellWidth, PictureTitleHeight + row * cellHeight, cellWidth,
-               picture.Quiz);
+void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxFiller& fill,
+                        platform::TextSink& out) {
+  ShapeBox box;
+  int rows = MinRows;
+  int strings = 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    fill(i, box);
+    rows = std::max(rows, GridOf(box.Shape).Rows);
+    strings = std::max(strings, box.Shape.Strings);
   }
-  return out + "</g>\n</svg>\n";
+  const int boxes = static_cast<int>(count);
+  const int columns = std::max(1, std::min(picture.Columns, boxes));
+  const int cellWidth = 2 * SideMargin + (strings - 1) * StringGap;
+  const int cellHeight = TitleHeight + MarkHeight + rows * FretGap + CaptionHeight;
+  const int width = std::max(columns * cellWidth, 2 * cellWidth);
+  const int height = PictureTitleHeight + std::max((boxes + columns - 1) / columns, 1) * cellHeight;
+  out.Write(svg::Head(Num(width), Num(height), width, height, picture.Title));
+  out.Write("<text x=\"" + Num(width / 2) + "\" y=\"22\" font-size=\"13\" font-weight=\"bold\" " +
+            "text-anchor=\"middle\">" + svg::Escaped(picture.Title) + "</text>\n");
+  out.Write("<g text-anchor=\"middle\">\n");
+  for (int i = 0; i < boxes; ++i) {
+    fill(static_cast<std::size_t>(i), box);
+    Box(out, box, (i % columns) * cellWidth, PictureTitleHeight + (i / columns) * cellHeight,
+        cellWidth, picture.Quiz);
+  }
+  out.Write("</g>\n</svg>\n");
 }
 
 }  // namespace korvu

@@ -2,11 +2,13 @@
 // to a picture in rows, each titled with its name.
 #pragma once
 
-#include <span>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text_sink.h"
 #include "print/chord_shapes.h"
 
 namespace korvu {
@@ -25,7 +27,13 @@ struct BoxPicture {
   bool Quiz = false;  // every dot empty but the root's
 };
 
-// The boxes in rows of picture.Columns, the lowest string on the left.
-std::string ShapeBoxesSvg(const BoxPicture& picture, std::span<const ShapeBox> boxes);
+// Fills `box` with the box numbered `at`, keeping what strings it can.
+using BoxFiller = std::function<void(std::size_t at, ShapeBox& box)>;
+
+// `count` boxes in rows of picture.Columns, the lowest string on the left,
+// each written as it is drawn: `fill` is asked for every box twice, once to
+// size the rows and once to draw it.
+void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxFiller& fill,
+                        platform::TextSink& out);
 
 }  // namespace korvu

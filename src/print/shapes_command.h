@@ -16,11 +16,15 @@ namespace korvu {
 
 enum class DotLabel { Finger, Degree, Name };
 
+// The boxes a picture of shapes draws unless --limit gives their number: a
+// wide search finds hundreds of thousands.
+inline constexpr int PictureBoxes = 48;
+
 struct ShapesRequest {
   TypedChord Chord;
   NeckWords Neck{ChordNeck};
   ShapeRules Rules;
-  int Limit = 0;  // 0: every shape
+  int Limit = 0;  // 0: every line, and a picture's own number of boxes
   bool Svg = false;
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
@@ -39,22 +43,30 @@ std::vector<OptionText> ShapesOptionTexts();
 // The arguments after "shapes".
 ParsedShapes ParseShapesCommand(std::span<const std::string_view> args);
 
-// The shapes of the request on the neck, ranked, within the limit.
-std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck);
+// Every shape of the request on the neck, ranked.
+std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck);
 
-// A shape's box: titled with the chord's name (a slash name for another
-// bass), the tab under it, the label asked for in each dot.
-ShapeBox BoxOf(const ChordShape& shape, const TypedChord& chord, DotLabel label);
+// A found shape whole, on the neck it was found on.
+ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord);
 
-// The chord's symbol as the shape sounds it: "C" or, another tone in the
-// bass, "C/E".
-std::string ShapeName(const ChordShape& shape, const TypedChord& chord);
+// A chord's words, spelled once for all its shapes: each tone's name and
+// degree, and the chord's symbol over each tone in the bass.
+struct ToneWords {
+  std::vector<std::string> Names;         // "C", "E", "G"
+  std::vector<std::string_view> Degrees;  // "1", "3", "5"
+  std::vector<std::string> Over;          // "C", "C/E", "C/G": the root's first
+};
+ToneWords ToneWordsOf(const TypedChord& chord);
 
-// One line a shape: the tab, the name with inversions, the notes and degrees
-// of the sounding strings, the fingers, what it leaves out.
-std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& chord, bool named);
+// A shape's box into `box`: titled with the chord's name (a slash name for
+// another bass), the tab under it, the label asked for in each dot.
+void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label);
 
 // The whole command; startUp fills a state with the settings file's values.
+// A picture draws PictureBoxes unless --limit says; a sheet's chart draws
+// `boxes`.
 PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                           int boxes);
 
 }  // namespace korvu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/chart.h"
@@ -53,12 +54,17 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   return true;
 }
 constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
-    {{"--page", "SIZE", "the page: a4 or letter (a4 by default)"}, TakePage},
-    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)"}, TakeColumns},
+    {{"--page", "SIZE", "the page: a4 or letter (a4 by default)", WordValues("a4 letter")},
+     TakePage},
+    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)", CountValues(1, MaxColumns)},
+     TakeColumns},
     {{"--quiz", {}, "every circle empty but the root's, for a student to fill in"},
      TakeFlag<SheetRequest, &SheetRequest::Quiz>},
     HelpOption<SheetRequest>(),
 }};
+
+// The shapes a sheet's chart draws unless its own --limit says.
+constexpr int SheetBoxes = 12;
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
 PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
@@ -80,39 +86,72 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   return Written(NeckSvg(chart));
 }
 
-// One chart as its own command draws it, as SVG.
-PrintOutcome DrawChart(std::string_view text, const SheetRequest& r, const State& s) {
-  CommandWords words = SplitWords(text);
+// One chart, its words as a shell splits them, as its own command draws it,
+// as SVG.
+PrintOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const State& s) {
+  CommandWords words = chart;
   const auto given = [&words](std::string_view option) {
     return std::find(words.begin(), words.end(), option) != words.end();
   };
-  const bool own = !words.empty() && (words[0] == "shapes" || words[0] == "chords");
-  if (!words.empty() && (own || words[0] == "print")) words.erase(words.begin());
+  const bool own = words[0] == "shapes" || words[0] == "chords";
+  if (own || words[0] == "print") words.erase(words.begin());
   if (!given("--svg")) words.push_back("--svg");
   if (!own) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };
-  const std::string_view command = SplitWords(text)[0];
-  return command == "shapes" ? RunShapesCommand(words, startUp) : RunChordsCommand(words, startUp);
+  return chart[0] == "shapes" ? ShapesPicture(words, startUp, SheetBoxes)
+                              : RunChordsCommand(words, startUp);
 }
 
+// Where a chart lies on the page, in its units.
+struct Placement {
+  int X;
+  int Y;
+  int Width;
+  int Height;
+};
+
 // Our own writers' picture as a part of the page: its root element placed and
-// sized, without its XML declaration.
-std::string Placed(const std::string& svg, int x, int y, int width, int height) {
-  const std::size_t open = svg.find("<svg ");
-  const std::size_t close = svg.find('>', open);
-  std::string tag = svg.substr(open, close - open);
-  for (const std::string_view attribute : {" width=\"", " height=\""}) {
-    const std::size_t at = tag.find(attribute);
-    if (at == std::string::npos) continue;
-    const std::size_t end = tag.find('"', at + attribute.size());
-    tag.erase(at, end + 1 - at);
+// sized, without its XML declaration; the rest goes on to the page as it comes.
+class PlacedPicture final : public platform::TextSink {
+ public:
+  PlacedPicture(platform::TextSink& page, Placement at) : page_(page), at_(at) {}
+
+  void Write(std::string_view bytes) override {
+    if (placed_) {
+      page_.Write(bytes);
+      return;
+    }
+    head_ += bytes;
+    const std::size_t open = head_.find("<svg ");
+    const std::size_t close = head_.find('>', open);
+    if (open == std::string::npos || close == std::string::npos) return;
+    page_.Write(PlacedTag(head_.substr(open, close - open)));
+    page_.Write(std::string_view(head_).substr(close));
+    placed_ = true;
+    head_ = std::string();
   }
-  tag += " preserveAspectRatio=\"xMidYMin meet\" x=\"" + std::to_string(x) + "\" y=\"" +
-         std::to_string(y) + "\" width=\"" + std::to_string(width) + "\" height=\"" +
-         std::to_string(height) + "\"";
-  return tag + svg.substr(close);
-}
+  void EndReport() override {}
+
+ private:
+  // The root element's tag, without its ">": its size gives way to the place.
+  std::string PlacedTag(std::string tag) const {
+    for (const std::string_view attribute : {" width=\"", " height=\""}) {
+      const std::size_t at = tag.find(attribute);
+      if (at == std::string::npos) continue;
+      const std::size_t end = tag.find('"', at + attribute.size());
+      tag.erase(at, end + 1 - at);
+    }
+    return tag + " preserveAspectRatio=\"xMidYMin meet\" x=\"" + std::to_string(at_.X) + "\" y=\"" +
+           std::to_string(at_.Y) + "\" width=\"" + std::to_string(at_.Width) + "\" height=\"" +
+           std::to_string(at_.Height) + "\"";
+  }
+
+  platform::TextSink& page_;
+  Placement at_;
+  std::string head_;  // what came before the root element's tag was whole
+  bool placed_ = false;
+};
 
 // Tenths of a millimetre as an SVG length: "210mm", "215.9mm".
 std::string Millimetres(int tenths) {
@@ -120,21 +159,29 @@ std::string Millimetres(int tenths) {
   return (tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10)) + "mm";
 }
 
-std::string Sheet(const SheetRequest& r, const std::vector<std::string>& charts) {
+// "chart 2 ('key a minor')": the chart a message is about, numbered from 1.
+std::string ChartTyped(std::size_t at, std::string_view text) {
+  return "chart " + std::to_string(at + 1) + " (" + QuotedWord(text) + ")";
+}
+
+void WriteSheet(const SheetRequest& r, const std::vector<PrintOutcome>& charts,
+                platform::TextSink& out) {
   const Page& page = *r.Paper;
   const int count = static_cast<int>(charts.size());
   const int columns = std::min(r.Columns, count);
   const int rows = (count + columns - 1) / columns;
   const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
   const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  std::string out = svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width,
-                              page.Height, "Worksheet");
+  out.Write(svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width, page.Height,
+                      "Worksheet"));
   for (int i = 0; i < count; ++i) {
-    const int x = Margin + (i % columns) * (cellWidth + Gap);
-    const int y = Margin + (i / columns) * (cellHeight + Gap);
-    out += Placed(charts[static_cast<std::size_t>(i)], x, y, cellWidth, cellHeight);
+    PlacedPicture placed(out, {.X = Margin + (i % columns) * (cellWidth + Gap),
+                               .Y = Margin + (i / columns) * (cellHeight + Gap),
+                               .Width = cellWidth,
+                               .Height = cellHeight});
+    charts[static_cast<std::size_t>(i)].Out(placed);
   }
-  return out + "</svg>\n";
+  out.Write("</svg>\n");
 }
 
 }  // namespace
@@ -156,26 +203,27 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
   }
   State s;
   startUp(s);
-  std::vector<std::string> charts;
+  std::vector<PrintOutcome> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
-    const CommandWords words = SplitWords(r.Charts[i]);
+    const std::optional<SplitText> split = SplitWords(r.Charts[i], error);
+    if (!split) return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + error);
+    const CommandWords words = WordViews(*split);
     if (words.empty()) return Refused("sheet", "chart " + std::to_string(i + 1) + " is empty");
     // A chart's command would answer with its help, which is no picture.
     if (std::find_first_of(words.begin(), words.end(), HelpWords.begin(), HelpWords.end()) !=
         words.end()) {
-      return Refused("sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) +
-                                  ") asks for help, which is no chart");
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) + " asks for help, which is no chart");
     }
-    PrintOutcome chart = DrawChart(r.Charts[i], r, s);
+    PrintOutcome chart = DrawChart(words, r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
-      return Refused(
-          "sheet", "chart " + std::to_string(i + 1) + " (" + QuotedWord(r.Charts[i]) + "): " + why);
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + why);
     }
-    charts.push_back(std::move(chart.Out));
+    charts.push_back(std::move(chart));
   }
-  return Written(Sheet(r, charts));
+  return Streamed(
+      [r, charts = std::move(charts)](platform::TextSink& out) { WriteSheet(r, charts, out); });
 }
 
 }  // namespace korvu

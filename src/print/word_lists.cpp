@@ -26,7 +26,7 @@ constexpr std::string_view UsageHead =
     "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
     "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
     "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
-    "  notes NAME...           a free set of up to twelve notes\n"
+    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "Names are a letter and nothing, b, bb, #, ## or x, in any case: ab, F#, Cx.\n"
@@ -49,15 +49,18 @@ struct ExitStatus {
   std::string_view Status;
   std::string_view Text;
 };
-constexpr std::array<ExitStatus, 3> ExitStatuses = {{
+constexpr std::array<ExitStatus, 4> ExitStatuses = {{
     {"0", "the answer, or this help, on standard output"},
     {"2",
      "a wrong command line: one line on standard error naming what is wrong, "
      "nothing on standard output"},
     {"1-255",
-     "a run-time error, KORVU.DAT unreadable or standard output not written "
-     "(a full disk, a closed descriptor, a reader gone): the system's error "
-     "number, one line on standard error"},
+     "a run-time error, KORVU.DAT unreadable, memory short or standard output not "
+     "written (a full disk, a closed descriptor, a reader gone while SIGPIPE is "
+     "ignored): the system's error number, one line on standard error"},
+    {"141",
+     "standard output's reader gone, SIGPIPE at its default: the command ends "
+     "there with no message, as any filter does"},
 }};
 
 // The chord commands' helps: the usage line and what the command does, then
@@ -119,8 +122,10 @@ constexpr CommandHelp SheetHelp = {
     "Usage: korvu sheet CHART... [OPTIONS]\n"
     "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
     "quoted argument, is a command line of korvu print (with or without the word\n"
-    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Each\n"
-    "chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
+    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Its\n"
+    "words are split as a shell splits words, quotes and backslashes and all, and\n"
+    "nothing expanded; a chart of shapes draws 12 unless its own --limit says.\n"
+    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
     SheetOptionTexts,
     {},
     "For example:\n"
@@ -330,15 +335,45 @@ std::string UsageOf(const CommandHelp& help) {
 
 // The options of each chord command, for its own completion.
 struct CommandOptions {
-  std::string_view Array;
+  std::string_view Command;
   std::vector<OptionText> (*Options)();
 };
 constexpr std::array<CommandOptions, 4> ChordCommandOptions = {{
-    {"_korvu_shapes_options", ShapesOptionTexts},
-    {"_korvu_name_options", NameOptionTexts},
-    {"_korvu_chords_options", ChordsOptionTexts},
-    {"_korvu_sheet_options", SheetOptionTexts},
+    {"shapes", ShapesOptionTexts},
+    {"name", NameOptionTexts},
+    {"chords", ChordsOptionTexts},
+    {"sheet", SheetOptionTexts},
 }};
+
+// What the completion offers for a value, as its bash word: '' for anything,
+// 'count 1 24', 'words a4 letter', or the name of a list.
+std::string BashValues(const OptionValues& values) {
+  switch (values.Kind) {
+    case ValueKind::Any:
+      break;
+    case ValueKind::Count:
+      return BashWord("count " + std::to_string(values.Low) + " " + std::to_string(values.High));
+    case ValueKind::Words:
+      return BashWord("words " + std::string(values.Words));
+    case ValueKind::Notes:
+      return "notes";
+    case ValueKind::Chords:
+      return "chords";
+    case ValueKind::Tunings:
+      return "tunings";
+  }
+  return "''";
+}
+
+// A command's options that take a value, each with what it offers for it.
+std::string BashValueArray(std::string_view command, const std::vector<OptionText>& options) {
+  std::vector<std::string> entries;
+  for (const OptionText& o : options) {
+    if (!o.Value.empty())
+      entries.push_back("[" + std::string(o.Name) + "]=" + BashValues(o.Values));
+  }
+  return BashArray("declare -gA _korvu_" + std::string(command) + "_values", entries);
+}
 
 }  // namespace
 
@@ -403,24 +438,30 @@ std::string MarkdownLists() {
 }
 
 std::string BashWordLists() {
-  std::vector<std::string> views, options, valueOptions, tunings;
+  std::vector<std::string> views, options, tunings, symbols;
   for (const std::string_view view : PrintViewWords()) views.emplace_back(view);
-  for (const OptionText& o : PrintOptionTexts()) {
-    options.emplace_back(o.Name);
-    if (!o.Value.empty()) valueOptions.emplace_back(o.Name);
-  }
+  for (const OptionText& o : PrintOptionTexts()) options.emplace_back(o.Name);
   for (const NamedTuning& tuning : NamedTunings) tunings.emplace_back(tuning.Name);
+  for (const VocabularyType& type : ChordVocabulary) symbols.push_back(BashWord(type.Symbol));
   std::string out =
       "# The words of each view, as korvu print takes them: types whatever their\n"
       "# case, as the program takes them; a label with blanks is one candidate.\n" +
       BashArray("_korvu_views", views) + BashArray("_korvu_options", options) +
-      BashArray("_korvu_value_options", valueOptions) + BashArray("_korvu_tunings", tunings) +
-      BashTypes("_korvu_scale_types", ScaleVocabulary) +
-      BashTypes("_korvu_chord_types", ChordVocabulary) + "# The chord commands' options.\n";
+      BashArray("_korvu_tunings", tunings) + BashTypes("_korvu_scale_types", ScaleVocabulary) +
+      BashTypes("_korvu_chord_types", ChordVocabulary) +
+      "# What follows the root in a chord symbol, a type each.\n" +
+      BashArray("_korvu_chord_symbols", symbols) + "# The chord commands' options.\n";
   for (const CommandOptions& command : ChordCommandOptions) {
     std::vector<std::string> names;
     for (const OptionText& o : command.Options()) names.emplace_back(o.Name);
-    out += BashArray(command.Array, names);
+    out += BashArray("_korvu_" + std::string(command.Command) + "_options", names);
+  }
+  out +=
+      "# What each command's options take as their values: a count from one number\n"
+      "# to another, the words given, or a list above ('' for anything).\n" +
+      BashValueArray("print", PrintOptionTexts());
+  for (const CommandOptions& command : ChordCommandOptions) {
+    out += BashValueArray(command.Command, command.Options());
   }
   return out;
 }

@@ -20,7 +20,7 @@ namespace korvu::test {
 namespace {
 
 std::string Printed(const Args& args) {
-  const PrintOutcome outcome = RunPrint(args);
+  const CommandRun outcome = RunPrint(args);
   EXPECT_EQ(outcome.Status, 0) << Describe(args) << ": " << outcome.Err;
   return outcome.Out;
 }
@@ -90,7 +90,8 @@ std::vector<NeckRowCells> NeckOf(std::string_view text) {
 // Every type of the menus, on every tonic and in both spellings, in the text
 // and the picture: the theory gives the bytes the menus' own computation gives.
 TEST(Charts, TheTheoryDrawsWhatTheMenusDraw) {
-  std::vector<Args> views = {{}, {"notes", "c", "e", "g#"}, {"notes", "Bb", "d", "f", "ab"}};
+  std::vector<Args> views = {
+      {}, {"notes"}, {"notes", "c", "e", "g#"}, {"notes", "Bb", "d", "f", "ab"}};
   for (const std::string tonic :
        {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"}) {
     for (const VocabularyType& type : ScaleVocabulary) {
@@ -447,7 +448,7 @@ TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
 }
 
 TEST(Charts, HelpOnStandardOutput) {
-  const PrintOutcome help = RunPrint({"--help"});
+  const CommandRun help = RunPrint({"--help"});
   EXPECT_EQ(help.Status, 0);
   EXPECT_EQ(help.Err, "");
   EXPECT_EQ(help.Out.rfind("Usage: korvu print", 0), 0U);

@@ -18,8 +18,8 @@ namespace {
 
 using Runner = test::CommandRunner;
 
-PrintOutcome Command(Runner runner, const std::vector<std::string>& args,
-                     const test::ScratchDir& dir = test::ScratchDir()) {
+test::CommandRun Command(Runner runner, const std::vector<std::string>& args,
+                         const test::ScratchDir& dir = test::ScratchDir()) {
   return test::RunCommandIn(dir, runner, args);
 }
 
@@ -61,7 +61,7 @@ std::size_t Count(const std::string& text, std::string_view what) {
 }
 
 TEST(ShapesCommand, ListsOpenCAmongTheFirst) {
-  const PrintOutcome out = Command(RunShapesCommand, {"c"});
+  const test::CommandRun out = Command(RunShapesCommand, {"c"});
   ASSERT_EQ(out.Status, 0) << out.Err;
   const std::vector<std::string> lines = LinesOf(out.Out);
   ASSERT_GE(lines.size(), 3U);
@@ -89,7 +89,7 @@ TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
       {{"d", "9", "--limit=1"}, "xx0552 D C E F# 1 b7 9 3 fingers xx0341 leaves out 5"},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = Command(RunShapesCommand, c.args);
+    const test::CommandRun out = Command(RunShapesCommand, c.args);
     ASSERT_EQ(out.Status, 0) << out.Err;
     EXPECT_EQ(CollapsedLines(out.Out).at(0), c.firstLine) << c.args[0];
   }
@@ -121,7 +121,7 @@ TEST(ShapesCommand, TuningsAndWindows) {
 }
 
 TEST(ShapesCommand, BoxesOnePerShape) {
-  const PrintOutcome out = Command(RunShapesCommand, {"Cmaj7", "--svg", "--limit", "5"});
+  const test::CommandRun out = Command(RunShapesCommand, {"Cmaj7", "--svg", "--limit", "5"});
   ASSERT_EQ(out.Status, 0) << out.Err;
   EXPECT_EQ(Count(out.Out, "<g class=\"box\">"), 5U);
   EXPECT_NE(out.Out.find("<title>Shapes of Cmaj7 (C E G B), tuning E A D G B E</title>"),
@@ -129,6 +129,44 @@ TEST(ShapesCommand, BoxesOnePerShape) {
   const std::string degrees =
       Command(RunShapesCommand, {"c", "--svg", "--limit=1", "--degrees"}).Out;
   EXPECT_NE(degrees.find(">3</text>"), std::string::npos);
+}
+
+// The text lists every shape; a picture draws 48 unless --limit asks for
+// more, a sheet's chart 12 unless its own --limit says, and a picture cut
+// short by its own number says how many it left out.
+TEST(ShapesCommand, APictureDrawsItsNumberOfBoxesAndSaysWhatItLeftOut) {
+  const std::size_t found = LinesOf(Command(RunShapesCommand, {"g"}).Out).size();
+  ASSERT_GT(found, 60U);
+  struct Case {
+    Runner runner;
+    std::vector<std::string> args;
+    std::size_t boxes;
+    bool toldLeftOut;
+  };
+  const std::vector<Case> cases = {
+      {RunShapesCommand, {"g", "--svg"}, 48, true},
+      {RunShapesCommand, {"g", "--svg", "--limit", "60"}, 60, false},
+      {RunShapesCommand, {"g", "--svg", "--limit", "999"}, found, false},
+      {RunShapesCommand, {"g", "--svg", "--limit", "5"}, 5, false},
+      {RunShapesCommand,
+       {"c", "--svg"},
+       LinesOf(Command(RunShapesCommand, {"c"}).Out).size(),
+       false},
+      {RunSheetCommand, {"shapes g"}, 12, true},
+      {RunSheetCommand, {"shapes g --limit 20"}, 20, false},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(c.runner, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(Count(out.Out, "<g class=\"box\">"), c.boxes) << c.args[0] << " " << c.args.size();
+    EXPECT_EQ(Count(out.Out, " left out</title>"), c.toldLeftOut ? 1U : 0U) << c.args[0];
+    if (c.toldLeftOut) {
+      const std::string told = "; " + std::to_string(c.boxes) + " drawn, " +
+                               std::to_string(found - c.boxes) + " left out</title>";
+      EXPECT_NE(out.Out.find(told), std::string::npos)
+          << c.args[0] << ": " << out.Out.substr(0, 400);
+    }
+  }
 }
 
 TEST(NameCommand, FirstNamesOfNotesAndShapes) {
@@ -150,6 +188,7 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
       {{"c", "d#", "f#", "a"}, {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7"}},
       {{"x3x010", "--tuning", "standard"}, {"C C E G 1 3 5"}},
       {{"x32010", "--capo", "2"}, {"D D F# A 1 3 5"}},
+      {{"x-10-12-12-12-10", "--capo", "12"}, {"G G B D 1 3 5"}},
       {{"x320", "--tuning", "bass"}, {"C C E G 1 3 5"}},
       // The ukulele by name sounds its G above the C and so has no bass
       // string: its shapes are named by their root. Typed as names each
@@ -170,7 +209,7 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
       {{"x321xx"}, {"Caug C E G# 1 3 #5", "Eaug/B# E G# B# 1 3 #5", "Abaug/C Ab C E 1 3 #5"}},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = Command(RunNameCommand, c.args);
+    const test::CommandRun out = Command(RunNameCommand, c.args);
     ASSERT_EQ(out.Status, 0) << c.args[0] << ": " << out.Err;
     const std::vector<std::string> lines = CollapsedLines(out.Out);
     ASSERT_GE(lines.size(), c.lines.size()) << out.Out;
@@ -181,7 +220,7 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
 TEST(NameCommand, NotesThatMakeNoChord) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"c", "db"}, {"c", "e"}, {"c", "db", "d", "eb"}, {"xxxxx0"}}) {
-    const PrintOutcome out = Command(RunNameCommand, args);
+    const test::CommandRun out = Command(RunNameCommand, args);
     EXPECT_EQ(out.Status, 1) << args[0];
     EXPECT_EQ(out.Out, "");
     EXPECT_EQ(std::count(out.Err.begin(), out.Err.end(), '\n'), 1) << out.Err;
@@ -226,11 +265,11 @@ TEST(ChordsCommand, TheChordsOfAKey) {
         "vii°  Ddim  D F Ab   viiø7   Dm7b5   D F Ab C"}},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = Command(RunChordsCommand, c.args);
+    const test::CommandRun out = Command(RunChordsCommand, c.args);
     ASSERT_EQ(out.Status, 0) << out.Err;
     EXPECT_EQ(LinesOf(out.Out), c.lines) << c.args[0] << " " << c.args[1];
   }
-  const PrintOutcome boxes = Command(RunChordsCommand, {"c", "major", "--svg"});
+  const test::CommandRun boxes = Command(RunChordsCommand, {"c", "major", "--svg"});
   EXPECT_EQ(Count(boxes.Out, "<g class=\"box\">"), 14U);
 }
 
@@ -248,25 +287,34 @@ TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
       {{"print key c", "chords c major", "--page", "letter", "--columns", "1"},
        2,
        "width=\"215.9mm\" height=\"279.4mm\""},
+      // A chart's words as a shell reads them.
+      {{"key a --tuning \"D A D G B E\"", "shapes c --tuning 'D A D G B E' --limit 2",
+        "chord \"e\" '7'"},
+       3,
+       "width=\"210mm\" height=\"297mm\""},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = Command(RunSheetCommand, c.args);
+    const test::CommandRun out = Command(RunSheetCommand, c.args);
     ASSERT_EQ(out.Status, 0) << out.Err;
     EXPECT_EQ(Count(out.Out, "<svg "), c.charts + 1) << c.args[0];
     EXPECT_NE(out.Out.find(c.size), std::string::npos) << c.args[0];
   }
+  const std::string quoted = Command(RunSheetCommand, {"key a --tuning \"D A D G B E\""}).Out;
+  EXPECT_NE(quoted.find("<title>Key: A Major, Tuning: D A D G B E</title>"), std::string::npos);
+  const std::string boxes = Command(RunSheetCommand, {"shapes c --tuning 'D A D G B E'"}).Out;
+  EXPECT_NE(boxes.find("<title>Shapes of C (C E G), tuning D A D G B E"), std::string::npos);
 }
 
 TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
-  const PrintOutcome plain = Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2"});
-  const PrintOutcome quiz =
+  const test::CommandRun plain = Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2"});
+  const test::CommandRun quiz =
       Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2", "--quiz"});
   ASSERT_EQ(quiz.Status, 0) << quiz.Err;
   EXPECT_EQ(Count(plain.Out, "<circle class=\"note"), Count(quiz.Out, "<circle class=\"note"));
   EXPECT_EQ(Count(quiz.Out, "class=\"note tonic\""), Count(plain.Out, "class=\"note tonic\""));
   // Only the roots keep a colour and a label.
   EXPECT_EQ(Count(quiz.Out, "fill=\"#dbe5f3\""), 0U);
-  const PrintOutcome neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
+  const test::CommandRun neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
   EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note\""));
   EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
 }
@@ -290,7 +338,7 @@ TEST(ChordCommands, HelpOfEachCommand) {
       {"--help"}, {"-h"}, {"c", "7", "--help"}, {"-h", "nonsense", "--bogus"}};
   for (const Case& c : cases) {
     for (const std::vector<std::string>& args : placings) {
-      const PrintOutcome out = Command(c.runner, args);
+      const test::CommandRun out = Command(c.runner, args);
       EXPECT_EQ(out.Status, 0) << c.firstLine << " / " << args[0] << ": " << out.Err;
       EXPECT_EQ(out.Err, "") << c.firstLine;
       EXPECT_EQ(out.Out, c.usage()) << c.firstLine << " / " << args[0];
@@ -348,6 +396,12 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunNameCommand, {"x32010", "--tuning", "bass"}, "korvu name: 'x32010' is no note"},
       {RunNameCommand, {"xxxxxx"}, "korvu name: 'xxxxxx' sounds no string"},
       {RunNameCommand, {"c", "e", "--capo"}, "korvu name: --capo needs a value"},
+      {RunNameCommand,
+       {"24-24-24-24-24-24", "--capo", "12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 24 ('24-24-24-24-24-24')"},
+      {RunNameCommand,
+       {"x-13-12-10-11-10", "--capo=12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 13"},
       {RunChordsCommand, {}, "korvu chords: chords needs a key"},
       {RunChordsCommand, {"h", "major"}, "korvu chords: tonic 'h' is not a note name"},
       {RunChordsCommand,
@@ -361,6 +415,12 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunShapesCommand,
        {"c", "--quiz"},
        "korvu shapes: --quiz empties the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--names"},
+       "korvu shapes: --names puts the notes' names in the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--degrees", "--limit", "3"},
+       "korvu shapes: --degrees puts the degrees in the boxes' dots: it needs --svg"},
       {RunSheetCommand, {}, "korvu sheet: sheet takes 1 to 24 charts"},
       {RunSheetCommand,
        {"chord e", "--columns", "5"},
@@ -369,6 +429,15 @@ TEST(ChordCommands, WrongCommandLines) {
        {"chord e", "--page", "a3"},
        "korvu sheet: --page takes a4 or letter, not 'a3'"},
       {RunSheetCommand, {"chord e", " "}, "korvu sheet: chart 2 is empty"},
+      {RunSheetCommand,
+       {"key a --tuning \"D A D G B E"},
+       "korvu sheet: chart 1 ('key a --tuning \"D A D G B E'): a double quote is left open"},
+      {RunSheetCommand,
+       {"chord e", "shapes c --tuning 'D A"},
+       "korvu sheet: chart 2 ('shapes c --tuning 'D A'): a single quote is left open"},
+      {RunShapesCommand,
+       {"c", "--tuning", "D A D \"G B E"},
+       "korvu shapes: --tuning 'D A D \"G B E': a double quote is left open"},
       {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord:"},
       {RunSheetCommand,
        {"chords c blues"},
@@ -383,7 +452,7 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunShapesCommand, {"c", "--bogus", "--help"}, "korvu shapes: unknown option '--bogus'"},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = Command(c.runner, c.args);
+    const test::CommandRun out = Command(c.runner, c.args);
     const std::string shown = c.args.empty() ? "(none)" : c.args[0];
     EXPECT_EQ(out.Status, 2) << c.message;
     EXPECT_EQ(out.Out, "") << c.message;

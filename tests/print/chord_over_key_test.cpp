@@ -42,7 +42,7 @@ std::size_t Count(const std::string& text, const std::string& what) {
 }
 
 TEST(ChordOverKey, TheTextMarksTheChordAndLowersTheRest) {
-  const PrintOutcome out = RunPrint({"key", "a", "minor", "--chord", "e", "7"});
+  const test::CommandRun out = RunPrint({"key", "a", "minor", "--chord", "e", "7"});
   ASSERT_EQ(out.Status, 0) << out.Err;
   EXPECT_NE(out.Out.find("Key:       A  Minor (Natural)  Chord: E7"), std::string::npos);
   std::size_t chordTones = 0;
@@ -60,8 +60,8 @@ TEST(ChordOverKey, TheTextMarksTheChordAndLowersTheRest) {
 }
 
 TEST(ChordOverKey, ThePictureFillsTheChordAndHollowsTheRest) {
-  const PrintOutcome text = RunPrint({"key", "a", "minor", "--chord", "E7", "--frets", "12"});
-  const PrintOutcome svg = RunPrint({"key", "a", "minor", "--chord", "E7", "--svg"});
+  const test::CommandRun text = RunPrint({"key", "a", "minor", "--chord", "E7", "--frets", "12"});
+  const test::CommandRun svg = RunPrint({"key", "a", "minor", "--chord", "E7", "--svg"});
   ASSERT_EQ(svg.Status, 0) << svg.Err;
   std::size_t upper = 0;
   std::size_t lower = 0;
@@ -89,7 +89,7 @@ TEST(ChordOverKey, WrongCommandLines) {
       {{"key", "c", "--chord", "e", "--chord", "g"}, "korvu print: --chord is given twice"},
   };
   for (const Case& c : cases) {
-    const PrintOutcome out = RunPrint(c.args);
+    const test::CommandRun out = RunPrint(c.args);
     EXPECT_EQ(out.Status, 2) << c.message;
     EXPECT_EQ(out.Out, "");
     EXPECT_EQ(out.Err.rfind(c.message, 0), 0U) << out.Err;

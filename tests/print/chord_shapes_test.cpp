@@ -47,7 +47,12 @@ std::vector<ChordTone> TonesOf(const BookChord& chord) {
 std::vector<ChordShape> Shapes(const BookChord& chord, std::span<const int> open, int to = 15,
                                ShapeRules rules = {}, int from = 0) {
   const std::vector<ChordTone> tones = TonesOf(chord);
-  return FindShapes({.OpenPitches = open, .From = from, .To = to}, {chord.Root, tones}, rules);
+  const ShapeNeck neck{.OpenPitches = open, .From = from, .To = to};
+  std::vector<ChordShape> shapes;
+  for (const FoundShape& found : FindShapes(neck, {chord.Root, tones}, rules)) {
+    shapes.push_back(ShapeOf(found, neck, {chord.Root, tones}));
+  }
+  return shapes;
 }
 
 std::vector<int> FretsOf(const ChordShape& shape) {

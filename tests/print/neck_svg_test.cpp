@@ -1,5 +1,3 @@
-#include "drawing/neck_picture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fretboard/notes.h"
+#include "drawing/neck_picture.h"
 #include "drawing/svg.h"
+#include "fretboard/notes.h"
 #include "print_support.h"
 #include "support/golden.h"
 
@@ -104,7 +103,7 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
   };
   for (const Case& c : cases) {
     const std::vector<MarkedCell> cells = MarkedCellsOf(RunPrint(c.args).Out);
-    const PrintOutcome picture = RunPrint(With(c.args, {"--svg"}));
+    const CommandRun picture = RunPrint(With(c.args, {"--svg"}));
     ASSERT_EQ(picture.Status, 0) << Describe(c.args);
     const std::vector<DrawnNote> notes = NotesOf(picture.Out);
     ASSERT_EQ(notes.size(), cells.size()) << Describe(c.args);

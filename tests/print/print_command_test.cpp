@@ -64,7 +64,10 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"chord", "d", "Augmented 7th"}, "3d M1"},
       {{"chord", "e", "minor", "6th"}, "3e 7"},
       {{"chord", "fb"}, "3fb"},
-      // Free sets, in the order given, respelled as the Notes menu respells them.
+      // Free sets, in the order given, respelled as the Notes menu respells them;
+      // none, as the Notes menu shows a set it has cleared.
+      {{"notes"}, "4"},
+      {{"notes"}, "4c -"},
       {{"notes", "c", "e", "g#"}, "4c e g#"},
       {{"notes", "E G B D"}, "4e g b d "},
       {{"notes", "a#", "C", "--sharps"}, "54a#c "},
@@ -79,7 +82,7 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"notes", "c", "--indent", "0"}, "4c ", 0},
   };
   for (const SameChart& c : cases) {
-    const PrintOutcome outcome = RunPrint(c.Print);
+    const CommandRun outcome = RunPrint(c.Print);
     EXPECT_EQ(outcome.Status, 0) << Describe(c.Print);
     EXPECT_EQ(outcome.Err, "") << Describe(c.Print);
     ExpectSameLines(Indented(SavedByMenus(c.Keys), c.Indent), outcome.Out, Describe(c.Print));
@@ -112,7 +115,7 @@ TEST(PrintCommand, ReadsTheSettingsFileAsStartUpDoes) {
     Rig rig;
     rig.dir.Write("KORVU.DAT", c.settings);
     rig.Run("SD\r");
-    const PrintOutcome outcome = RunPrint({}, rig.dir);
+    const CommandRun outcome = RunPrint({}, rig.dir);
     EXPECT_EQ(outcome.Status, 0) << c.what;
     EXPECT_EQ(outcome.Err, "") << c.what << ": a damaged file is never reported";
     ExpectSameLines(WithLf(rig.dir.Read("DEFAULT.NAM")), outcome.Out, c.what);
@@ -124,10 +127,10 @@ TEST(PrintCommand, ShowsTheTuningAndSpellingTheLastRunLeft) {
   Rig rig;
   ASSERT_EQ(rig.Run("516d RX"), 0);
   const std::string settings = rig.dir.Read("KORVU.DAT");
-  const PrintOutcome chromatic = RunPrint({}, rig.dir);
+  const CommandRun chromatic = RunPrint({}, rig.dir);
   ExpectSameLines(SavedByMenus("516d R"), chromatic.Out, "the chart the user left");
   // The options override the file: its spelling and its tuning.
-  const PrintOutcome overridden = RunPrint({"--flats", "--tuning", "E A D G B E"}, rig.dir);
+  const CommandRun overridden = RunPrint({"--flats", "--tuning", "E A D G B E"}, rig.dir);
   ExpectSameLines(ChromaticDiskReport, overridden.Out, "--flats and --tuning");
   EXPECT_EQ(rig.dir.Read("KORVU.DAT"), settings);
 }
@@ -163,7 +166,6 @@ TEST(PrintCommand, BadCommandLines) {
        "unknown chord type 'sus5' (types: major, minor, 7, m7, 6, maj7, m6, dim7, aug, aug7, 9, "
        "7b5, dim, m7b5,"},
       {{"chord", "c", "M7B5"}, "unknown chord type 'M7B5'"},
-      {{"notes"}, "notes needs at least one note name"},
       {{"notes", "c", "d", "e", "f", "g", "a", "b", "c#", "d#", "f#", "g#", "a#", "c"},
        "notes takes at most twelve note names, not 13"},
       {{"notes", "c#", "db"}, "notes: 'db' is a note given already"},
@@ -180,6 +182,9 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--tuning", "E A D Gxx"}, "--tuning: 'Gxx' is not a note name"},
       {{"--tuning", "E A D G B X"}, "--tuning: 'X' is not a note name"},
       {{"--tuning"}, "--tuning needs a value"},
+      {{"--tuning", "E A D G B 'E"}, "--tuning 'E A D G B 'E': a single quote is left open"},
+      {{"notes", "c e \"g"}, "notes: 'c e \"g': a double quote is left open"},
+      {{"formula", "c", "1 '3"}, "formula: '1 '3': a single quote is left open"},
       {{"--tuning", "E A D G B E", "--left-hand"}, "--tuning and --left-hand both give the tuning"},
       {{"--indent", "25"}, "--indent takes a number of blanks from 0 to 24, not '25'"},
       {{"--indent", "-1"}, "not '-1'"},
@@ -205,6 +210,10 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--to", "-3"}, "--to takes a fret from 1 to 24, not '-3'"},
       {{"--capo", "13"}, "--capo takes a fret from 1 to 12, not '13'"},
       {{"--capo="}, "not ''"},
+      // No fret beyond the neck's 24th: the capo leaves the frets above it.
+      {{"--capo", "12", "--frets", "24"}, "--capo 12 leaves 12 frets above it, not 24 (--frets)"},
+      {{"key", "c", "--capo", "7"}, "--capo 7 leaves 17 frets above it, not 18 (--frets)"},
+      {{"--capo", "12", "--svg", "--to", "13"}, "--capo 12 leaves 12 frets above it, not 13"},
       {{"--from", "8", "--to", "5"}, "--from 8 lies above the last fret shown, 5"},
       {{"--from", "15", "--svg"}, "--from 15 lies above the last fret shown, 12"},
       {{"--from", "5", "--to", "20", "--frets", "12"},
@@ -225,7 +234,7 @@ TEST(PrintCommand, BadCommandLines) {
       {{"formula", "a", "1", "#4", "b5"}, "formula: 'b5' is the note of a degree given already"},
   };
   for (const Case& c : cases) {
-    const PrintOutcome outcome = RunPrint(c.args);
+    const CommandRun outcome = RunPrint(c.args);
     EXPECT_EQ(outcome.Status, 2) << Describe(c.args);
     EXPECT_EQ(outcome.Out, "") << Describe(c.args);
     EXPECT_EQ(outcome.Err.rfind("korvu print: ", 0), 0U) << outcome.Err;

@@ -32,11 +32,11 @@ inline std::vector<std::string> LinesOf(std::string_view text) {
   return lines;
 }
 
-inline PrintOutcome RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
+inline CommandRun RunPrint(const std::vector<std::string>& args, const ScratchDir& dir) {
   return RunCommandIn(dir, RunPrintCommand, args);
 }
 
-inline PrintOutcome RunPrint(const std::vector<std::string>& args) {
+inline CommandRun RunPrint(const std::vector<std::string>& args) {
   const ScratchDir empty;
   return RunPrint(args, empty);
 }

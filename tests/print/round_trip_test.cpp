@@ -24,7 +24,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-PrintOutcome Answer(CommandRunner command, const Args& args) {
+CommandRun Answer(CommandRunner command, const Args& args) {
   static const ScratchDir empty;
   return RunCommandIn(empty, command, args);
 }
@@ -152,10 +152,10 @@ const Printed& WhatTheCommandsPrint() {
     std::set<std::string> chordNotes;
     for (const std::string& tonic : Tonics()) {
       for (const std::string& scale : scales) {
-        const PrintOutcome key =
+        const CommandRun key =
             Answer(RunPrintCommand, {"key", tonic, scale, "--spell", "key", "--svg"});
         for (const std::string& label : LabelsOf(key.Out)) p.Notes.insert(label);
-        const PrintOutcome chords = Answer(RunChordsCommand, {tonic, scale});
+        const CommandRun chords = Answer(RunChordsCommand, {tonic, scale});
         if (chords.Status != 0) continue;
         for (const std::string& line : LinesOf(chords.Out)) {
           const std::vector<std::string> row = ColumnsOf(line);
@@ -171,7 +171,7 @@ const Printed& WhatTheCommandsPrint() {
     for (const std::string& notes : chordNotes) {
       std::vector<std::string> names = WordsOf(notes);
       for (std::size_t bass = 0; bass < names.size(); ++bass) {
-        const PrintOutcome named = Answer(RunNameCommand, names);
+        const CommandRun named = Answer(RunNameCommand, names);
         for (const std::string& line : LinesOf(named.Out)) {
           const std::vector<std::string> row = ColumnsOf(line);
           p.Add(row[0], row[1], row.size() < 4);
@@ -200,7 +200,7 @@ TEST(RoundTrip, TheCommandsPrintEveryKindOfWord) {
 TEST(RoundTrip, EverySymbolPrintedIsTakenBack) {
   for (const auto& [symbol, notes] : WhatTheCommandsPrint().Symbols) {
     const Args print = {"chord", symbol, "--svg"};
-    const PrintOutcome chart = Answer(RunPrintCommand, print);
+    const CommandRun chart = Answer(RunPrintCommand, print);
     ASSERT_EQ(chart.Status, 0) << Shown("print", print) << ": " << chart.Err;
     const Pitches drawn = PitchesOf(LabelsOf(chart.Out));
     if (WhatTheCommandsPrint().Whole.at(symbol)) {
@@ -210,10 +210,10 @@ TEST(RoundTrip, EverySymbolPrintedIsTakenBack) {
           << Shown("print", print);
     }
     const Args shapes = {symbol, "--to", "7"};
-    const PrintOutcome found = Answer(RunShapesCommand, shapes);
+    const CommandRun found = Answer(RunShapesCommand, shapes);
     EXPECT_NE(found.Status, 2) << Shown("shapes", shapes) << ": " << found.Err;
     const Args sheet = {"chord " + symbol};
-    const PrintOutcome page = Answer(RunSheetCommand, sheet);
+    const CommandRun page = Answer(RunSheetCommand, sheet);
     EXPECT_EQ(page.Status, 0) << Shown("sheet", sheet) << ": " << page.Err;
   }
 }
@@ -222,18 +222,18 @@ TEST(RoundTrip, EverySymbolPrintedIsTakenBack) {
 TEST(RoundTrip, EveryNotePrintedIsTakenBack) {
   for (const std::string& note : WhatTheCommandsPrint().Notes) {
     const Args notes = {"notes", note, "--svg"};
-    const PrintOutcome chart = Answer(RunPrintCommand, notes);
+    const CommandRun chart = Answer(RunPrintCommand, notes);
     ASSERT_EQ(chart.Status, 0) << Shown("print", notes) << ": " << chart.Err;
     EXPECT_EQ(PitchesOf(LabelsOf(chart.Out)), Pitches{PitchByHand(note)}) << Shown("print", notes);
     for (const Args& args : {Args{"chord", note}, Args{"key", note}}) {
-      const PrintOutcome out = Answer(RunPrintCommand, args);
+      const CommandRun out = Answer(RunPrintCommand, args);
       EXPECT_EQ(out.Status, 0) << Shown("print", args) << ": " << out.Err;
     }
-    const PrintOutcome shapes = Answer(RunShapesCommand, {note, "--to", "7"});
+    const CommandRun shapes = Answer(RunShapesCommand, {note, "--to", "7"});
     EXPECT_NE(shapes.Status, 2) << Shown("shapes", {note}) << ": " << shapes.Err;
-    const PrintOutcome chords = Answer(RunChordsCommand, {note, "major"});
+    const CommandRun chords = Answer(RunChordsCommand, {note, "major"});
     EXPECT_EQ(chords.Status, 0) << Shown("chords", {note}) << ": " << chords.Err;
-    const PrintOutcome named = Answer(RunNameCommand, {note});
+    const CommandRun named = Answer(RunNameCommand, {note});
     EXPECT_NE(named.Status, 2) << Shown("name", {note}) << ": " << named.Err;
   }
 }
@@ -261,18 +261,18 @@ TEST(RoundTrip, EveryTuningPrintedIsTakenBack) {
   ASSERT_GE(tunings.size(), 10U);
   for (const std::string& tuning : tunings) {
     const Args named = {"c5", "--svg", "--limit", "1", "--tuning", tuning};
-    const PrintOutcome picture = Answer(RunShapesCommand, named);
+    const CommandRun picture = Answer(RunShapesCommand, named);
     ASSERT_EQ(picture.Status, 0) << Shown("shapes", named) << ": " << picture.Err;
     const std::string names = TitleTuning(picture.Out);
     const std::size_t strings = WordsOf(names).size();
     const std::string open(strings, '0');
     for (const std::string& typed : {names, OneWord(names)}) {
       const Args shapes = {"c5", "--svg", "--limit", "1", "--tuning", typed};
-      const PrintOutcome again = Answer(RunShapesCommand, shapes);
+      const CommandRun again = Answer(RunShapesCommand, shapes);
       ASSERT_EQ(again.Status, 0) << Shown("shapes", shapes) << ": " << again.Err;
       EXPECT_EQ(TitleTuning(again.Out), names) << Shown("shapes", shapes);
       const Args print = {"--tuning", typed};
-      const PrintOutcome chart = Answer(RunPrintCommand, print);
+      const CommandRun chart = Answer(RunPrintCommand, print);
       EXPECT_EQ(chart.Status, 0) << Shown("print", print) << ": " << chart.Err;
       EXPECT_EQ(chart.Out, Answer(RunPrintCommand, {"--tuning", tuning}).Out)
           << Shown("print", print);
@@ -281,11 +281,11 @@ TEST(RoundTrip, EveryTuningPrintedIsTakenBack) {
       const Args name = {open, "--tuning", typed};
       EXPECT_NE(Answer(RunNameCommand, name).Status, 2) << Shown("name", name);
       const Args chords = {"c", "major", "--svg", "--tuning", typed};
-      const PrintOutcome boxes = Answer(RunChordsCommand, chords);
+      const CommandRun boxes = Answer(RunChordsCommand, chords);
       EXPECT_EQ(boxes.Status, 0) << Shown("chords", chords) << ": " << boxes.Err;
     }
     const Args sheet = {"key c --tuning " + OneWord(names), "shapes c5 --tuning " + OneWord(names)};
-    const PrintOutcome page = Answer(RunSheetCommand, sheet);
+    const CommandRun page = Answer(RunSheetCommand, sheet);
     EXPECT_EQ(page.Status, 0) << Shown("sheet", sheet) << ": " << page.Err;
   }
 }
