@@ -270,12 +270,15 @@ bool ParseView(Parse& p, std::span<const std::string_view> words) {
   return false;
 }
 
-// The frets shown: the window when one is given, else the whole neck shown.
+// The frets shown: the window when one is given, else the whole neck shown. A
+// neck left to its default ends at the 24th fret when a capo leaves fewer frets
+// above it; one asked for must fit.
 bool ResolveNeck(Parse& p) {
   PrintRequest& r = p.Request;
   const NeckWords& given = p.Neck;
   r.NeckGiven = given.Given();
-  const int neck = given.Frets.value_or(given.To.value_or(r.Svg ? PictureFrets : TextFrets));
+  const int shown = std::min(r.Svg ? PictureFrets : TextFrets, MaxFret - r.Capo);
+  const int neck = given.Frets.value_or(given.To.value_or(shown));
   // Fret 0 is the open strings, which a stretch from fret 1 shows too.
   r.FirstFret = std::max(given.From.value_or(1), 1);
   r.LastFret = given.To.value_or(neck);

@@ -141,6 +141,30 @@ TEST(PrintCommand, NeverWritesASettingsFile) {
   EXPECT_FALSE(dir.Exists("KORVU.DAT"));
 }
 
+// A capo high on the neck shortens the default chart to the frets left above it,
+// rather than drawing frets past the 24th or refusing a command line that asked
+// for no number of frets.
+TEST(PrintCommand, ADefaultNeckEndsAtTheNecksLastFretAboveACapo) {
+  struct Case {
+    Args args;
+    int rows;
+  };
+  const Case cases[] = {
+      {{"key", "c", "--capo", "7"}, 24 - 7},
+      {{"key", "c", "--capo", "6"}, 18},
+      {{"key", "c", "--capo", "12", "--svg"}, 12},
+  };
+  for (const Case& c : cases) {
+    const CommandRun outcome = RunPrint(c.args);
+    ASSERT_EQ(outcome.Status, 0) << Describe(c.args) << outcome.Err;
+    if (c.args.back() == "--svg") continue;
+    // A fret's row starts with its number, right-aligned in two columns.
+    const auto row = [](int fret) { return (fret < 10 ? "\n " : "\n") + std::to_string(fret); };
+    EXPECT_NE(outcome.Out.find(row(c.rows)), std::string::npos) << Describe(c.args);
+    EXPECT_EQ(outcome.Out.find(row(c.rows + 1)), std::string::npos) << Describe(c.args);
+  }
+}
+
 TEST(PrintCommand, BadCommandLines) {
   struct Case {
     Args args;
@@ -212,7 +236,8 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--capo="}, "not ''"},
       // No fret beyond the neck's 24th: the capo leaves the frets above it.
       {{"--capo", "12", "--frets", "24"}, "--capo 12 leaves 12 frets above it, not 24 (--frets)"},
-      {{"key", "c", "--capo", "7"}, "--capo 7 leaves 17 frets above it, not 18 (--frets)"},
+      {{"key", "c", "--capo", "7", "--frets", "18"},
+       "--capo 7 leaves 17 frets above it, not 18 (--frets)"},
       {{"--capo", "12", "--svg", "--to", "13"}, "--capo 12 leaves 12 frets above it, not 13"},
       {{"--from", "8", "--to", "5"}, "--from 8 lies above the last fret shown, 5"},
       {{"--from", "15", "--svg"}, "--from 15 lies above the last fret shown, 12"},
