@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/chords_command.h"
+#include "commands/name_command.h"
+#include "commands/print_command.h"
+#include "commands/shapes_command.h"
+#include "commands/sheet_command.h"
+#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
-#include "print/chords_command.h"
-#include "print/name_command.h"
-#include "print/print_command.h"
-#include "print/shapes_command.h"
-#include "print/sheet_command.h"
-#include "print/word_lists.h"
 #include "support/command_run.h"
 
 namespace {

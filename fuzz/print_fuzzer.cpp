@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/print_command.h"
+#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
-#include "print/print_command.h"
-#include "print/word_lists.h"
 #include "support/command_run.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "commands/chords_command.h"
+#include "commands/name_command.h"
+#include "commands/options.h"
+#include "commands/print_command.h"
+#include "commands/shapes_command.h"
+#include "commands/sheet_command.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/version.h"
 #include "platform/video_bios.h"
-#include "print/chords_command.h"
-#include "print/command_words.h"
-#include "print/name_command.h"
-#include "print/print_command.h"
-#include "print/shapes_command.h"
-#include "print/sheet_command.h"
 
 namespace {
 

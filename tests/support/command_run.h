@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "commands/options.h"
 #include "platform/text_sink.h"
-#include "print/command_words.h"
 #include "support/scratch_dir.h"
 
 namespace korvu::test {
