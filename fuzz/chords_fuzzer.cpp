@@ -43,7 +43,7 @@ void RequireReport(std::string_view out) {
 
 struct Command {
   std::string_view Word;
-  korvu::test::CommandRunner Run;
+  korvu::CommandRunner Run;
   bool MayFindNone;                // status 1: the command line was right, but nothing comes of it
   std::string_view FirstArgument;  // before the input's own, if any
   void (*RequireText)(std::string_view out);

@@ -8,12 +8,8 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "commands/chords_command.h"
-#include "commands/name_command.h"
-#include "commands/options.h"
-#include "commands/print_command.h"
-#include "commands/shapes_command.h"
-#include "commands/sheet_command.h"
+#include "app/run_command.h"
+#include "commands/commands.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
@@ -163,36 +159,13 @@ class StandardOutput final : public platform::TextSink {
   void EndReport() override {}
 };
 
-using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
-                                              const korvu::StartUpState&);
-
-// The commands that write a chart, a list or a picture without a terminal.
-struct Command {
-  std::string_view Word;
-  CommandRunner Run;
-};
-
-constexpr std::array Commands = {
-    Command{"print", korvu::RunPrintCommand}, Command{"shapes", korvu::RunShapesCommand},
-    Command{"name", korvu::RunNameCommand},   Command{"chords", korvu::RunChordsCommand},
-    Command{"sheet", korvu::RunSheetCommand},
-};
-
-const Command* CommandOf(std::string_view word) {
-  for (const Command& command : Commands) {
-    if (command.Word == word) return &command;
-  }
-  return nullptr;
-}
-
 // A failed read of the settings file, a failed write of standard output, or
 // memory the system will not give, ends the command as a run-time error does.
-int RunCommand(const Command& command, int argc, char** argv) {
+int AnswerCommand(const korvu::Command& command, int argc, char** argv) {
   try {
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     platform::WorkDir dir;
-    const korvu::PrintOutcome outcome =
-        command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
+    const korvu::CommandOutcome outcome = korvu::RunCommand(command.Run, args, dir);
     Print(stderr, outcome.Err);
     if (outcome.Out) {
       StandardOutput out;
@@ -236,7 +209,9 @@ int Tell(const Answer& answer) {
 // arguments, and an answer takes none after its option.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
-  if (const Command* command = CommandOf(arg)) return RunCommand(*command, argc, argv);
+  if (const korvu::Command* command = korvu::CommandOf(arg)) {
+    return AnswerCommand(*command, argc, argv);
+  }
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
   // Quoted as every command quotes a word it refuses: a byte a terminal could
@@ -244,7 +219,7 @@ int AnswerCommandLine(int argc, char** argv) {
   std::string message = "korvu: unexpected argument " +
                         korvu::QuotedWord(answer != nullptr ? argv[2] : argv[1]) +
                         " (the program takes none but a command:";
-  for (const Command& command : Commands) message += " " + std::string(command.Word);
+  for (const korvu::Command& command : korvu::Commands) message += " " + std::string(command.Word);
   Print(stderr, message + "; see korvu --help)\n");
   return 2;
 }

@@ -6,13 +6,19 @@
 #include <utility>
 #include <vector>
 
-#include "commands/chord_words.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
 #include "commands/shapes_command.h"
 #include "commands/word_lists.h"
 #include "drawing/chord_boxes.h"
+#include "drawing/column_table.h"
 #include "theory/chord_names.h"
+#include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
+#include "theory/degrees.h"
 #include "theory/key_chords.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -28,7 +34,6 @@ struct ChordsRequest {
 
 constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
-        ChordNeck,
         "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     {{"--svg",
@@ -54,7 +59,7 @@ bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
     error = "chords needs a key: a tonic and a scale of seven notes, such as c major";
     return false;
   }
-  const std::optional<TypedNote> tonic = ParseTypedNote(words[0]);
+  const std::optional<TypedNote> tonic = ParseNote(words[0]);
   if (!tonic) {
     error = "tonic " + QuotedWord(words[0]) +
             " is not a note name (a letter A to G, then b, bb, # or x)";
@@ -136,7 +141,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
       ShapeBox box;
       if (text.Type >= 0) {
         ShapesRequest request;
-        request.Chord = {text.Root, text.Type};
+        request.Chord = {text.Root, text.Type, std::nullopt};
         request.Neck = r.Neck;
         const std::vector<FoundShape> shapes = ShapesOf(request, neck);
         if (!shapes.empty()) {
@@ -157,7 +162,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
   const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
   const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
                                        std::string(scale.Name) + ", tuning " +
-                                       TuningText(neck.Tuning),
+                                       NamesOfTuning(neck.Tuning),
                               .Columns = KeyDegrees,
                               .Quiz = r.Quiz};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
@@ -172,7 +177,8 @@ std::vector<OptionText> ChordsOptionTexts() {
   return OptionTextsOf<ChordsRequest>(ChordsOptions);
 }
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp) {
   ChordsRequest r;
   CommandWords words;
   std::string error;

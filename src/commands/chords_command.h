@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/print_command.h"
 #include "state/state.h"
 
@@ -15,6 +16,7 @@ namespace korvu {
 // The options korvu chords takes, as --help lists them.
 std::vector<OptionText> ChordsOptionTexts();
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp);
 
 }  // namespace korvu

@@ -8,10 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "commands/chord_words.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
 #include "commands/word_lists.h"
+#include "drawing/column_table.h"
 #include "theory/chord_names.h"
+#include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
+#include "theory/degrees.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -25,11 +31,10 @@ struct NameRequest {
 
 constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
-        ChordNeck,
         "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
         "lowest string first"),
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
-        ChordNeck, "a capo at fret N (1 to 12): the shape's frets count from it"),
+        "a capo at fret N (1 to 12): the shape's frets count from it"),
     HelpOption<NameRequest>(),
 }};
 
@@ -53,7 +58,7 @@ bool ParseNameWords(NameRequest& r, const CommandWords& words, std::string& erro
     return true;
   }
   for (const std::string_view word : words) {
-    const std::optional<TypedNote> note = ParseTypedNote(word);
+    const std::optional<TypedNote> note = ParseNote(word);
     if (!note) {
       error = NoNoteOrShape(word);
       return false;
@@ -73,7 +78,7 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   std::vector<int> frets;
   if (!ParseTab(r.Shape, static_cast<int>(neck.Tuning.size()), frets)) {
     error = NoNoteOrShape(r.Shape) + " for the " + std::to_string(neck.Tuning.size()) +
-            " strings of " + TuningText(neck.Tuning);
+            " strings of " + NamesOfTuning(neck.Tuning);
     return std::nullopt;
   }
   if (!CheckCapo(neck.Capo, *std::max_element(frets.begin(), frets.end()), QuotedWord(r.Shape),
@@ -90,7 +95,7 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
       bass = notes.size();
       bassPitch = pitch;
     }
-    notes.push_back(PlainNote(pitch, s.UseFlats));
+    notes.push_back(NoteOfPitch(pitch, s.UseFlats));
   }
   if (notes.empty()) {
     error = QuotedWord(r.Shape) + " sounds no string";
@@ -107,7 +112,7 @@ std::vector<OptionText> NameOptionTexts() {
   return OptionTextsOf<NameRequest>(NameOptions);
 }
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   NameRequest r;
   CommandWords words;
   std::string error;

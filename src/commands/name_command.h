@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/print_command.h"
 #include "state/state.h"
 
@@ -15,6 +16,6 @@ namespace korvu {
 // The options korvu name takes, as --help lists them.
 std::vector<OptionText> NameOptionTexts();
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -50,15 +50,7 @@ std::string WordList(const std::array<VocabularyType, N>& types) {
   return list;
 }
 
-// Read by the neck options, as every command reads a tuning.
-std::optional<TuningNotes> ParseTuningNames(std::string_view value, std::string& error) {
-  const std::optional<Tuning> tuning = ParseTuning(value, "--tuning", error);
-  if (!tuning) return std::nullopt;
-  return tuning->Notes;
-}
-
-constexpr NeckReading PrintNeck = {
-    .Tuning = ParseTuningNames, .LastFret = "the last fret shown", .LowestFrom = 0, .Digits = 2};
+constexpr NeckReading PrintNeck = {.LastFret = "the last fret shown", .Digits = 2};
 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
@@ -115,7 +107,7 @@ bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
 
 template <NeckOption Option>
 constexpr CommandOption<Parse> Neck(std::string_view text) {
-  return NeckOptionRow<Parse, &Parse::Neck, Option>(PrintNeck, text);
+  return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
 }
 
 constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
@@ -390,7 +382,8 @@ std::string PrintedChart(const State& startUp, const PrintRequest& r) {
   return r.Svg ? NeckSvg(chart) : ChartText(chart, r.Indent);
 }
 
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
+                               const StartUpState& startUp) {
   const ParsedPrint parsed = ParsePrintCommand(args);
   if (!parsed.Ok) return Refused("print", parsed.Error);
   if (parsed.Request.Help) return Written(PrintUsage());

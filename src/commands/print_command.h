@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "drawing/chart_request.h"
@@ -41,6 +42,6 @@ std::string PrintedChart(const State& startUp, const PrintRequest& request);
 // leaves, which is where the program reads its settings file (read, never
 // written; a failed read throws platform::RunTimeError). A wrong command line
 // or a call for help never reaches `startUp`.
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

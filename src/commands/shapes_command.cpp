@@ -43,7 +43,7 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
 
 template <NeckOption Option>
 constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
-  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(ChordNeck, text);
+  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(text);
 }
 
 constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
@@ -78,7 +78,7 @@ std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
     notes += (notes.empty() ? "" : " ") + SpelledTone(r.Chord.Root, tone.Degree);
   }
   std::string title = "Shapes of " + SymbolOf(r.Chord.Root, r.Chord.Type) + " (" + notes +
-                      "), tuning " + TuningText(neck.Tuning);
+                      "), tuning " + NamesOfTuning(neck.Tuning);
   if (neck.Capo > 0) title += ", capo " + std::to_string(neck.Capo);
   return title;
 }
@@ -167,7 +167,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
       TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
   if (read == OptionsRead::Help) return {true, {}, {}, true};
   if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
-  const std::optional<TypedChord> chord = ParseTypedChord(words, error);
+  const std::optional<ChordSymbol> chord = ParseChord(words, error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
   if (!request.Svg) {
@@ -183,11 +183,11 @@ std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck&
                     request.Rules);
 }
 
-ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord) {
+ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const ChordSymbol& chord) {
   return ShapeOf(found, neck.Finder(), {PitchOf(chord.Root), TonesOf(chord.Type)});
 }
 
-ToneWords ToneWordsOf(const TypedChord& chord) {
+ToneWords ToneWordsOf(const ChordSymbol& chord) {
   ToneWords words;
   const std::string symbol = SymbolOf(chord.Root, chord.Type);
   for (const ChordTone& tone : TonesOf(chord.Type)) {
@@ -221,12 +221,13 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
   }
 }
 
-PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp) {
   return ShapesPicture(args, startUp, PictureBoxes);
 }
 
-PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int boxes) {
+CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int boxes) {
   const ParsedShapes parsed = ParseShapesCommand(args);
   if (!parsed.Ok) return Refused("shapes", parsed.Error);
   if (parsed.Help) return Written(ShapesUsage());
@@ -239,7 +240,8 @@ PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUp
   if (a.Shapes.empty()) {
     return NoneFound("shapes", "no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
                                    " on frets " + std::to_string(a.Neck.From) + " to " +
-                                   std::to_string(a.Neck.To) + " of " + TuningText(a.Neck.Tuning));
+                                   std::to_string(a.Neck.To) + " of " +
+                                   NamesOfTuning(a.Neck.Tuning));
   }
   const std::size_t found = a.Shapes.size();
   const std::size_t asked = r.Limit > 0 ? static_cast<std::size_t>(r.Limit)

@@ -6,13 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "commands/chord_words.h"
 #include "commands/chords_command.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
 #include "commands/shapes_command.h"
 #include "commands/word_lists.h"
 #include "drawing/chart.h"
+#include "drawing/column_table.h"
 #include "drawing/neck_picture.h"
 #include "drawing/svg.h"
+#include "theory/chord_symbols.h"
+#include "theory/chord_tones.h"
+#include "theory/degrees.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -67,7 +74,7 @@ constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
 constexpr int SheetBoxes = 12;
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
-PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
+CommandOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   const ParsedPrint parsed = ParsePrintCommand(words);
   if (!parsed.Ok) return Refused("print", parsed.Error);
   Chart chart;
@@ -88,7 +95,7 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
 
 // One chart, its words as a shell splits them, as its own command draws it,
 // as SVG.
-PrintOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const State& s) {
+CommandOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const State& s) {
   CommandWords words = chart;
   const auto given = [&words](std::string_view option) {
     return std::find(words.begin(), words.end(), option) != words.end();
@@ -164,7 +171,7 @@ std::string ChartTyped(std::size_t at, std::string_view text) {
   return "chart " + std::to_string(at + 1) + " (" + QuotedWord(text) + ")";
 }
 
-void WriteSheet(const SheetRequest& r, const std::vector<PrintOutcome>& charts,
+void WriteSheet(const SheetRequest& r, const std::vector<CommandOutcome>& charts,
                 platform::TextSink& out) {
   const Page& page = *r.Paper;
   const int count = static_cast<int>(charts.size());
@@ -190,7 +197,8 @@ std::vector<OptionText> SheetOptionTexts() {
   return OptionTextsOf<SheetRequest>(SheetOptions);
 }
 
-PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
+                               const StartUpState& startUp) {
   SheetRequest r;
   std::string error;
   const OptionsRead read =
@@ -203,7 +211,7 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
   }
   State s;
   startUp(s);
-  std::vector<PrintOutcome> charts;
+  std::vector<CommandOutcome> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
     const std::optional<SplitText> split = SplitWords(r.Charts[i], error);
     if (!split) return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + error);
@@ -214,7 +222,7 @@ PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const Start
         words.end()) {
       return Refused("sheet", ChartTyped(i, r.Charts[i]) + " asks for help, which is no chart");
     }
-    PrintOutcome chart = DrawChart(words, r, s);
+    CommandOutcome chart = DrawChart(words, r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/print_command.h"
 #include "state/state.h"
 
@@ -15,6 +16,6 @@ namespace korvu {
 // The options korvu sheet takes, as --help lists them.
 std::vector<OptionText> SheetOptionTexts();
 
-PrintOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunSheetCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -191,12 +191,6 @@ std::string DegreeText(const VocabularyType& type) {
   return Joined(degrees, " ");
 }
 
-std::string TuningText(const NamedTuning& tuning) {
-  std::vector<std::string_view> names;
-  for (const std::string_view n : StringsOf(tuning)) names.push_back(n);
-  return Joined(names, " ");
-}
-
 std::string OptionHead(const OptionText& o) {
   return std::string(o.Name) + (o.Value.empty() ? "" : " " + std::string(o.Value));
 }
@@ -386,7 +380,7 @@ std::string PrintUsage() {
   out += UsageTypes(ChordVocabulary);
   out += "\nTunings for --tuning, the lowest string first:\n";
   for (const NamedTuning& tuning : NamedTunings) {
-    out += Fitted("  " + Padded(std::string(tuning.Name), 17) + TuningText(tuning));
+    out += Fitted("  " + Padded(std::string(tuning.Name), 17) + JoinedWords(StringsOf(tuning)));
   }
   return out + std::string(UsageTail) + ExitStatusLines({});
 }
@@ -414,7 +408,7 @@ std::string ManPageLists() {
   out += ManTypes(ChordVocabulary);
   out += ".SS Tunings\n";
   for (const NamedTuning& tuning : NamedTunings) {
-    out += ".TP\n.B " + Roff(tuning.Name) + "\n" + Roff(TuningText(tuning)) + "\n";
+    out += ".TP\n.B " + Roff(tuning.Name) + "\n" + Roff(JoinedWords(StringsOf(tuning))) + "\n";
   }
   out += ".SS Options\n";
   for (const OptionText& o : PrintOptionTexts()) {
@@ -428,7 +422,7 @@ std::string MarkdownLists() {
   out += "\nChord types:\n\n" + MarkdownTypes(ChordVocabulary);
   out += "\nTunings (`--tuning NAME`, the lowest string first):\n\n| name | strings |\n|---|---|\n";
   for (const NamedTuning& tuning : NamedTunings) {
-    out += "| `" + std::string(tuning.Name) + "` | " + TuningText(tuning) + " |\n";
+    out += "| `" + std::string(tuning.Name) + "` | " + JoinedWords(StringsOf(tuning)) + " |\n";
   }
   out += "\nOptions:\n\n| option | what it does |\n|---|---|\n";
   for (const OptionText& o : PrintOptionTexts()) {

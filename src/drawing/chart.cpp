@@ -353,7 +353,7 @@ std::vector<TheoryString> StringsFor(const State& s, const PrintRequest& r, cons
   }
   for (int string = 6; string >= 1; --string) {
     const std::string name = Trimmed(s.Tuning[string].View());
-    const std::optional<TypedNote> note = ParseTypedNote(name);
+    const std::optional<TypedNote> note = ParseNote(name);
     strings.push_back({name, note ? PitchOf(*note) : -1});
   }
   return strings;

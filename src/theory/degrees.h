@@ -55,6 +55,14 @@ std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree);
 // is no note or degree, or the spelling would take more than two accidentals.
 std::string SpellDegree(std::string_view tonic, std::string_view degree);
 
+// A tone spelled from the root by its degree; by the pitch in flats where that
+// spelling would take more than two accidentals: "b3" of C is Eb.
+std::string SpelledTone(TypedNote root, std::string_view degree);
+// The bass of a slash chord, a tone of the chord: as the chord spells it where
+// that takes at most one accidental (Eaug/B#), else by its plainer
+// enharmonic (Ebdim7/C, not Ebdim7/Dbb).
+std::string SlashBass(TypedNote root, std::string_view degree);
+
 // The degree a note is of a tonic by its letter and pitch ("Eb" of "C" is
 // "b3", "D#" of "C" is "#2"); empty when it would take more than two accidentals.
 std::string DegreeOf(TypedNote tonic, TypedNote note);

@@ -24,6 +24,12 @@ std::optional<TypedNote> ParseNote(std::string_view word);
 // letter A to G, then b, bb, #, ## or x)".
 std::string NotANote(std::string_view word);
 
+// A pitch's place in its octave, 0 to 11, for pitches below 0 too.
+constexpr int PitchClass(int pitch) {
+  constexpr int Octave = 12;
+  return ((pitch % Octave) + Octave) % Octave;
+}
+
 // 0 to 11, C = 0.
 int PitchOf(TypedNote note);
 // "C", "Ab", "F#", "Bbb", "Fx".

@@ -103,4 +103,20 @@ std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning) {
   return pitches;
 }
 
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = PitchClass(pitch - pitches.back());
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
+  }
+  return pitches;
+}
+
 }  // namespace korvu

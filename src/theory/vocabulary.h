@@ -153,12 +153,6 @@ inline constexpr std::array<NamedTuning, 20> NamedTunings = {{
 inline constexpr int MinStrings = 4;
 inline constexpr int MaxStrings = 8;
 
-// The grammar of a note, kept under its old name while the commands move to
-// ParseNote.
-inline std::optional<TypedNote> ParseTypedNote(std::string_view name) {
-  return ParseNote(name);
-}
-
 // The command-line word of a type (see ShortForms above).
 std::string TypeWord(const VocabularyType& type);
 

@@ -16,7 +16,7 @@
 namespace korvu {
 namespace {
 
-using Runner = test::CommandRunner;
+using Runner = CommandRunner;
 
 test::CommandRun Command(Runner runner, const std::vector<std::string>& args,
                          const test::ScratchDir& dir = test::ScratchDir()) {
