@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/shapes_command.h"
-#include "commands/word_lists.h"
 #include "drawing/chord_boxes.h"
 #include "drawing/column_table.h"
 #include "theory/chord_names.h"
@@ -171,6 +171,20 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
   };
 }
 
+constexpr CommandHelp ChordsHelp = {
+    "Usage: korvu chords TONIC [SCALE] [OPTIONS]\n"
+    "The triad and the seventh chord on each degree of a scale of seven notes,\n"
+    "major unless SCALE is given: one line a degree, the roman numerals, the\n"
+    "symbols and the notes spelled by the key; or a chord box each with --svg, in\n"
+    "the tuning of KORVU.DAT unless --tuning gives one. chords never writes the\n"
+    "file.\n",
+    ChordsOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu chords c major\n"
+    "  korvu chords f# harmonic --svg > f.svg\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> ChordsOptionTexts() {
@@ -191,6 +205,10 @@ CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
   State s;
   startUp(s);
   return Streamed(Boxes(r, s));
+}
+
+std::string ChordsUsage() {
+  return UsageOf(ChordsHelp);
 }
 
 }  // namespace korvu

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_help.h"
 #include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
-#include "commands/word_lists.h"
 #include "drawing/column_table.h"
 #include "theory/chord_names.h"
 #include "theory/chord_symbols.h"
@@ -106,6 +106,22 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   return notes;
 }
 
+constexpr CommandHelp NameHelp = {
+    "Usage: korvu name NOTE... | SHAPE [OPTIONS]\n"
+    "Every chord the notes make, the first note typed the bass (c e g bb), or that\n"
+    "a shape sounds (x02010, x-10-12-12-12-10): one line each, the symbol, the\n"
+    "notes spelled by the chord, their degrees and the tones left out. The root in\n"
+    "the bass comes first, then fewer tones left out, then fewer tones. A shape\n"
+    "sounds in the tuning of KORVU.DAT unless --tuning gives one, its notes in the\n"
+    "file's spelling; name never writes the file.\n",
+    NameOptionTexts,
+    "the notes make no chord of the types of korvu print",
+    "For example:\n"
+    "  korvu name c e g bb\n"
+    "  korvu name x02010\n"
+    "  korvu name 2220 --tuning ukulele\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> NameOptionTexts() {
@@ -163,6 +179,10 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
     rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
   }
   return Streamed(ColumnTable(std::move(rows)));
+}
+
+std::string NameUsage() {
+  return UsageOf(NameHelp);
 }
 
 }  // namespace korvu

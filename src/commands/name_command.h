@@ -13,6 +13,9 @@
 
 namespace korvu {
 
+// Its help: what it does, its options, what it reads and writes, how it ends.
+std::string NameUsage();
+
 // The options korvu name takes, as --help lists them.
 std::vector<OptionText> NameOptionTexts();
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "commands/word_lists.h"
+#include "commands/command_help.h"
 #include "drawing/chart.h"
 #include "drawing/chart_text.h"
 #include "drawing/neck_picture.h"
@@ -348,6 +348,45 @@ bool CheckCombination(Parse& p) {
   return !p.Failed() && ResolveNeck(p);
 }
 
+constexpr std::string_view UsageHead =
+    "Usage: korvu print [VIEW] [OPTIONS]\n"
+    "One chart on standard output: the lines of the disk report, or an SVG\n"
+    "picture with --svg. The tuning and the spelling are those of KORVU.DAT\n"
+    "unless an option gives them; print never writes the file.\n"
+    "\n"
+    "VIEW, none for the chromatic scale:\n"
+    "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
+    "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
+    "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
+    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
+    "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
+    "                          or --flats is given: formula a 1 b3 4 5 b7\n"
+    "Names are a letter and nothing, b, bb, #, ## or x, in any case: ab, F#, Cx.\n"
+    "Degrees are 1 to 13 after nothing, b, bb, # or x.\n";
+
+constexpr std::string_view UsageTail =
+    "\n"
+    "Type names are taken in any case, '-' or a blank between words; in short\n"
+    "forms case counts where it is meaning: m is minor, M major (M7, M6).\n"
+    "For example:\n"
+    "  korvu print key ab harmonic --spell key\n"
+    "  korvu print chord F#m7b5 --svg --degrees > f.svg\n"
+    "  korvu print key a minor-pentatonic --from 5 --to 8 --svg > box.svg\n"
+    "  korvu print chord g 7 --capo 3\n"
+    "  korvu print key e minor-pentatonic --tuning bass --frets 24\n";
+
+template <std::size_t N>
+std::string UsageTypes(const std::array<VocabularyType, N>& types) {
+  std::string out;
+  for (const VocabularyType& type : types) {
+    std::string text = std::string(type.Name) + ": " + JoinedWords(DegreesOf(type));
+    const std::vector<std::string_view> forms = OtherForms(type);
+    if (!forms.empty()) text += "; also " + JoinedWords(forms, ", ");
+    out += HelpLine(TypeWord(type), text);
+  }
+  return out;
+}
+
 }  // namespace
 
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
@@ -390,6 +429,20 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
   State s;
   startUp(s);
   return Written(PrintedChart(s, parsed.Request));
+}
+
+std::string PrintUsage() {
+  std::string out(UsageHead);
+  out += OptionLines(PrintOptionTexts());
+  out += "\nScale types: the word, the name, the degrees and further short forms\n";
+  out += UsageTypes(ScaleVocabulary);
+  out += "\nChord types: the word, the name, the degrees and further short forms\n";
+  out += UsageTypes(ChordVocabulary);
+  out += "\nTunings for --tuning, the lowest string first:\n";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += HelpLine(tuning.Name, JoinedWords(StringsOf(tuning)));
+  }
+  return out + std::string(UsageTail) + ExitStatusLines({});
 }
 
 }  // namespace korvu

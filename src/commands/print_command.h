@@ -27,6 +27,9 @@ struct ParsedPrint {
 // program state.
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args);
 
+// Its help: the views, the options, the types and tunings, how it ends.
+std::string PrintUsage();
+
 // The options korvu print takes, as --help lists them.
 std::vector<OptionText> PrintOptionTexts();
 

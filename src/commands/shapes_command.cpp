@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-#include "commands/word_lists.h"
+#include "commands/command_help.h"
 
 namespace korvu {
 
@@ -153,6 +153,22 @@ ParsedShapes Failed(const std::string& error) {
   return {false, {}, error, false};
 }
 
+constexpr CommandHelp ShapesHelp = {
+    "Usage: korvu shapes CHORD [OPTIONS]\n"
+    "The playable shapes of a chord, lowest position first, then fewer fingers,\n"
+    "then more strings: one line each (the tab, the notes and degrees of the\n"
+    "sounding strings, the fingers, the tones left out), or chord boxes with --svg.\n"
+    "CHORD is one symbol (Cmaj7, F#m7b5, am) or a root and a type (c 7, a minor),\n"
+    "the types of korvu print. The tuning is that of KORVU.DAT unless --tuning\n"
+    "gives one; shapes never writes the file.\n",
+    ShapesOptionTexts,
+    "no playable shape of the chord on the frets asked for",
+    "For example:\n"
+    "  korvu shapes c\n"
+    "  korvu shapes am --from 5 --to 8 --inversions\n"
+    "  korvu shapes Cmaj7 --svg --limit 6 > c.svg\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> ShapesOptionTexts() {
@@ -264,6 +280,10 @@ CommandOutcome ShapesPicture(std::span<const std::string_view> args, const Start
   return Streamed([a = std::move(a), title = std::move(title)](platform::TextSink& out) {
     WriteBoxes(a, title, out);
   });
+}
+
+std::string ShapesUsage() {
+  return UsageOf(ShapesHelp);
 }
 
 }  // namespace korvu

@@ -44,6 +44,9 @@ struct ParsedShapes {
   bool Help = false;  // --help or -h: the words after it are not read
 };
 
+// Its help: what it does, its options, what it reads and writes, how it ends.
+std::string ShapesUsage();
+
 // The options korvu shapes takes, as --help lists them.
 std::vector<OptionText> ShapesOptionTexts();
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "commands/chords_command.h"
+#include "commands/command_help.h"
 #include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/shapes_command.h"
-#include "commands/word_lists.h"
 #include "drawing/chart.h"
 #include "drawing/column_table.h"
 #include "drawing/neck_picture.h"
@@ -191,6 +191,21 @@ void WriteSheet(const SheetRequest& r, const std::vector<CommandOutcome>& charts
   out.Write("</svg>\n");
 }
 
+constexpr CommandHelp SheetHelp = {
+    "Usage: korvu sheet CHART... [OPTIONS]\n"
+    "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
+    "quoted argument, is a command line of korvu print (with or without the word\n"
+    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Its\n"
+    "words are split as a shell splits words, quotes and backslashes and all, and\n"
+    "nothing expanded; a chart of shapes draws 12 unless its own --limit says.\n"
+    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
+    SheetOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu sheet \"key a minor-pentatonic --from 5 --to 8\" \"chord e 7\" \\\n"
+    "    \"shapes am --limit 3\" --quiz | rsvg-convert -f pdf > quiz.pdf\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> SheetOptionTexts() {
@@ -232,6 +247,10 @@ CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
   }
   return Streamed(
       [r, charts = std::move(charts)](platform::TextSink& out) { WriteSheet(r, charts, out); });
+}
+
+std::string SheetUsage() {
+  return UsageOf(SheetHelp);
 }
 
 }  // namespace korvu

@@ -34,6 +34,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "theory/degrees.h"
 #include "theory/pitches.h"
@@ -155,6 +156,8 @@ inline constexpr int MaxStrings = 8;
 
 // The command-line word of a type (see ShortForms above).
 std::string TypeWord(const VocabularyType& type);
+// Its further words: its short forms but the first, which is its word.
+std::vector<std::string_view> OtherForms(const VocabularyType& type);
 
 // The index of the type the words name, by name, the menus' text or short
 // form; -1 for none.

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/word_lists.h"
 #include "print_support.h"
 #include "support/theory_by_hand.h"
 #include "theory/vocabulary.h"

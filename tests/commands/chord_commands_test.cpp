@@ -10,7 +10,6 @@
 #include "commands/print_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
-#include "commands/word_lists.h"
 #include "support/command_run.h"
 
 namespace korvu {
