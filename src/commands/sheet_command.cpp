@@ -15,6 +15,7 @@
 #include "drawing/chart.h"
 #include "drawing/column_table.h"
 #include "drawing/neck_picture.h"
+#include "drawing/sheet_layout.h"
 #include "drawing/svg.h"
 #include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
@@ -25,33 +26,30 @@ namespace korvu {
 
 namespace {
 
-// The page in tenths of a millimetre.
-struct Page {
+// The pages --page names.
+struct PageWord {
   std::string_view Word;
-  int Width;
-  int Height;
+  const Page* Size;
 };
-constexpr std::array<Page, 2> Pages = {{{"a4", 2100, 2970}, {"letter", 2159, 2794}}};
-constexpr int Margin = 150;
-constexpr int Gap = 60;
+constexpr std::array<PageWord, 2> Pages = {{{"a4", &A4}, {"letter", &Letter}}};
 constexpr int MaxColumns = 4;
 constexpr int MaxCharts = 24;
 
 struct SheetRequest {
-  const Page* Paper = Pages.data();
+  const Page* Paper = &A4;
   int Columns = 2;
   bool Quiz = false;
   CommandWords Charts;
 };
 
 bool TakePage(SheetRequest& r, std::string_view value, std::string& error) {
-  const auto page =
-      std::find_if(Pages.begin(), Pages.end(), [value](const Page& p) { return p.Word == value; });
+  const auto page = std::find_if(Pages.begin(), Pages.end(),
+                                 [value](const PageWord& p) { return p.Word == value; });
   if (page == Pages.end()) {
     error = "--page takes a4 or letter, not " + QuotedWord(value);
     return false;
   }
-  r.Paper = &*page;
+  r.Paper = page->Size;
   return true;
 }
 bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
@@ -110,85 +108,9 @@ CommandOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const
                               : RunChordsCommand(words, startUp);
 }
 
-// Where a chart lies on the page, in its units.
-struct Placement {
-  int X;
-  int Y;
-  int Width;
-  int Height;
-};
-
-// Our own writers' picture as a part of the page: its root element placed and
-// sized, without its XML declaration; the rest goes on to the page as it comes.
-class PlacedPicture final : public platform::TextSink {
- public:
-  PlacedPicture(platform::TextSink& page, Placement at) : page_(page), at_(at) {}
-
-  void Write(std::string_view bytes) override {
-    if (placed_) {
-      page_.Write(bytes);
-      return;
-    }
-    head_ += bytes;
-    const std::size_t open = head_.find("<svg ");
-    const std::size_t close = head_.find('>', open);
-    if (open == std::string::npos || close == std::string::npos) return;
-    page_.Write(PlacedTag(head_.substr(open, close - open)));
-    page_.Write(std::string_view(head_).substr(close));
-    placed_ = true;
-    head_ = std::string();
-  }
-  void EndReport() override {}
-
- private:
-  // The root element's tag, without its ">": its size gives way to the place.
-  std::string PlacedTag(std::string tag) const {
-    for (const std::string_view attribute : {" width=\"", " height=\""}) {
-      const std::size_t at = tag.find(attribute);
-      if (at == std::string::npos) continue;
-      const std::size_t end = tag.find('"', at + attribute.size());
-      tag.erase(at, end + 1 - at);
-    }
-    return tag + " preserveAspectRatio=\"xMidYMin meet\" x=\"" + std::to_string(at_.X) + "\" y=\"" +
-           std::to_string(at_.Y) + "\" width=\"" + std::to_string(at_.Width) + "\" height=\"" +
-           std::to_string(at_.Height) + "\"";
-  }
-
-  platform::TextSink& page_;
-  Placement at_;
-  std::string head_;  // what came before the root element's tag was whole
-  bool placed_ = false;
-};
-
-// Tenths of a millimetre as an SVG length: "210mm", "215.9mm".
-std::string Millimetres(int tenths) {
-  const std::string whole = std::to_string(tenths / 10);
-  return (tenths % 10 == 0 ? whole : whole + "." + std::to_string(tenths % 10)) + "mm";
-}
-
 // "chart 2 ('key a minor')": the chart a message is about, numbered from 1.
 std::string ChartTyped(std::size_t at, std::string_view text) {
   return "chart " + std::to_string(at + 1) + " (" + QuotedWord(text) + ")";
-}
-
-void WriteSheet(const SheetRequest& r, const std::vector<CommandOutcome>& charts,
-                platform::TextSink& out) {
-  const Page& page = *r.Paper;
-  const int count = static_cast<int>(charts.size());
-  const int columns = std::min(r.Columns, count);
-  const int rows = (count + columns - 1) / columns;
-  const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
-  const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  out.Write(svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width, page.Height,
-                      "Worksheet"));
-  for (int i = 0; i < count; ++i) {
-    PlacedPicture placed(out, {.X = Margin + (i % columns) * (cellWidth + Gap),
-                               .Y = Margin + (i / columns) * (cellHeight + Gap),
-                               .Width = cellWidth,
-                               .Height = cellHeight});
-    charts[static_cast<std::size_t>(i)].Out(placed);
-  }
-  out.Write("</svg>\n");
 }
 
 constexpr CommandHelp SheetHelp = {
@@ -245,8 +167,11 @@ CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
     }
     charts.push_back(std::move(chart));
   }
-  return Streamed(
-      [r, charts = std::move(charts)](platform::TextSink& out) { WriteSheet(r, charts, out); });
+  std::vector<PictureWriter> pictures;
+  pictures.reserve(charts.size());
+  for (CommandOutcome& chart : charts) pictures.push_back(std::move(chart.Out));
+  return Streamed([page = *r.Paper, columns = r.Columns, pictures = std::move(pictures)](
+                      platform::TextSink& out) { WriteSheetSvg(page, columns, pictures, out); });
 }
 
 std::string SheetUsage() {
