@@ -16,21 +16,12 @@ constexpr int TitleHeight = 28;
 constexpr int MarkHeight = 16;
 constexpr int CaptionHeight = 24;
 constexpr int PictureTitleHeight = 34;
+constexpr int PictureTitleY = 22;
 constexpr int DotRadius = 8;
+constexpr int OpenRadius = 4;
 constexpr int NutFrets = 5;  // a shape within them is drawn from the nut
 
-// As the neck picture draws notes: fill and outline differ, so the root stays
-// apart in print.
-struct DotStyle {
-  std::string_view Class;
-  std::string_view Fill;
-  std::string_view Stroke;
-  std::string_view Text;
-};
-constexpr DotStyle PlainDot = {"note", "#dbe5f3", "#1f3b73", "#000000"};
-constexpr DotStyle RootDot = {"note tonic", "#a61e1e", "#000000", "#ffffff"};
-constexpr DotStyle QuizDot = {"note", "#ffffff", "#1f3b73", "#000000"};
-
+using svg::Attribute;
 using svg::Line;
 using svg::Num;
 using svg::Text;
@@ -53,16 +44,6 @@ Grid GridOf(const ChordShape& shape) {
   return grid;
 }
 
-void Dot(platform::TextSink& out, int x, int y, const DotStyle& style, std::string_view label) {
-  out.Write("<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" +
-            Num(y) + "\" r=\"" + Num(DotRadius) + "\" fill=\"" + std::string(style.Fill) +
-            "\" stroke=\"" + std::string(style.Stroke) + "\" stroke-width=\"1.5\"/>\n");
-  if (!label.empty()) {
-    out.Write("<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-              std::string(style.Text) + "\">" + svg::Escaped(label) + "</text>\n");
-  }
-}
-
 // A finger on several strings of one fret: one bar under their dots.
 void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int left, int top) {
   const ChordShape& shape = box.Shape;
@@ -77,10 +58,11 @@ void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int 
     if (low < 0 || low == high) continue;
     const int fret = shape.Frets[static_cast<std::size_t>(low)];
     const int y = top + (fret - grid.First) * FretGap + FretGap / 2;
-    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * StringGap) + "\" y1=\"" + Num(y) +
-              "\" x2=\"" + Num(left + high * StringGap) + "\" y2=\"" + Num(y) +
-              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * DotRadius - 4) +
-              "\" stroke-linecap=\"round\"/>\n");
+    out.Write(Line(left + low * StringGap, y, left + high * StringGap, y,
+                   Attribute("stroke", svg::PlainNote.Stroke) +
+                       Attribute("stroke-width", 2 * DotRadius - 4) +
+                       Attribute("stroke-linecap", "round"),
+                   "barre"));
   }
 }
 
@@ -93,8 +75,8 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * FretGap;
   out.Write("<g class=\"box\">\n");
-  out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
-            "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n");
+  out.Write(Text(x + cellWidth / 2, y + TitleHeight - 10, box.Title,
+                 Attribute("font-size", 14) + Attribute("font-weight", "bold")));
   out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
   for (int row = 0; row <= grid.Rows; ++row) {
     out.Write(Line(left, top + row * FretGap, left + width, top + row * FretGap));
@@ -107,17 +89,17 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
     out.Write("<g stroke=\"#000000\" stroke-width=\"5\">\n" +
               Line(left - 1, top, left + width + 1, top) + "</g>\n");
   } else {
-    out.Write("<text class=\"fret\" x=\"" + Num(left - 8) + "\" y=\"" + Num(top + FretGap / 2 + 4) +
-              "\" font-size=\"11\" text-anchor=\"end\">" + Num(grid.First) + "</text>\n");
+    out.Write(Text(left - 8, top + FretGap / 2 + 4, Num(grid.First),
+                   Attribute("font-size", 11) + Attribute("text-anchor", "end"), "fret"));
   }
   out.Write("<g font-size=\"12\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret == MutedString) out.Write(Text(left + s * StringGap, marks + 4, "x"));
     if (fret == 0) {
-      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * StringGap) + "\" cy=\"" +
-                Num(marks) +
-                "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
+      out.Write(svg::Circle("open", left + s * StringGap, marks, OpenRadius,
+                            Attribute("fill", "none") + Attribute("stroke", "#000000") +
+                                Attribute("stroke-width", svg::PlainNote.StrokeWidth)));
     }
   }
   out.Write("</g>\n");
@@ -127,15 +109,20 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret <= 0) continue;
     const bool root = (box.RootStrings & (1U << s)) != 0;
-    const DotStyle& style = root ? RootDot : quiz ? QuizDot : PlainDot;
+    // The root's outline as thin as the others', the dots being small.
+    const svg::NoteStyle& style = root   ? svg::Thin(svg::TonicNote)
+                                  : quiz ? svg::HollowNote
+                                         : svg::PlainNote;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    Dot(out, left + s * StringGap, top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
+    out.Write(svg::NoteCircle(left + s * StringGap,
+                              top + (fret - grid.First) * FretGap + FretGap / 2, DotRadius, style,
+                              {.Text = label}));
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {
-    out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(bottom + CaptionHeight - 6) +
-              "\" font-size=\"11\" fill=\"#404040\">" + svg::Escaped(box.Caption) + "</text>\n");
+    out.Write(Text(x + cellWidth / 2, bottom + CaptionHeight - 6, box.Caption,
+                   Attribute("font-size", 11) + Attribute("fill", "#404040")));
   }
   out.Write("</g>\n");
 }
@@ -159,8 +146,7 @@ void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxF
   const int width = std::max(columns * cellWidth, 2 * cellWidth);
   const int height = PictureTitleHeight + std::max((boxes + columns - 1) / columns, 1) * cellHeight;
   out.Write(svg::Head(Num(width), Num(height), width, height, picture.Title));
-  out.Write("<text x=\"" + Num(width / 2) + "\" y=\"22\" font-size=\"13\" font-weight=\"bold\" " +
-            "text-anchor=\"middle\">" + svg::Escaped(picture.Title) + "</text>\n");
+  out.Write(svg::Title(width / 2, PictureTitleY, picture.Title));
   out.Write("<g text-anchor=\"middle\">\n");
   for (int i = 0; i < boxes; ++i) {
     fill(static_cast<std::size_t>(i), box);
