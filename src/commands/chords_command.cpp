@@ -61,8 +61,7 @@ bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
   }
   const std::optional<TypedNote> tonic = ParseNote(words[0]);
   if (!tonic) {
-    error = "tonic " + QuotedWord(words[0]) +
-            " is not a note name (a letter A to G, then b, bb, # or x)";
+    error = "tonic " + NotANote(words[0]);
     return false;
   }
   r.Tonic = *tonic;
@@ -199,7 +198,9 @@ CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
   const OptionsRead read =
       TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
   if (read == OptionsRead::Help) return Written(ChordsUsage());
-  if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
+  if (read == OptionsRead::Failed) return Refused("chords", error);
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split || !ParseKey(r, WordViews(*split), error)) return Refused("chords", error);
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
   if (!r.Svg) return Streamed(Lines(r));
   State s;

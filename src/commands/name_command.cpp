@@ -39,8 +39,8 @@ constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
 }};
 
 std::string NoNoteOrShape(std::string_view word) {
-  return QuotedWord(word) +
-         " is no note (a letter A to G, then b, bb, # or x) or shape (x32010, x-10-12-12-12-10)";
+  return QuotedWord(word) + " is no note (" + std::string(NoteForm) +
+         ") or shape (x32010, x-10-12-12-12-10)";
 }
 
 bool LooksLikeShape(std::string_view word) {
@@ -134,8 +134,10 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
   std::string error;
   const OptionsRead read = TakeChordCommandOptions<NameRequest>(NameOptions, args, r, words, error);
   if (read == OptionsRead::Help) return Written(NameUsage());
-  if (read == OptionsRead::Failed || !ParseNameWords(r, words, error))
-    return Refused("name", error);
+  if (read == OptionsRead::Failed) return Refused("name", error);
+  // The shape is read from these words.
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split || !ParseNameWords(r, WordViews(*split), error)) return Refused("name", error);
   std::vector<TypedNote> notes = r.Notes;
   Bass bassed = Bass::First;
   if (!r.Shape.empty()) {

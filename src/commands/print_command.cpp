@@ -8,7 +8,6 @@
 #include "drawing/chart.h"
 #include "drawing/chart_text.h"
 #include "drawing/neck_picture.h"
-#include "platform/letter_case.h"
 #include "theory/chord_symbols.h"
 
 namespace korvu {
@@ -17,37 +16,20 @@ namespace {
 
 constexpr int MaxFreeNotes = 12;
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = platform::LowerCase(c);
-  return out;
-}
-
-// Every word of the arguments, each split as a shell splits words, so that a
-// list may be one argument or several; none, with the error line for the
-// view `what`, when one leaves a quote open.
+// The words of the arguments after `what` (a view, --chord) as every command
+// splits them; the error names `what` when one leaves a quote open.
 std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::string_view what,
                                   std::string& error) {
-  SplitText words;
-  for (const std::string_view arg : args) {
-    std::optional<SplitText> split = SplitWords(arg, error);
-    if (!split) {
-      error.insert(0, std::string(what) + ": " + QuotedWord(arg) + ": ");
-      return std::nullopt;
-    }
-    words.insert(words.end(), split->begin(), split->end());
-  }
+  std::optional<SplitText> words = SplitEach(args, error);
+  if (!words) error.insert(0, std::string(what) + ": ");
   return words;
 }
 
 template <std::size_t N>
 std::string WordList(const std::array<VocabularyType, N>& types) {
-  std::string list;
-  for (const VocabularyType& type : types) {
-    if (!list.empty()) list += ", ";
-    list += TypeWord(type);
-  }
-  return list;
+  std::vector<std::string> words;
+  for (const VocabularyType& type : types) words.push_back(TypeWord(type));
+  return JoinedWords(words, ", ");
 }
 
 constexpr NeckReading PrintNeck = {.LastFret = "the last fret shown", .Digits = 2};
@@ -88,7 +70,7 @@ bool TakeFlats(Parse& p, std::string_view /*value*/, std::string& error) {
   return SetSpelling(p, PrintSpelling::Flats, "--flats", error);
 }
 bool ParseSpell(Parse& p, std::string_view value, std::string& error) {
-  if (Lower(value) != "key") {
+  if (LowerCased(value) != "key") {
     error = "--spell takes key (each note by its degree), not " + QuotedWord(value);
     return false;
   }
@@ -184,17 +166,14 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
   return true;
 }
 
-bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
-  const std::optional<SplitText> split = SplitAll(words, "formula", p.Error);
-  if (!split) return false;
-  const CommandWords all = WordViews(*split);
+bool ParseFormula(Parse& p, std::span<const std::string_view> all) {
   if (all.size() < 2) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
   }
   if (!TakeTonic(p, all[0], "formula: root ")) return false;
   std::array<bool, 12> taken{};
-  for (const std::string_view word : std::span(all).subspan(1)) {
+  for (const std::string_view word : all.subspan(1)) {
     const std::optional<Degree> degree = ParseDegree(word);
     if (!degree) {
       p.Error = "formula: " + QuotedWord(word) +
@@ -212,10 +191,7 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
   return true;
 }
 
-bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
-  const std::optional<SplitText> split = SplitAll(words, "notes", p.Error);
-  if (!split) return false;
-  const CommandWords names = WordViews(*split);
+bool ParseNotes(Parse& p, std::span<const std::string_view> names) {
   if (names.size() > MaxFreeNotes) {
     p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
     return false;
@@ -253,13 +229,16 @@ constexpr std::array<ViewWord, 4> ViewWords = {{
 constexpr std::array<std::string_view, ViewWords.size()> ViewWordList = {
     ViewWords[0].Word, ViewWords[1].Word, ViewWords[2].Word, ViewWords[3].Word};
 
+// The view's words split as every command splits them, so that a list, a
+// chord or a key may be one argument or several.
 bool ParseView(Parse& p, std::span<const std::string_view> words) {
   if (words.empty()) return true;
-  const std::string typed = Lower(words[0]);
+  const std::string typed = LowerCased(words[0]);
   for (const ViewWord& view : ViewWords) {
     if (typed != view.Word) continue;
     p.Request.View = view.View;
-    return view.Parse(p, words.subspan(1));
+    const std::optional<SplitText> split = SplitAll(words.subspan(1), view.Word, p.Error);
+    return split && view.Parse(p, WordViews(*split));
   }
   p.Error = "unknown view " + QuotedWord(words[0]) +
             " (views: key, chord, notes, formula; none for the chromatic scale)";
@@ -308,7 +287,9 @@ bool TakeOverChord(Parse& p, std::span<const std::string_view> args, CommandWord
     return false;
   }
   Parse over;
-  if (!ParseChord(over, chord)) {
+  const std::optional<SplitText> split = SplitAll(chord, "--chord", p.Error);
+  if (!split) return false;
+  if (!ParseChord(over, WordViews(*split))) {
     p.Error = "--chord: " + over.Error;
     return false;
   }

@@ -72,13 +72,34 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
     HelpOption<ShapesRequest>(),
 }};
 
+// The tone of a slash chord's bass, or none for a chord without one.
+std::optional<int> BassToneOf(const ChordSymbol& chord) {
+  if (!chord.Bass) return std::nullopt;
+  const std::vector<ChordTone>& tones = TonesOf(chord.Type);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    if (PitchClass(PitchOf(chord.Root) + tones[i].Semitones) == PitchOf(*chord.Bass)) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+// The chord as asked for: "C", or with a bass "C/E", spelled as the shapes' names are.
+std::string SymbolAsked(const ChordSymbol& chord) {
+  const std::string symbol = SymbolOf(chord.Root, chord.Type);
+  const std::optional<int> bass = BassToneOf(chord);
+  if (!bass) return symbol;
+  const std::string_view degree = TonesOf(chord.Type)[static_cast<std::size_t>(*bass)].Degree;
+  return symbol + "/" + SlashBass(chord.Root, degree);
+}
+
 std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
   std::string notes;
   for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
     notes += (notes.empty() ? "" : " ") + SpelledTone(r.Chord.Root, tone.Degree);
   }
-  std::string title = "Shapes of " + SymbolOf(r.Chord.Root, r.Chord.Type) + " (" + notes +
-                      "), tuning " + NamesOfTuning(neck.Tuning);
+  std::string title = "Shapes of " + SymbolAsked(r.Chord) + " (" + notes + "), tuning " +
+                      NamesOfTuning(neck.Tuning);
   if (neck.Capo > 0) title += ", capo " + std::to_string(neck.Capo);
   return title;
 }
@@ -183,9 +204,13 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
       TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
   if (read == OptionsRead::Help) return {true, {}, {}, true};
   if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
-  const std::optional<ChordSymbol> chord = ParseChord(words, error);
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split) return Failed(error);
+  const std::optional<ChordSymbol> chord = ParseChord(WordViews(*split), error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
+  // A slash chord asks for its bass: the shapes with that tone lowest.
+  if (chord->Bass) request.Rules.Inversions = true;
   if (!request.Svg) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
     const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
@@ -195,8 +220,12 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
 }
 
 std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck) {
-  return FindShapes(neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)},
-                    request.Rules);
+  std::vector<FoundShape> shapes = FindShapes(
+      neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)}, request.Rules);
+  if (const std::optional<int> bass = BassToneOf(request.Chord)) {
+    std::erase_if(shapes, [&](const FoundShape& shape) { return shape.BassTone != *bass; });
+  }
+  return shapes;
 }
 
 ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const ChordSymbol& chord) {
@@ -254,8 +283,8 @@ CommandOutcome ShapesPicture(std::span<const std::string_view> args, const Start
   const ShapesRequest& r = a.Request;
   a.Shapes = ShapesOf(r, a.Neck);
   if (a.Shapes.empty()) {
-    return NoneFound("shapes", "no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
-                                   " on frets " + std::to_string(a.Neck.From) + " to " +
+    return NoneFound("shapes", "no playable shape of " + SymbolAsked(r.Chord) + " on frets " +
+                                   std::to_string(a.Neck.From) + " to " +
                                    std::to_string(a.Neck.To) + " of " +
                                    NamesOfTuning(a.Neck.Tuning));
   }

@@ -36,7 +36,7 @@ std::optional<TypedNote> ParseNote(std::string_view word) {
 }
 
 std::string NotANote(std::string_view word) {
-  return QuotedWord(word) + " is not a note name (a letter A to G, then b, bb, #, ## or x)";
+  return QuotedWord(word) + " is not a note name (" + std::string(NoteForm) + ")";
 }
 
 int PitchOf(TypedNote note) {

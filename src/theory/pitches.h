@@ -20,6 +20,8 @@ struct TypedNote {
 // None for anything else.
 std::optional<TypedNote> ParseNote(std::string_view word);
 
+// How a note is written, for the messages: "a letter A to G, then b, bb, #, ## or x".
+inline constexpr std::string_view NoteForm = "a letter A to G, then b, bb, #, ## or x";
 // The one message for a word that is no note: "'H' is not a note name (a
 // letter A to G, then b, bb, #, ## or x)".
 std::string NotANote(std::string_view word);

@@ -23,6 +23,10 @@ using SplitText = std::vector<std::string>;
 std::optional<SplitText> SplitWords(std::string_view text, std::string& error);
 // The split words as the readers of words take them.
 CommandWords WordViews(const SplitText& words);
+// {"c e", "g"} -> c, e, g: the words of every argument, each split as
+// SplitWords splits it, so that a list may be one argument or several; none,
+// with the error "'c e \"g': a double quote is left open", for a quote left open.
+std::optional<SplitText> SplitEach(std::span<const std::string_view> args, std::string& error);
 
 // {"Minor", "(Harmonic)"} -> "Minor (Harmonic)": the words one blank apart, or
 // `between` apart.
