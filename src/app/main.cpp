@@ -21,7 +21,8 @@ namespace {
 // The build's project version is a string literal, so the answer is one too.
 constexpr std::string_view Version = "korvu " KORVU_VERSION "\n";
 
-constexpr std::string_view Help =
+// Its bounds are made from the constants the commands check.
+constexpr auto HelpText = korvu::Composed(
     "Usage: korvu\n"
     "       korvu print [VIEW] [OPTIONS]\n"
     "       korvu shapes CHORD [OPTIONS]\n"
@@ -62,21 +63,31 @@ constexpr std::string_view Help =
     "  key TONIC [TYPE]        a scale: major, minor, harmonic, dorian, ...\n"
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
     "                          symbol such as F#m7b5\n"
-    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
+    "  notes [NAME...]         a free set of up to ",
+    korvu::InWords{korvu::MaxFreeNotes},
+    " notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "OPTIONS:\n"
-    "  --tuning NAMES          4 to 8 names, the lowest string first, or a name\n"
+    "  --tuning NAMES          ",
+    korvu::MinStrings, " to ", korvu::MaxStrings,
+    " names, the lowest string first, or a name\n"
     "                          such as drop-d, bass, ukulele\n"
     "  --left-hand             the left-handed tuning\n"
     "  --sharps, --flats       the spelling\n"
     "  --spell key             each note by its degree: Ab Bb Cb Db Eb Fb G\n"
-    "  --indent N              N blanks (0 to 24) before every non-empty line\n"
+    "  --indent N              N blanks (0 to ",
+    korvu::MaxIndent,
+    ") before every non-empty line\n"
     "  --svg                   an SVG picture of the neck\n"
     "  --degrees               the degrees (1 b3 5) in place of the names\n"
-    "  --frets N               the last fret shown, up to 24\n"
+    "  --frets N               the last fret shown, up to ",
+    korvu::MaxFret,
+    "\n"
     "  --from F, --to T        only frets F to T, as on the neck\n"
-    "  --capo N                a capo at fret N (1 to 12)\n"
+    "  --capo N                a capo at fret N (1 to ",
+    korvu::MaxCapo,
+    ")\n"
     "  --root NOTE             with notes: the root of the degrees\n"
     "  --chord CHORD           with a key: the chord's tones filled, its other\n"
     "                          notes hollow (key a minor --chord e 7)\n"
@@ -94,11 +105,15 @@ constexpr std::string_view Help =
     "                          (x32010  C E G C E  1 3 5 1 3  fingers x32010)\n"
     "      CHORD is a symbol (Cmaj7, F#m7b5) or a root and a type (c 7)\n"
     "      --tuning, --frets N, --from F, --to T, --capo N  the neck, as in print\n"
-    "      --span N (3-6, 4)   the frets a hand spans\n"
+    "      --span N (",
+    korvu::MinShapeSpan, "-", korvu::MaxShapeSpan, ", ", korvu::ShapeRules{}.Span,
+    ")   the frets a hand spans\n"
     "      --inner-mutes       a muted string may lie between sounding ones\n"
     "      --inversions        another chord tone in the bass too (C/E)\n"
     "      --limit N           the first N shapes\n"
-    "      --svg               chord boxes, 48 unless --limit says; --degrees\n"
+    "      --svg               chord boxes, ",
+    korvu::PictureBoxes,
+    " unless --limit says; --degrees\n"
     "                          or --names in the dots in place of the fingers;\n"
     "                          --quiz empties them\n"
     "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
@@ -109,7 +124,9 @@ constexpr std::string_view Help =
     "                          their numerals; --svg a box each (--tuning, --quiz)\n"
     "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
     "                          charts of print, shapes or chords on one page as\n"
-    "                          SVG: --page a4|letter, --columns N (1-4, 2), --quiz\n"
+    "                          SVG: --page a4|letter, --columns N (1-",
+    korvu::MaxColumns, ", ", korvu::DefaultColumns,
+    "), --quiz\n"
     "                          (every circle empty but the root)\n"
     "  korvu COMMAND --help    the usage and options of print, shapes, name,\n"
     "                          chords or sheet (also -h)\n"
@@ -124,7 +141,8 @@ constexpr std::string_view Help =
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
     "  141                 standard output's reader gone (SIGPIPE), with no message\n"
-    "  128+N               ended by any other signal N that ends a program\n";
+    "  128+N               ended by any other signal N that ends a program\n");
+constexpr std::string_view Help = HelpText.View();
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);

@@ -32,10 +32,13 @@ struct ChordsRequest {
   bool Quiz = false;
 };
 
+// The line of --help that names a bound, made from it.
+constexpr auto TuningHelp =
+    Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
+             MaxStrings, " names in one word, the lowest string first");
+
 constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
-    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
-        "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
-        "lowest string first"),
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     {{"--svg",
       {},
       "a chord box each, the first shape of the chord: the triads in one row, the "
@@ -56,7 +59,8 @@ std::string SevenNoteScales() {
 
 bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
   if (words.empty()) {
-    error = "chords needs a key: a tonic and a scale of seven notes, such as c major";
+    error = "chords needs a key: a tonic and a scale of " + std::string(NumberWords[KeyDegrees]) +
+            " notes, such as c major";
     return false;
   }
   const std::optional<TypedNote> tonic = ParseNote(words[0]);
@@ -72,9 +76,10 @@ bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
       r.Scale >= 0 && DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]).size() ==
                           static_cast<std::size_t>(KeyDegrees);
   if (!seven) {
-    error =
-        (r.Scale < 0 ? "unknown scale type " : "chords are built on a scale of seven notes, not ") +
-        QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
+    error = (r.Scale < 0 ? "unknown scale type "
+                         : "chords are built on a scale of " +
+                               std::string(NumberWords[KeyDegrees]) + " notes, not ") +
+            QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
     return false;
   }
   return true;
@@ -170,13 +175,18 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
   };
 }
 
-constexpr CommandHelp ChordsHelp = {
+constexpr auto ChordsHead = Composed(
     "Usage: korvu chords TONIC [SCALE] [OPTIONS]\n"
-    "The triad and the seventh chord on each degree of a scale of seven notes,\n"
+    "The triad and the seventh chord on each degree of a scale of ",
+    InWords{KeyDegrees},
+    " notes,\n"
     "major unless SCALE is given: one line a degree, the roman numerals, the\n"
     "symbols and the notes spelled by the key; or a chord box each with --svg, in\n"
     "the tuning of KORVU.DAT unless --tuning gives one. chords never writes the\n"
-    "file.\n",
+    "file.\n");
+
+constexpr CommandHelp ChordsHelp = {
+    ChordsHead.View(),
     ChordsOptionTexts,
     {},
     "For example:\n"

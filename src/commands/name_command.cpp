@@ -29,12 +29,16 @@ struct NameRequest {
   std::string_view Shape;
 };
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp =
+    Composed("the tuning a shape is played in: a tuning's name, or ", MinStrings, " to ",
+             MaxStrings, " names in one word, the lowest string first");
+constexpr auto CapoHelp =
+    Composed("a capo at fret N (1 to ", MaxCapo, "): the shape's frets count from it");
+
 constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
-        "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
-        "lowest string first"),
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
-        "a capo at fret N (1 to 12): the shape's frets count from it"),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(CapoHelp.View()),
     HelpOption<NameRequest>(),
 }};
 

@@ -14,8 +14,6 @@ namespace korvu {
 
 namespace {
 
-constexpr int MaxFreeNotes = 12;
-
 // The words of the arguments after `what` (a view, --chord) as every command
 // splits them; the error names `what` when one leaves a quote open.
 std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::string_view what,
@@ -92,24 +90,33 @@ constexpr CommandOption<Parse> Neck(std::string_view text) {
   return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
 }
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp = Composed(MinStrings, " to ", MaxStrings,
+                                     " names in one word, the lowest string first, or a name");
+constexpr auto IndentHelp =
+    Composed("N blanks (", 0, " to ", MaxIndent, ") before every non-empty line");
+constexpr auto FretsHelp = Composed("the last fret shown, to ", MaxFret, " (text ", TextFrets,
+                                    ", picture ", PictureFrets, " by default)");
+constexpr auto CapoHelp =
+    Composed("a capo at fret N (1 to ", MaxCapo, "): the open row sounds at the capo");
+
 constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
-    Neck<NeckOption::Tuning>("4 to 8 names in one word, the lowest string first, or a name"),
+    Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
     {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G", WordValues("key")},
      ParseSpell},
-    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line", CountValues(0, MaxIndent)},
-     ParseIndent},
+    {{"--indent", "N", IndentHelp.View(), CountValues(0, MaxIndent)}, ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
-    Neck<NeckOption::Frets>("the last fret shown, to 24 (text 18, picture 12 by default)"),
+    Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only frets F to T, numbered as on the neck (from 0 or 1,"),
     Neck<NeckOption::To>("the open strings too; without --from, frets 1 to T)"),
-    Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
+    Neck<NeckOption::Capo>(CapoHelp.View()),
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key",
       ListValues(ValueKind::Notes)},
      ParseRoot},
@@ -176,8 +183,8 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> all) {
   for (const std::string_view word : all.subspan(1)) {
     const std::optional<Degree> degree = ParseDegree(word);
     if (!degree) {
-      p.Error = "formula: " + QuotedWord(word) +
-                " is not a degree (1 to 13, after nothing, b, bb, # or x: b3, #5, 9)";
+      p.Error = "formula: " + QuotedWord(word) + " is not a degree (1 to " +
+                std::to_string(MaxDegreeNumber) + ", after nothing, b, bb, # or x: b3, #5, 9)";
       return false;
     }
     bool& pitch = taken[static_cast<std::size_t>(degree->Semitones % 12)];
@@ -193,7 +200,8 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> all) {
 
 bool ParseNotes(Parse& p, std::span<const std::string_view> names) {
   if (names.size() > MaxFreeNotes) {
-    p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
+    p.Error = "notes takes at most " + std::string(NumberWords[MaxFreeNotes]) +
+              " note names, not " + std::to_string(names.size());
     return false;
   }
   for (const std::string_view word : names) {
@@ -329,7 +337,7 @@ bool CheckCombination(Parse& p) {
   return !p.Failed() && ResolveNeck(p);
 }
 
-constexpr std::string_view UsageHead =
+constexpr auto UsageHead = Composed(
     "Usage: korvu print [VIEW] [OPTIONS]\n"
     "One chart on standard output: the lines of the disk report, or an SVG\n"
     "picture with --svg. The tuning and the spelling are those of KORVU.DAT\n"
@@ -339,11 +347,14 @@ constexpr std::string_view UsageHead =
     "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
     "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
     "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
-    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
+    "  notes [NAME...]         a free set of up to ",
+    InWords{MaxFreeNotes},
+    " notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "Names are a letter and nothing, b, bb, #, ## or x, in any case: ab, F#, Cx.\n"
-    "Degrees are 1 to 13 after nothing, b, bb, # or x.\n";
+    "Degrees are 1 to ",
+    MaxDegreeNumber, " after nothing, b, bb, # or x.\n");
 
 constexpr std::string_view UsageTail =
     "\n"
@@ -413,7 +424,7 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
 }
 
 std::string PrintUsage() {
-  std::string out(UsageHead);
+  std::string out(UsageHead.View());
   out += OptionLines(PrintOptionTexts());
   out += "\nScale types: the word, the name, the degrees and further short forms\n";
   out += UsageTypes(ScaleVocabulary);

@@ -10,8 +10,6 @@ namespace korvu {
 
 namespace {
 
-constexpr int MaxLimit = 999;
-
 bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
   const std::optional<int> n =
       TakeCount({"--span", "a number of frets", MinShapeSpan, MaxShapeSpan}, value, error);
@@ -46,23 +44,31 @@ constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
   return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(text);
 }
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp = Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
+                                     " names in one word, the lowest string first");
+constexpr auto FretsHelp =
+    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
+constexpr auto CapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
+constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan,
+                                   " (", ShapeRules{}.Span, " by default)");
+constexpr auto LimitHelp = Composed("the first N shapes (1 to ", MaxLimit, ")");
+constexpr auto SvgHelp =
+    Composed("chord boxes in place of the lines: the first ", PictureBoxes, " unless --limit says");
+
 constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
-    Neck<NeckOption::Tuning>(
-        "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
-    Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
+    Neck<NeckOption::Tuning>(TuningHelp.View()),
+    Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
     Neck<NeckOption::To>("the tab counts them (from 0 or 1, the open strings too)"),
-    Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
-    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)",
-      CountValues(MinShapeSpan, MaxShapeSpan)},
-     TakeSpan},
+    Neck<NeckOption::Capo>(CapoHelp.View()),
+    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)}, TakeSpan},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
-    {{"--limit", "N", "the first N shapes (1 to 999)"}, TakeLimit},
-    {{"--svg", {}, "chord boxes in place of the lines: the first 48 unless --limit says"},
-     TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
+    {{"--limit", "N", LimitHelp.View()}, TakeLimit},
+    {{"--svg", {}, SvgHelp.View()}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
     {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},

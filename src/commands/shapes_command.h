@@ -26,6 +26,8 @@ enum class DotLabel { Finger, Degree, Name };
 // The boxes a picture of shapes draws unless --limit gives their number: a
 // wide search finds hundreds of thousands.
 inline constexpr int PictureBoxes = 48;
+// The most shapes --limit asks for.
+inline constexpr int MaxLimit = 999;
 
 struct ShapesRequest {
   ChordSymbol Chord;

@@ -32,12 +32,9 @@ struct PageWord {
   const Page* Size;
 };
 constexpr std::array<PageWord, 2> Pages = {{{"a4", &A4}, {"letter", &Letter}}};
-constexpr int MaxColumns = 4;
-constexpr int MaxCharts = 24;
-
 struct SheetRequest {
   const Page* Paper = &A4;
-  int Columns = 2;
+  int Columns = DefaultColumns;
   bool Quiz = false;
   CommandWords Charts;
 };
@@ -58,18 +55,18 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
   r.Columns = *n;
   return true;
 }
+// The line of --help that names a bound, made from it.
+constexpr auto ColumnsHelp =
+    Composed("the charts in a row, 1 to ", MaxColumns, " (", DefaultColumns, " by default)");
+
 constexpr std::array<CommandOption<SheetRequest>, 4> SheetOptions = {{
     {{"--page", "SIZE", "the page: a4 or letter (a4 by default)", WordValues("a4 letter")},
      TakePage},
-    {{"--columns", "N", "the charts in a row, 1 to 4 (2 by default)", CountValues(1, MaxColumns)},
-     TakeColumns},
+    {{"--columns", "N", ColumnsHelp.View(), CountValues(1, MaxColumns)}, TakeColumns},
     {{"--quiz", {}, "every circle empty but the root's, for a student to fill in"},
      TakeFlag<SheetRequest, &SheetRequest::Quiz>},
     HelpOption<SheetRequest>(),
 }};
-
-// The shapes a sheet's chart draws unless its own --limit says.
-constexpr int SheetBoxes = 12;
 
 // A chart of korvu print, every circle but the tonic's emptied for a quiz.
 CommandOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
@@ -113,14 +110,21 @@ std::string ChartTyped(std::size_t at, std::string_view text) {
   return "chart " + std::to_string(at + 1) + " (" + QuotedWord(text) + ")";
 }
 
-constexpr CommandHelp SheetHelp = {
+constexpr auto SheetHead = Composed(
     "Usage: korvu sheet CHART... [OPTIONS]\n"
     "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
     "quoted argument, is a command line of korvu print (with or without the word\n"
-    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Its\n"
+    "print), korvu shapes or korvu chords, drawn as its picture; at most ",
+    MaxCharts,
+    ". Its\n"
     "words are split as a shell splits words, quotes and backslashes and all, and\n"
-    "nothing expanded; a chart of shapes draws 12 unless its own --limit says.\n"
-    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
+    "nothing expanded; a chart of shapes draws ",
+    SheetBoxes,
+    " unless its own --limit says.\n"
+    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n");
+
+constexpr CommandHelp SheetHelp = {
+    SheetHead.View(),
     SheetOptionTexts,
     {},
     "For example:\n"
@@ -143,8 +147,8 @@ CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
   if (read == OptionsRead::Help) return Written(SheetUsage());
   if (read == OptionsRead::Failed) return Refused("sheet", error);
   if (r.Charts.empty() || r.Charts.size() > static_cast<std::size_t>(MaxCharts)) {
-    return Refused("sheet",
-                   "sheet takes 1 to 24 charts, each one quoted argument such as \"key a minor\"");
+    return Refused("sheet", "sheet takes 1 to " + std::to_string(MaxCharts) +
+                                " charts, each one quoted argument such as \"key a minor\"");
   }
   State s;
   startUp(s);

@@ -13,6 +13,13 @@
 
 namespace korvu {
 
+// The most charts a sheet holds, and in how many columns at most.
+inline constexpr int MaxCharts = 24;
+inline constexpr int MaxColumns = 4;
+inline constexpr int DefaultColumns = 2;
+// The shapes a sheet's chart draws unless its own --limit says.
+inline constexpr int SheetBoxes = 12;
+
 // Its help: what it does, its options, what it reads and writes, how it ends.
 std::string SheetUsage();
 
