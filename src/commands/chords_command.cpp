@@ -49,12 +49,13 @@ constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
 }};
 
 std::string SevenNoteScales() {
-  std::string list;
+  std::vector<std::string> words;
   for (const VocabularyType& type : ScaleVocabulary) {
-    if (DegreesOf(type).size() != static_cast<std::size_t>(KeyDegrees)) continue;
-    list += (list.empty() ? "" : ", ") + TypeWord(type);
+    if (DegreesOf(type).size() == static_cast<std::size_t>(KeyDegrees)) {
+      words.push_back(TypeWord(type));
+    }
   }
-  return list;
+  return JoinedWords(words, ", ");
 }
 
 bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
@@ -101,11 +102,12 @@ KeyChordText TextOf(const KeyChord& chord, std::size_t tones,
   const std::string_view rootDegree = degrees[static_cast<std::size_t>(chord.Degree)];
   text.Root = SpellDegree(tonic, ParseDegree(rootDegree).value_or(Degree{})).value_or(tonic);
   unsigned classes = 0;
+  std::vector<std::string> notes;
   for (std::size_t i = 0; i < tones; ++i) {
     classes |= 1U << chord.Semitones[i];
-    const std::string_view degree = degrees[static_cast<std::size_t>(chord.Steps[i])];
-    text.Notes += (text.Notes.empty() ? "" : " ") + SpelledTone(tonic, degree);
+    notes.push_back(SpelledTone(tonic, degrees[static_cast<std::size_t>(chord.Steps[i])]));
   }
+  text.Notes = JoinedWords(notes);
   text.Type = TypeOfClasses(classes, ShapeTypeTable());
   text.Symbol =
       text.Type >= 0 ? SymbolOf(text.Root, text.Type) : NameOf(text.Root) + "(" + text.Notes + ")";

@@ -156,17 +156,17 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
   for (const TypedNote& note : notes) pitches.push_back(PitchOf(note));
   const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable(), bassed);
   if (readings.empty()) {
-    std::string typed;
-    for (const TypedNote& note : notes) typed += (typed.empty() ? "" : " ") + NameOf(note);
-    return NoneFound("name", typed + " make no chord of the vocabulary");
+    std::vector<std::string> typed;
+    for (const TypedNote& note : notes) typed.push_back(NameOf(note));
+    return NoneFound("name", JoinedWords(typed) + " make no chord of the vocabulary");
   }
   std::vector<std::vector<std::string>> rows;
   for (const ChordReading& reading : readings) {
     const TypedNote root = notes[static_cast<std::size_t>(reading.RootNote)];
     const std::vector<ChordTone>& tones = TonesOf(reading.Type);
     std::string symbol = SymbolOf(root, reading.Type);
-    std::string spelled;
-    std::string degrees;
+    std::vector<std::string> spelled;
+    std::vector<std::string> degrees;
     std::string leftOut;
     for (std::size_t i = 0; i < tones.size(); ++i) {
       const std::string degree(tones[i].Degree);
@@ -174,15 +174,16 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
         leftOut += " " + degree;
         continue;
       }
-      spelled += (spelled.empty() ? "" : " ") + SpelledTone(root, degree);
-      degrees += (degrees.empty() ? "" : " ") + degree;
+      spelled.push_back(SpelledTone(root, degree));
+      degrees.push_back(degree);
       const bool bass = (PitchOf(root) + tones[i].Semitones) % 12 == PitchOf(notes[0]);
       // Typed notes keep the bass as typed: Ebdim7/C for c eb gb a.
       if (reading.Slash && bass) {
         symbol += "/" + (r.Shape.empty() ? NameOf(notes[0]) : SlashBass(root, degree));
       }
     }
-    rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
+    rows.push_back({symbol, JoinedWords(spelled), JoinedWords(degrees),
+                    leftOut.empty() ? "" : "leaves out" + leftOut});
   }
   return Streamed(ColumnTable(std::move(rows)));
 }

@@ -100,12 +100,12 @@ std::string SymbolAsked(const ChordSymbol& chord) {
 }
 
 std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
-  std::string notes;
+  std::vector<std::string> notes;
   for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
-    notes += (notes.empty() ? "" : " ") + SpelledTone(r.Chord.Root, tone.Degree);
+    notes.push_back(SpelledTone(r.Chord.Root, tone.Degree));
   }
-  std::string title = "Shapes of " + SymbolAsked(r.Chord) + " (" + notes + "), tuning " +
-                      NamesOfTuning(neck.Tuning);
+  std::string title = "Shapes of " + SymbolAsked(r.Chord) + " (" + JoinedWords(notes) +
+                      "), tuning " + NamesOfTuning(neck.Tuning);
   if (neck.Capo > 0) title += ", capo " + std::to_string(neck.Capo);
   return title;
 }

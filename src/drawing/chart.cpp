@@ -51,12 +51,10 @@ std::string Listed(const std::vector<std::string>& names, std::size_t cells = 0)
   return out;
 }
 
-std::string Spaced(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) {
-    if (!name.empty()) out += (out.empty() ? "" : " ") + name;
-  }
-  return out;
+// The names one blank apart, an empty one (a string of no note) left out.
+std::string Spaced(std::vector<std::string> names) {
+  std::erase(names, std::string());
+  return JoinedWords(names);
 }
 
 const NoteSetKind* MenuKindOf(PrintView view) {
@@ -390,7 +388,7 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
   }
   cell.Tonic = false;
   cell.Hollow = !cell.Picture.empty();
-  for (char& ch : cell.Text) ch = platform::LowerCase(ch);
+  cell.Text = LowerCased(cell.Text);
 }
 
 }  // namespace

@@ -41,12 +41,10 @@ std::optional<TuningNotes> NamesInOneWord(std::string_view word) {
 }
 
 std::string TuningForms() {
-  std::string names;
-  for (const NamedTuning& tuning : NamedTunings) {
-    names += (names.empty() ? "" : ", ") + std::string(tuning.Name);
-  }
-  return "a tuning's name (" + names + ") or " + std::to_string(MinStrings) + " to " +
-         std::to_string(MaxStrings) +
+  std::vector<std::string_view> names;
+  for (const NamedTuning& tuning : NamedTunings) names.push_back(tuning.Name);
+  return "a tuning's name (" + JoinedWords(names, ", ") + ") or " + std::to_string(MinStrings) +
+         " to " + std::to_string(MaxStrings) +
          " note names, the lowest string first, apart or in one word (\"E A D G B E\" or EADGBE)";
 }
 
