@@ -9,7 +9,6 @@
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
-#include "platform/letter_case.h"
 #include "scales/free_notes.h"
 #include "scales/scale.h"
 #include "theory/words.h"
