@@ -26,6 +26,7 @@ std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::s
 template <std::size_t N>
 std::string WordList(const std::array<VocabularyType, N>& types) {
   std::vector<std::string> words;
+  words.reserve(N);
   for (const VocabularyType& type : types) words.push_back(TypeWord(type));
   return JoinedWords(words, ", ");
 }
