@@ -21,6 +21,7 @@ struct ParsedPrint {
   bool Ok = false;
   PrintRequest Request;
   std::string Error;  // when not Ok: one line, without the command's name and the line end
+  bool Help = false;  // --help or -h: the words after it are not read
 };
 
 // The arguments after "print": its words turned into a request, without any
