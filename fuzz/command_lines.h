@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
-#include "support/command_run.h"
 #include "support/scratch_dir.h"
 #include "support/state_checks.h"
 

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/main_menu.h"
+#include "commands/print_command.h"
 #include "fuzz/command_lines.h"
-#include "print/print_command.h"
-#include "print/word_lists.h"
+#include "support/command_run.h"
 
 namespace {
 
@@ -27,10 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const ScratchDir& dir = DirWith(data[0] % SettingsFiles.size());
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  platform::WorkDir workDir(dir.Fd());
-  const korvu::test::CommandRun outcome = korvu::test::Ran(
-      korvu::RunPrintCommand(korvu::fuzz::Arguments(text),
-                             [&workDir](korvu::State& s) { korvu::SetStartUpValues(s, workDir); }));
+  const korvu::test::CommandRun outcome =
+      korvu::test::RunCommandIn(dir, korvu::RunPrintCommand, korvu::fuzz::Arguments(text));
   if (outcome.Status == 2) {
     korvu::fuzz::RequireOneLine("print", outcome.Out, outcome.Err);
     return 0;

@@ -6,6 +6,7 @@
 #include "fretboard/neck_display.h"
 #include "fretboard/note_entry.h"
 #include "fretboard/save_menu.h"
+#include "scales/free_notes.h"
 #include "screen/colours.h"
 #include "screen/layout.h"
 
@@ -63,13 +64,6 @@ bool ClearFreeNotes(Program& p, char /*key*/) {
 }
 
 }  // namespace
-
-void SetFreeNotesView(State& s) {
-  s.ViewKind = ChartView::Notes;
-  s.ViewTitle = "Notes:     ";
-  s.ViewTitle.Append(s.FreeNotes.View());
-  s.ViewNotes = s.FreeNotes.View();
-}
 
 void NotesMenu(Program& p) {
   for (;;) {

@@ -6,7 +6,5 @@
 namespace korvu {
 
 void NotesMenu(Program& p);
-// ViewTitle and ViewNotes of the free notes, as the menu shows and saves them.
-void SetFreeNotesView(State& s);
 
 }  // namespace korvu

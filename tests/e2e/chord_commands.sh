@@ -78,7 +78,7 @@ wrong=(
   "2|chords c blues|korvu chords: chords are built on a scale of seven notes"
   "2|sheet|korvu sheet: sheet takes 1 to 24 charts"
   "2|sheet --page a5 x|korvu sheet: --page takes a4 or letter"
-  "2|sheet shapes\ h|korvu sheet: chart 1 ('shapes h'): 'h' is no chord symbol"
+  "2|sheet shapes\ h|korvu sheet: chart 1 ('shapes h'): 'h' is no chord: a root and a type"
   "2|sheet key\ c\ nonsense|korvu sheet: chart 1 ('key c nonsense'): unknown scale type"
   "2|sheet 'key a --tuning \"D A'|korvu sheet: chart 1 ('key a --tuning \"D A'): a double quote is left open"
   "1|name c db|korvu name: C Db make no chord of the vocabulary"

@@ -24,6 +24,7 @@ done
 # arguments | the help's first line
 helps=(
   "--help|Usage: korvu"
+  "-h|Usage: korvu"
   "print --help|Usage: korvu print [VIEW] [OPTIONS]"
   "print -h|Usage: korvu print [VIEW] [OPTIONS]"
   "shapes --help|Usage: korvu shapes CHORD [OPTIONS]"
@@ -51,7 +52,6 @@ done
 # arguments | the argument named as unexpected
 refused=(
   "--bogus|--bogus"
-  "-h|-h"
   "extra|extra"
   "--version --help|--help"
   "--help extra|extra"
@@ -68,6 +68,22 @@ for c in "${refused[@]}"; do
     e2e_fail "message for '$args': $E2E_STDERR"
   grep -q "a command: print shapes name chords sheet;" <<<"$E2E_STDERR" ||
     e2e_fail "the message for '$args' names every command: $E2E_STDERR"
+done
+
+# A refused argument is quoted as every command quotes a word it refuses: a
+# byte a terminal would act on is written as \xNN, never raw.
+# arguments as bash writes them | the argument as the message quotes it
+escaped=(
+  "\$'\\e[31mRED'|\\x1b[31mRED"
+  "--help \$'\\e[2J'|\\x1b[2J"
+  "\$'a\\tb\\x9b'|a\\x09b\\x9b"
+)
+for c in "${escaped[@]}"; do
+  eval "e2e_run ${c%%|*}"
+  e2e_expect_eq "status for ${c%%|*}" 2 "$E2E_STATUS"
+  e2e_expect_eq "message for ${c%%|*}" \
+    "korvu: unexpected argument '${c#*|}' (the program takes none but a command: print shapes name chords sheet; see korvu --help)" \
+    "$E2E_STDERR"
 done
 
 # An answer that cannot be written is a run-time error with the system's error

@@ -1,13 +1,19 @@
-// A command of the command line as the program ends it: its status, and what
-// it writes on standard output and standard error, kept in memory.
+// A command of the command line run in-process over a scratch directory, the
+// settings file read from there as the program reads the working directory's,
+// and ended as the program ends it: its status, and what it writes on
+// standard output and standard error, kept in memory. The tests of the
+// commands and the fuzzers of their command lines run them so.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "commands/commands.h"
 #include "platform/text_sink.h"
-#include "print/command_words.h"
+#include "support/scratch_dir.h"
 
 namespace korvu::test {
 
@@ -27,7 +33,7 @@ class TextBuffer final : public platform::TextSink {
 };
 
 // The outcome's output written out, as main writes it.
-inline CommandRun Ran(const PrintOutcome& outcome) {
+inline CommandRun Ran(const CommandOutcome& outcome) {
   CommandRun run{outcome.Status, {}, outcome.Err};
   if (outcome.Out) {
     TextBuffer out;
@@ -36,5 +42,10 @@ inline CommandRun Ran(const PrintOutcome& outcome) {
   }
   return run;
 }
+
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        std::span<const std::string_view> args);
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        const std::vector<std::string>& args);
 
 }  // namespace korvu::test

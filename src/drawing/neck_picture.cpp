@@ -1,0 +1,205 @@
+#include "drawing/neck_picture.h"
+
+#include <array>
+#include <string_view>
+
+#include "drawing/svg.h"
+
+namespace korvu {
+
+namespace {
+
+// The picture in pixels, scaled by its viewBox: as wide for any number of
+// strings, as tall as the frets shown.
+constexpr int Width = 480;
+constexpr int StringGap = 44;
+constexpr int FretGap = 40;
+constexpr int TitleY = 26;
+constexpr int OpenNameY = 58;
+constexpr int OpenNoteY = 82;
+constexpr int NutY = 104;
+constexpr int BottomMargin = 26;
+constexpr int NoteRadius = 14;
+constexpr int MarkerRadius = 5;
+// On a string, a dot keeps clear of a note circle by lying against the fret wire.
+constexpr int SmallMarkerRadius = 3;
+
+// The screen marks frets 5, 7 and 12; the twelfth, the octave, gets two dots.
+struct ScreenMarker {
+  int Fret;
+  int Between;  // strings counted from the left: the dot stands after this one
+};
+constexpr std::array<ScreenMarker, 4> ScreenMarkers = {{{5, 2}, {7, 2}, {12, 1}, {12, 3}}};
+
+// Where a guitar has its dots: one, or two at the octaves.
+struct GuitarMarker {
+  int Fret;
+  bool Double;
+};
+constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
+                                                         {5, false},
+                                                         {7, false},
+                                                         {9, false},
+                                                         {12, true},
+                                                         {15, false},
+                                                         {17, false},
+                                                         {19, false},
+                                                         {21, false},
+                                                         {24, true}}};
+
+// A label of three or four characters in a smaller type, so that it stays
+// inside its circle; a shorter one keeps the group's 12 pixels.
+struct LabelType {
+  std::size_t Length;
+  int Size;
+  int Drop;  // from the circle's centre down to the baseline
+};
+constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
+
+using svg::Line;
+using svg::Num;
+using svg::Text;
+
+struct Geometry {
+  int Strings;
+  int FirstFret;
+  int LastFret;
+  int Left() const { return (Width - (Strings - 1) * StringGap) / 2; }
+  int Right() const { return Left() + (Strings - 1) * StringGap; }
+  int StringX(int column) const { return Left() + column * StringGap; }
+  int Height() const { return NutY + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
+  int FretY(int fret) const { return NutY + (fret - FirstFret + 1) * FretGap; }
+  int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
+};
+
+// The label inside a note circle, written even when it is blank for a quiz.
+svg::NoteLabel LabelOf(std::string_view text) {
+  svg::NoteLabel label{.Text = text, .KeepEmpty = true};
+  for (const LabelType& type : SmallLabels) {
+    if (text.size() == type.Length) {
+      label.Size = type.Size;
+      label.Drop = type.Drop;
+    }
+  }
+  return label;
+}
+
+std::string Note(int x, int y, const ChartCell& cell) {
+  const svg::NoteStyle& style = cell.Tonic    ? svg::TonicNote
+                                : cell.Hollow ? svg::HollowNote
+                                              : svg::PlainNote;
+  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture));
+}
+
+std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
+  std::string out;
+  for (int column = 0; column < g.Strings; ++column) {
+    const ChartCell& cell = row[static_cast<std::size_t>(column)];
+    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, cell);
+  }
+  return out;
+}
+
+std::string Heading(const Chart& c, const Geometry& g) {
+  const std::string tuning =
+      c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
+  return svg::Head(Num(Width), Num(g.Height()), Width, g.Height(), c.PictureTitle + ", " + tuning) +
+         svg::Title(Width / 2, TitleY, c.PictureTitle, tuning);
+}
+
+std::string OpenStringNames(const Chart& c, const Geometry& g) {
+  std::string out = "<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\">\n";
+  for (int column = 0; column < g.Strings; ++column) {
+    out += Text(g.StringX(column), OpenNameY, c.StringNames[static_cast<std::size_t>(column)]);
+  }
+  return out + "</g>\n";
+}
+
+std::string Marker(int x, int y, int r) {
+  return svg::Circle("marker", x, y, r);
+}
+
+// Single dots on the centre line of the neck, double ones a string's gap to
+// either side of it; where the centre line is a string, the dot sits against
+// the fret wire below the note circles. The dots stand at the neck's own
+// frets, the capo's counted in.
+std::string GuitarDots(const Chart& c, const Geometry& g) {
+  const int twice = g.StringX(0) + g.StringX(g.Strings - 1);  // twice the centre line
+  const bool onString = g.Strings % 2 == 1;
+  std::string out;
+  for (const GuitarMarker& marker : GuitarMarkers) {
+    const int fret = marker.Fret - c.Capo;
+    if (fret < g.FirstFret || fret > g.LastFret) continue;
+    if (marker.Double) {
+      const int offset = onString ? StringGap / 2 : StringGap;
+      out += Marker(twice / 2 - offset, g.MiddleY(fret), MarkerRadius);
+      out += Marker(twice / 2 + offset, g.MiddleY(fret), MarkerRadius);
+    } else if (onString) {
+      out += Marker(twice / 2, g.FretY(fret) - SmallMarkerRadius, SmallMarkerRadius);
+    } else {
+      out += Marker(twice / 2, g.MiddleY(fret), MarkerRadius);
+    }
+  }
+  return out;
+}
+
+std::string Dots(const Chart& c, const Geometry& g) {
+  if (!c.ScreenNeck) return GuitarDots(c, g);
+  std::string out;
+  for (const ScreenMarker& marker : ScreenMarkers) {
+    out += Marker(g.StringX(marker.Between) - StringGap / 2, g.MiddleY(marker.Fret), MarkerRadius);
+  }
+  return out;
+}
+
+// The nut, or the capo bar across the strings at it; a window above fret 1
+// starts at a plain fret.
+std::string TopOfNeck(const Chart& c, const Geometry& g) {
+  if (c.FirstFret > 1) {
+    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), NutY, g.Right(), NutY) +
+           "</g>\n";
+  }
+  std::string out = "<g stroke=\"#000000\" stroke-width=\"6\">\n" +
+                    Line(g.Left() - 3, NutY, g.Right() + 3, NutY) + "</g>\n";
+  if (c.Capo != 0) {
+    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(NutY - 7) +
+           "\" width=\"" + Num(g.Right() - g.Left() + 24) +
+           "\" height=\"14\" rx=\"7\" fill=\"#3b3b3b\"/>\n";
+  }
+  return out;
+}
+
+std::string Frets(const Chart& c, const Geometry& g) {
+  std::string out = "<g fill=\"#c8c8c8\">\n" + Dots(c, g);
+  out += "</g>\n<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n";
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += Line(g.Left(), g.FretY(fret), g.Right(), g.FretY(fret));
+  }
+  out += "</g>\n" + TopOfNeck(c, g);
+  out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
+  for (int column = 0; column < g.Strings; ++column) {
+    out += Line(g.StringX(column), NutY, g.StringX(column), g.FretY(g.LastFret));
+  }
+  out += "</g>\n<g font-size=\"12\" text-anchor=\"end\" fill=\"#404040\">\n";
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret));
+  }
+  return out + "</g>\n";
+}
+
+}  // namespace
+
+std::string NeckSvg(const Chart& c) {
+  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret};
+  std::string out = Heading(c, g);
+  out += OpenStringNames(c, g);
+  out += Frets(c, g);
+  out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";
+  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], OpenNoteY);
+  for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
+    out += NotesOfRow(g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
+  }
+  return out + "</g>\n</svg>\n";
+}
+
+}  // namespace korvu

@@ -1,0 +1,71 @@
+// The pieces every SVG picture of the program is written with: the document's
+// head and title, lines, texts, circles and the note circle with its label,
+// in the styles the pictures share, and text escaped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvu::svg {
+
+std::string Num(int n);
+
+// Text and attributes escaped: & < > and ".
+std::string Escaped(std::string_view text);
+
+// The XML declaration and the root element's opening tag sized `width` by
+// `height` (with their units, if any) over a view box of the given pixels,
+// then the title and a white ground over the whole box. The picture ends with
+// "</svg>\n".
+std::string Head(std::string_view width, std::string_view height, int viewWidth, int viewHeight,
+                 std::string_view title);
+
+// ` name="value"`, the value escaped: an attribute with its leading blank.
+std::string Attribute(std::string_view name, std::string_view value);
+std::string Attribute(std::string_view name, int value);
+
+// Each with its attributes after its place (a string of Attribute), and a
+// class, if any, before it.
+std::string Line(int x1, int y1, int x2, int y2, std::string_view attributes = {},
+                 std::string_view cls = {});
+std::string Text(int x, int y, std::string_view text, std::string_view attributes = {},
+                 std::string_view cls = {});
+std::string Circle(std::string_view cls, int x, int y, int radius,
+                   std::string_view attributes = {});
+
+// The picture's heading, centred on x: all of it in bold, or the bold part
+// then the rest apart from it.
+std::string Title(int x, int y, std::string_view bold, std::string_view rest = {});
+
+// How a note is drawn: fill and outline differ, not only the hue, so that the
+// tonic or root stays apart in print too.
+struct NoteStyle {
+  std::string_view Class;
+  std::string_view Fill;
+  std::string_view Stroke;
+  std::string_view StrokeWidth;
+  std::string_view Text;  // the label's colour
+};
+inline constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
+inline constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
+inline constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", "1.5", "#000000"};
+// The same colours under a thin outline, for a small circle.
+constexpr NoteStyle Thin(NoteStyle style) {
+  style.StrokeWidth = PlainNote.StrokeWidth;
+  return style;
+}
+
+// What a note circle holds: its label, in the group's type or a smaller one,
+// its baseline `Drop` below the centre; an empty one is written only where
+// `KeepEmpty` asks.
+struct NoteLabel {
+  std::string_view Text;
+  int Size = 0;  // 0: the group's
+  int Drop = 4;
+  bool KeepEmpty = false;
+};
+
+// A note: its circle in the style and its label inside.
+std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const NoteLabel& label);
+
+}  // namespace korvu::svg
