@@ -1,6 +1,8 @@
 #include "theory/chord_symbols.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "theory/degrees.h"
 #include "theory/vocabulary.h"
@@ -12,13 +14,88 @@ namespace {
 
 constexpr std::size_t LongestRoot = 3;  // a letter and two accidentals: "Ebb", "F##"
 
+// A way players write a type and the vocabulary's word for it.
+struct Spelling {
+  std::string_view Players;
+  std::string_view Ours;
+};
+
+// What a type starts with: the minus sign and mi for minor, ma, the triangle
+// and the caret for major, h for half-diminished. Cut words, mi and ma, are
+// not the start of a word: Cmin7, Cmaj7 are the vocabulary's own.
+struct Start {
+  std::string_view Players;
+  std::string_view Ours;
+  bool Cut = false;
+};
+constexpr std::array<Start, 7> Starts = {{
+    {"-", "m"},
+    {"mi", "m", true},
+    {"ma", "maj", true},
+    {"\xce\x94", "maj"},  // the triangle
+    {"^", "maj"},
+    {"h7", "m7b5"},
+    {"h", "m7b5"},
+}};
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Anywhere in it: an alteration or an addition in parentheses, the fifth
+// raised as +5 or aug after a seventh, the major seventh over a minor third.
+constexpr std::array<Spelling, 3> Inside = {{
+    {"+5", "#5"},
+    {"7aug", "7#5"},
+    {"/M7", "Maj7"},
+}};
+
+// The players' writing of a type in the vocabulary's words: "-7" -> "m7",
+// "\xce\x94" -> "maj7", "7(b9)" -> "7b9", "m/M7" -> "mMaj7".
+std::string OurWords(std::string_view typed) {
+  std::string type(typed);
+  for (const Start& start : Starts) {
+    if (!type.starts_with(start.Players)) continue;
+    const std::size_t after = start.Players.size();
+    if (start.Cut && after < type.size() && IsLetter(type[after])) continue;
+    const bool major = start.Ours == "maj";
+    type.replace(0, start.Players.size(), start.Ours);
+    // The triangle and the caret alone, or before an alteration, are a
+    // major seventh: C^, C^#11.
+    if (major && !start.Cut && (type.size() == 3 || type[3] < '0' || type[3] > '9')) {
+      type.insert(3, "7");
+    }
+    break;
+  }
+  // A pair of parentheses around an alteration or an addition.
+  for (std::size_t open = type.find('('); open != std::string::npos; open = type.find('(')) {
+    const std::size_t close = type.find(')', open);
+    if (close == std::string::npos) break;
+    type.erase(close, 1);
+    type.erase(open, 1);
+  }
+  for (const Spelling& inside : Inside) {
+    for (std::size_t at = type.find(inside.Players); at != std::string::npos;
+         at = type.find(inside.Players, at + inside.Ours.size())) {
+      type.replace(at, inside.Players.size(), inside.Ours);
+    }
+  }
+  return type;
+}
+
+// The type's index as the vocabulary or a player writes it; -1 for none.
+int ChordTypeOf(std::string_view typed) {
+  const int type = FindChordType(typed);
+  return type >= 0 ? type : FindChordType(OurWords(typed));
+}
+
 // The root and the type of a symbol without a bass.
 std::optional<ChordSymbol> PlainSymbol(std::string_view word) {
   for (std::size_t root = std::min(LongestRoot, word.size()); root >= 1; --root) {
     const std::optional<TypedNote> note = ParseNote(word.substr(0, root));
     if (!note) continue;
     const std::string_view rest = word.substr(root);
-    const int type = rest.empty() ? 0 : FindChordType(rest);
+    const int type = rest.empty() ? 0 : ChordTypeOf(rest);
     if (type >= 0) return ChordSymbol{*note, type, std::nullopt};
   }
   return std::nullopt;
@@ -91,7 +168,7 @@ std::optional<ChordSymbol> ParseChord(std::span<const std::string_view> words, s
     return std::nullopt;
   }
   const std::string typed = JoinedWords(words.subspan(1));
-  const int type = FindChordType(typed);
+  const int type = ChordTypeOf(typed);
   if (type < 0) {
     error = "unknown chord type " + QuotedWord(typed) + " (types: " + TypeList() +
             ", or a label such as \"Dominant 7th\")";

@@ -3,6 +3,8 @@
 // against the theory worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +105,70 @@ TEST(ChordSymbols, RootTypeAndBass) {
     EXPECT_EQ(NameOf(symbol->Root), c.Root) << c.Symbol;
     EXPECT_EQ(ChordVocabulary[static_cast<std::size_t>(symbol->Type)].Name, c.Chord) << c.Symbol;
     EXPECT_EQ(symbol->Bass ? NameOf(*symbol->Bass) : std::string(), c.Bass) << c.Symbol;
+  }
+}
+
+// Symbols as players write them, each with the tones a chord book gives it:
+// the type read must sound exactly those pitches above the root.
+TEST(ChordSymbols, AsPlayersWriteThem) {
+  struct Case {
+    std::string_view Symbol;
+    std::vector<std::string_view> Degrees;
+  };
+  const std::vector<Case> cases = {
+      {"C-", {"1", "b3", "5"}},
+      {"C-7", {"1", "b3", "5", "b7"}},
+      {"Cmi7", {"1", "b3", "5", "b7"}},
+      {"Cmi", {"1", "b3", "5"}},
+      {"C\xce\x94", {"1", "3", "5", "7"}},  // the triangle alone is a major seventh
+      {"C\xce\x94"
+       "7",
+       {"1", "3", "5", "7"}},
+      {"C^7", {"1", "3", "5", "7"}},
+      {"Cma7", {"1", "3", "5", "7"}},
+      {"Cma9", {"1", "3", "5", "7", "9"}},
+      {"C\xc2\xb0", {"1", "b3", "b5"}},
+      {"C\xc2\xb0"
+       "7",
+       {"1", "b3", "b5", "bb7"}},
+      {"C\xc3\xb8", {"1", "b3", "b5", "b7"}},
+      {"C\xc3\xb8"
+       "7",
+       {"1", "b3", "b5", "b7"}},
+      {"Ch7", {"1", "b3", "b5", "b7"}},
+      {"C7+5", {"1", "3", "#5", "b7"}},
+      {"C7aug", {"1", "3", "#5", "b7"}},
+      {"Cmaj7+5", {"1", "3", "#5", "7"}},
+      {"C7(b9)", {"1", "3", "5", "b7", "b9"}},
+      {"C7(#9)", {"1", "3", "5", "b7", "#9"}},
+      {"Cmaj7(#11)", {"1", "3", "5", "7", "#11"}},
+      {"C(add9)", {"1", "3", "5", "9"}},
+      {"Cm/M7", {"1", "b3", "5", "7"}},
+      {"C-maj7", {"1", "b3", "5", "7"}},
+      {"C-6", {"1", "b3", "5", "6"}},
+      {"Bb-7", {"1", "b3", "5", "b7"}},
+      // The words of the vocabulary stay what they were.
+      {"Cmin7", {"1", "b3", "5", "b7"}},
+      {"Cmaj7", {"1", "3", "5", "7"}},
+      {"Cmajor", {"1", "3", "5"}},
+      {"Cm(add9)", {"1", "b3", "5", "9"}},
+  };
+  const auto classes = [](std::span<const std::string_view> degrees) {
+    std::vector<int> out;
+    for (const std::string_view degree : degrees) out.push_back(SemitonesByHand(degree) % 12);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  for (const Case& c : cases) {
+    const std::optional<ChordSymbol> symbol = ParseChordSymbol(c.Symbol);
+    ASSERT_TRUE(symbol) << c.Symbol;
+    EXPECT_EQ(NameOf(symbol->Root), std::string(c.Symbol.substr(0, c.Symbol[1] == 'b' ? 2 : 1)))
+        << c.Symbol;
+    const auto read = DegreesOf(ChordVocabulary[static_cast<std::size_t>(symbol->Type)]);
+    EXPECT_EQ(classes(read), classes(c.Degrees)) << c.Symbol;
+  }
+  for (const std::string_view wrong : {"C--", "Cmi-", "Cma+", "C(7", "Ch9", "C^^"}) {
+    EXPECT_FALSE(ParseChordSymbol(wrong)) << wrong;
   }
 }
 
