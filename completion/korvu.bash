@@ -45,7 +45,7 @@ _korvu_chord_symbols=('' 'm' '7' 'm7' '6' 'maj7' 'm6' 'dim7' 'aug' 'aug7' '9'
 _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
   --inversions --form --strings --triads --drop --shell --rootless --limit --svg
   --quiz --degrees --names --left-hand --help)
-_korvu_name_options=(--tuning --capo --help)
+_korvu_name_options=(--tuning --capo --sharps --flats --help)
 _korvu_chords_options=(--tuning --svg --quiz --left-hand --help)
 _korvu_sheet_options=(--page --columns --quiz --left-hand --help)
 # What each command's options take as their values: a count from one number

@@ -27,7 +27,23 @@ struct NameRequest {
   NeckWords Neck{ChordNeck};
   std::vector<TypedNote> Notes;  // the bass first; none when a shape is named
   std::string_view Shape;
+  std::optional<bool> Flats;  // --flats or --sharps: plain names, spelled by the table
 };
+
+bool SetSpelling(NameRequest& r, bool flats, std::string& error) {
+  if (r.Flats) {
+    error = "--sharps and --flats both give the spelling; choose one";
+    return false;
+  }
+  r.Flats = flats;
+  return true;
+}
+bool TakeSharps(NameRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetSpelling(r, false, error);
+}
+bool TakeFlats(NameRequest& r, std::string_view /*value*/, std::string& error) {
+  return SetSpelling(r, true, error);
+}
 
 // The lines of --help that name a bound, made from it.
 constexpr auto TuningHelp =
@@ -36,9 +52,11 @@ constexpr auto TuningHelp =
 constexpr auto CapoHelp =
     Composed("a capo at fret N (1 to ", MaxCapo, "): the shape's frets count from it");
 
-constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
+constexpr std::array<CommandOption<NameRequest>, 5> NameOptions = {{
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(CapoHelp.View()),
+    {{"--sharps", {}, "plain names with sharps, every root as the table spells it"}, TakeSharps},
+    {{"--flats", {}, "plain names with flats, every root as the table spells it"}, TakeFlats},
     HelpOption<NameRequest>(),
 }};
 
@@ -99,7 +117,7 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
       bass = notes.size();
       bassPitch = pitch;
     }
-    notes.push_back(NoteOfPitch(pitch, s.UseFlats));
+    notes.push_back(NoteOfPitch(pitch, r.Flats.value_or(s.UseFlats)));
   }
   if (notes.empty()) {
     error = QuotedWord(r.Shape) + " sounds no string";
@@ -145,12 +163,16 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
   if (!split || !ParseNameWords(r, WordViews(*split), error)) return Refused("name", error);
   std::vector<TypedNote> notes = r.Notes;
   Bass bassed = Bass::First;
+  bool flats = r.Flats.value_or(false);
   if (!r.Shape.empty()) {
     State s;
     startUp(s);
+    flats = r.Flats.value_or(s.UseFlats);
     const std::optional<std::vector<TypedNote>> sounding = NotesOfShape(r, s, bassed, error);
     if (!sounding) return Refused("name", error);
     notes = *sounding;
+  } else if (r.Flats) {
+    for (TypedNote& note : notes) note = NoteOfPitch(PitchOf(note), *r.Flats);
   }
   std::vector<int> pitches;
   pitches.reserve(notes.size());
@@ -164,8 +186,12 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
   }
   std::vector<std::vector<std::string>> rows;
   for (const ChordReading& reading : readings) {
-    const TypedNote root = notes[static_cast<std::size_t>(reading.RootNote)];
     const std::vector<ChordTone>& tones = TonesOf(reading.Type);
+    // The root of a shape is spelled as players write the chord; a typed
+    // one, and a plain one, as it is.
+    const TypedNote typed = notes[static_cast<std::size_t>(reading.RootNote)];
+    const TypedNote root =
+        r.Shape.empty() || r.Flats ? typed : RootSpelling(PitchOf(typed), tones, flats);
     std::string symbol = SymbolOf(root, reading.Type);
     std::vector<std::string> spelled;
     std::vector<std::string> degrees;

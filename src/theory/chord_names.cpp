@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <optional>
 #include <tuple>
+
+#include "theory/degrees.h"
 
 namespace korvu {
 
@@ -76,6 +80,33 @@ std::vector<ChordReading> NameChord(std::span<const int> notes,
   std::sort(readings.begin(), readings.end(),
             [&rank](const ChordReading& a, const ChordReading& b) { return rank(a) < rank(b); });
   return readings;
+}
+
+namespace {
+
+// What the accidentals of a chord's spelling from the root weigh.
+int AccidentalWeight(TypedNote root, std::span<const ChordTone> tones) {
+  constexpr int Double = 3;
+  constexpr int White = 2;  // a flat or sharp on a letter a semitone from the next
+  int weight = 0;
+  for (const ChordTone& tone : tones) {
+    const std::optional<Degree> degree = ParseDegree(tone.Degree);
+    const std::optional<TypedNote> note = degree ? SpellDegree(root, *degree) : std::nullopt;
+    if (!note) return std::numeric_limits<int>::max();
+    const int alter = note->Alter < 0 ? -note->Alter : note->Alter;
+    const bool white = (note->Alter == -1 && (note->Letter == 'C' || note->Letter == 'F')) ||
+                       (note->Alter == 1 && (note->Letter == 'E' || note->Letter == 'B'));
+    weight += alter == 2 ? Double : white ? White : alter;
+  }
+  return weight;
+}
+
+}  // namespace
+
+TypedNote RootSpelling(int pitch, std::span<const ChordTone> tones, bool flats) {
+  const TypedNote asked = NoteOfPitch(pitch, flats);
+  const TypedNote other = NoteOfPitch(pitch, !flats);
+  return AccidentalWeight(other, tones) < AccidentalWeight(asked, tones) ? other : asked;
 }
 
 }  // namespace korvu

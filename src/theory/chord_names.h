@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "theory/pitches.h"
 #include "theory/shape_search.h"
 
 namespace korvu {
@@ -36,5 +37,12 @@ enum class Bass { First, None };
 std::vector<ChordReading> NameChord(std::span<const int> notes,
                                     std::span<const std::vector<ChordTone>> types,
                                     Bass bass = Bass::First);
+
+// The root a player writes for a chord of these tones on a pitch class: of
+// its sharp and its flat name, the one whose chord takes fewer accidentals,
+// a double accidental counting three and Cb, Fb, E# and B# two (244222 is
+// F#m, F# A C#, not Gbm, Gb Bbb Db; C#m7, not Dbm7 with its Fb and Cb); at
+// a tie the one of the spelling asked for (Gb or F#, Db7 or C#7).
+TypedNote RootSpelling(int pitch, std::span<const ChordTone> tones, bool flats);
 
 }  // namespace korvu

@@ -276,10 +276,30 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
        {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7",
         "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7", "Adim7/C A C Eb Gb 1 b3 b5 bb7"}},
       {{"c", "e", "g#"}, {"Caug C E G# 1 3 #5", "Eaug/C E G# B# 1 3 #5"}},
-      // A shape's bass as the chord spells it, unless that takes two accidentals.
+      // A shape's bass as the chord spells it, unless that takes two
+      // accidentals; its roots spelled so that the chord needs none where the
+      // other spelling of the root avoids them: F#dim7, not Gbdim7.
       {{"x3424x"},
-       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7",
-        "Adim7/C A C Eb Gb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7"}},
+       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "F#dim7/C F# A C Eb 1 b3 b5 bb7",
+        "Adim7/C A C Eb Gb 1 b3 b5 bb7", "D#dim7/C D# F# A C 1 b3 b5 bb7"}},
+      {{"244222"}, {"F#m F# A C# 1 b3 5"}},
+      {{"x-4-6-4-5-4"}, {"C#m7 C# E G# B 1 b3 5 b7"}},
+      {{"xx2222"}, {"F#m7/E F# A C# E 1 b3 5 b7"}},
+      {{"xx4444"}, {"G#m7/F# G# B D# F# 1 b3 5 b7", "B6/F# B D# F# G# 1 3 5 6"}},
+      {{"244222", "--flats"}, {"Gbm Gb Bbb Db 1 b3 5"}},
+      {{"x-4-6-4-5-4", "--sharps"}, {"C#m7 C# E G# B 1 b3 5 b7"}},
+      {{"gb", "bb", "db", "--sharps"}, {"F# F# A# C# 1 3 5"}},
+      // The fifth left out of a seventh; a complete reading over another bass
+      // before one that leaves a tone out.
+      {{"x32310"}, {"C7 C E Bb 1 3 b7 leaves out 5"}},
+      {{"c", "e", "bb"}, {"C7 C E Bb 1 3 b7 leaves out 5"}},
+      {{"d", "c", "e", "g"}, {"Cadd9/D C E G D 1 3 5 9", "D9sus4 D G C E 1 4 b7 9 leaves out 5"}},
+      // Inversions: the bass first as typed, the lowest note of a shape.
+      {{"e", "g", "c"}, {"C/E C E G 1 3 5"}},
+      {{"g", "c", "e"}, {"C/G C E G 1 3 5"}},
+      {{"032010"}, {"C/E C E G 1 3 5"}},
+      {{"332010"}, {"C/G C E G 1 3 5"}},
+      {{"bb", "c", "e", "g"}, {"C7/Bb C E G Bb 1 3 5 b7"}},
       {{"x321xx"}, {"Caug C E G# 1 3 #5", "Eaug/B# E G# B# 1 3 #5", "Abaug/C Ab C E 1 3 #5"}},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,7 @@ cases=(
   "korvu shapes c 7|7 7#5 7b5 7sus4 7sus 7b9 7#9 7#11"
   "korvu chords c h|harmonic half-whole harmonic-major Harmonic\\ Major"
   "korvu sheet --page |a4 letter"
-  "korvu name --|--tuning --capo --help"
+  "korvu name --|--tuning --capo --sharps --flats --help"
   "korvu shapes c --h|--help"
   "korvu chords c major --|--tuning --svg --quiz --left-hand --help"
   "korvu sheet --|--page --columns --quiz --left-hand --help"
