@@ -323,6 +323,9 @@ bool CheckCombination(Parse& p) {
     return false;
   }
   r.HasTonic = r.HasTonic || p.HasRoot;
+  // What has a key is spelled by it unless a table is asked for: F#m7b5 is
+  // F# A C E whatever the settings file spells.
+  if (r.HasTonic && r.Spelling == PrintSpelling::Saved) r.Spelling = PrintSpelling::Key;
   if (r.LeftHand && !r.Tuning.empty()) {
     p.Error = "--tuning and --left-hand both give the tuning; choose one";
   } else if (r.Degrees && !r.HasTonic) {
@@ -342,8 +345,10 @@ bool CheckCombination(Parse& p) {
 constexpr auto UsageHead = Composed(
     "Usage: korvu print [VIEW] [OPTIONS]\n"
     "One chart on standard output: the lines of the disk report, or an SVG\n"
-    "picture with --svg. The tuning and the spelling are those of KORVU.DAT\n"
-    "unless an option gives them; print never writes the file.\n"
+    "picture with --svg. The tuning is that of KORVU.DAT unless --tuning gives\n"
+    "one; a key, a chord, a formula and notes with a root are spelled as typed,\n"
+    "by the key, unless --sharps or --flats asks for a table (the menus' report),\n"
+    "and the rest as KORVU.DAT spells; print never writes the file.\n"
     "\n"
     "VIEW, none for the chromatic scale:\n"
     "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"

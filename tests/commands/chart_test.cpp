@@ -428,9 +428,11 @@ TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
   };
   const Case cases[] = {
       {{}, screen},
-      {{"chord", "g", "7"}, screen},
-      {{"chord", "g", "7", "--frets", "12"}, screen},
-      {{"key", "c", "major", "--degrees", "--from", "1", "--to", "12"}, screen},
+      {{"chord", "g", "7", "--flats"}, screen},
+      {{"chord", "g", "7", "--frets", "12", "--sharps"}, screen},
+      {{"key", "c", "major", "--degrees", "--from", "1", "--to", "12", "--flats"}, screen},
+      // A key or chord spelled by itself is the theory's picture.
+      {{"chord", "g", "7"}, guitar},
       {{"notes", "c", "e", "g", "--tuning", "D A D G B E"}, screen},
       {{"chord", "F#m7b5", "--degrees"}, guitar},
       {{"key", "c", "dorian"}, guitar},

@@ -99,7 +99,8 @@ TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
       {{"key", "g#", "blues", "--sharps"}, "G#"},
       {{"key", "e", "--tuning", "D A D G B E"}, "E"},
       {{"chord", "g", "7"}, "G"},
-      {{"chord", "c#", "dim7", "--tuning", "Eb Ab Db Gb Bb Eb"}, "Db"},
+      // Spelled as typed: the root is C#, not the flats' Db.
+      {{"chord", "c#", "dim7", "--tuning", "Eb Ab Db Gb Bb Eb"}, "C#"},
       {{"notes", "c", "e", "g"}, ""},
   };
   for (const Case& c : cases) {
@@ -142,7 +143,7 @@ TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
     std::string_view golden;
   };
   const Case cases[] = {
-      {{"key", "ab", "minor", "--svg", "--degrees"}, "ab-minor-degrees.svg"},
+      {{"key", "ab", "minor", "--svg", "--degrees", "--flats"}, "ab-minor-degrees.svg"},
       {{"--sharps", "--left-hand", "--svg"}, "chromatic-sharps-left-hand.svg"},
       {{"notes", "c", "e", "g", "bb", "--svg", "--tuning", "D A D G B E"}, "notes-drop-d.svg"},
   };
@@ -206,8 +207,9 @@ TEST(NeckSvg, AStandalonePictureWithItsTitle) {
   const Case cases[] = {
       {{"chord", "g", "7", "--tuning", "D A D G B E"},
        "<title>Chord: G Dominant 7th, Tuning: D A D G B E</title>"},
+      // Spelled as typed: C# minor, though the settings file spells with flats.
       {{"key", "c#", "minor", "--tuning", "eb ab db gb bb eb"},
-       "<title>Key: Db Minor (Natural), Tuning: Eb Ab Db Gb Bb Eb</title>"},
+       "<title>Key: C# Minor (Natural), Tuning: Eb Ab Db Gb Bb Eb</title>"},
       {{"--sharps"}, "<title>Chromatic Scale (Sharps), Tuning: E A D G B E</title>"},
       {{"notes", "ab", "bb", "c"}, "<title>Notes: Ab Bb C, Tuning: E A D G B E</title>"},
   };
@@ -255,9 +257,9 @@ TEST(NeckSvg, DegreesAreTheIntervalsOfTheMask) {
     std::string_view tonic;
   };
   const Case cases[] = {
-      {{"key", "d", "harmonic"}, "D"}, {{"key", "a", "blues", "--sharps"}, "A"},
-      {{"chord", "bb", "9"}, "Bb"},    {{"chord", "c#", "dim7", "--sharps"}, "C#"},
-      {{"chord", "e", "aug7"}, "E"},
+      {{"key", "d", "harmonic", "--flats"}, "D"}, {{"key", "a", "blues", "--sharps"}, "A"},
+      {{"chord", "bb", "9", "--flats"}, "Bb"},    {{"chord", "c#", "dim7", "--sharps"}, "C#"},
+      {{"chord", "e", "aug7", "--flats"}, "E"},
   };
   for (const Case& c : cases) {
     const std::string mask = IntervalsLine(RunPrint(c.args).Out);

@@ -44,26 +44,27 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{}, ""},
       {{"--sharps"}, "5"},
       {{"--flats"}, ""},
-      // A key of each type; names in any case, respelled as the Key menu respells them.
-      {{"key", "c"}, "2"},
-      {{"key", "Ab", "minor"}, "2ab2"},
-      {{"key", "f#", "harmonic"}, "2f#3"},
+      // A key of each type; names in any case, respelled as the Key menu respells them
+      // when a table's spelling is asked for (by the key's own otherwise).
+      {{"key", "c", "--flats"}, "2"},
+      {{"key", "Ab", "minor", "--flats"}, "2ab2"},
+      {{"key", "f#", "harmonic", "--flats"}, "2f#3"},
       {{"key", "BB", "Minor (Melodic)", "--sharps"}, "52bb4"},
-      {{"key", "e", "blues"}, "2e 5"},
-      {{"key", "c#", "major key"}, "2c#1"},
-      {{"key", "b#", "natural", "minor"}, "2b#2"},
+      {{"key", "e", "blues", "--flats"}, "2e 5"},
+      {{"key", "c#", "major key", "--flats"}, "2c#1"},
+      {{"key", "b#", "natural", "minor", "--flats"}, "2b#2"},
       {{"key", "g", "Natural Minor", "--sharps"}, "52g 2"},
       // Chords of both chord menus.
-      {{"chord", "g", "7"}, "3g 3"},
-      {{"chord", "c", "m"}, "3c 2"},
-      {{"chord", "a", "aug"}, "3a 9"},
-      {{"chord", "eb", "dim7"}, "3eb8"},
+      {{"chord", "g", "7", "--flats"}, "3g 3"},
+      {{"chord", "c", "m", "--flats"}, "3c 2"},
+      {{"chord", "a", "aug", "--flats"}, "3a 9"},
+      {{"chord", "eb", "dim7", "--flats"}, "3eb8"},
       {{"chord", "d", "maj7", "--sharps"}, "53d 6"},
-      {{"chord", "Bb", "9"}, "3bbM2"},
+      {{"chord", "Bb", "9", "--flats"}, "3bbM2"},
       {{"chord", "f#", "7b5", "--sharps"}, "53f#M3"},
-      {{"chord", "d", "Augmented 7th"}, "3d M1"},
-      {{"chord", "e", "minor", "6th"}, "3e 7"},
-      {{"chord", "fb"}, "3fb"},
+      {{"chord", "d", "Augmented 7th", "--flats"}, "3d M1"},
+      {{"chord", "e", "minor", "6th", "--flats"}, "3e 7"},
+      {{"chord", "fb", "--flats"}, "3fb"},
       // Free sets, in the order given, respelled as the Notes menu respells them;
       // none, as the Notes menu shows a set it has cleared.
       {{"notes"}, "4"},
@@ -72,17 +73,17 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"notes", "E G B D"}, "4e g b d "},
       {{"notes", "a#", "C", "--sharps"}, "54a#c "},
       // Other tunings.
-      {{"key", "g", "--tuning", "D A D G B E"}, "16d R2g "},
+      {{"key", "g", "--tuning", "D A D G B E", "--flats"}, "16d R2g "},
       {{"--tuning=Eb Ab Db Gb Bb Eb"}, "11eb2bb3gb4db5ab6eb"},
       {{"--tuning", "eb ab db gb bb eb", "--sharps"}, "511eb2bb3gb4db5ab6eb"},
-      {{"chord", "e", "m", "--left-hand"}, "18R3e 2"},
+      {{"chord", "e", "m", "--left-hand", "--flats"}, "18R3e 2"},
       // Every spelling of a note and of a tuning the other commands take.
       {{"notes", "Cx", "e", "g"}, "4d e g "},
       {{"--tuning", "Ebb A D G B E"}, "16d R"},
       {{"--tuning", "DADGBE"}, "16d R"},
-      {{"key", "g", "--tuning", "dadgbe"}, "16d R2g "},
+      {{"key", "g", "--tuning", "dadgbe", "--flats"}, "16d R2g "},
       // The indent, before every non-empty line.
-      {{"key", "c", "--indent", "4"}, "2", 4},
+      {{"key", "c", "--indent", "4", "--flats"}, "2", 4},
       {{"--indent=24", "--sharps"}, "5", 24},
       {{"notes", "c", "--indent", "0"}, "4c ", 0},
   };
@@ -92,6 +93,39 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
     EXPECT_EQ(outcome.Err, "") << Describe(c.Print);
     ExpectSameLines(Indented(SavedByMenus(c.Keys), c.Indent), outcome.Out, Describe(c.Print));
   }
+}
+
+// What has a key is spelled as typed, by the key, whatever the settings
+// file spells; the chromatic scale and free notes keep its spelling.
+TEST(PrintCommand, SpelledAsTyped) {
+  struct Case {
+    Args Print;
+    std::string_view Line;  // a line of the text, from its start
+  };
+  const Case cases[] = {
+      {{"chord", "F#m7b5"}, "Notes:     F#A C E"},
+      {{"chord", "F#m7b5"}, "Chord:     F# Half-Diminished 7th"},
+      {{"key", "d", "major"}, "Notes:     D E F#G A B C#"},
+      {{"key", "ab", "minor"}, "Notes:     AbBbCbDbEbFbGb"},
+      {{"formula", "c#", "1", "3", "5"}, "Notes:     C#E#G#"},
+      {{"notes", "c#", "e", "g#", "--root", "db"}, "Notes:     C#E G#"},
+      // A table asked for.
+      {{"chord", "F#m7b5", "--flats"}, "Notes:     GbA C E"},
+      {{"key", "d", "major", "--flats"}, "Notes:     D E GbG A B Db"},
+      // Nothing has a key: the settings file's flats.
+      {{"notes", "c#", "e"}, "Notes:     DbE"},
+      {{}, "Notes:     A BbB C DbD EbE F GbG Ab"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun out = RunPrint(c.Print);
+    ASSERT_EQ(out.Status, 0) << Describe(c.Print) << out.Err;
+    bool found = false;
+    for (const std::string& line : LinesOf(out.Out)) found = found || line.starts_with(c.Line);
+    EXPECT_TRUE(found) << Describe(c.Print) << ":\n" << out.Out;
+  }
+  EXPECT_NE(RunPrint({"chord", "F#m7b5", "--svg"})
+                .Out.find("<title>Chord: F# Half-Diminished 7th, Tuning: E A D G B E</title>"),
+            std::string::npos);
 }
 
 TEST(PrintCommand, WithoutSettingsTheDefaultsHold) {

@@ -20,10 +20,14 @@ print_to() {
   E2E_STDERR="$(cat "$E2E_ROOT/stderr")"
 }
 
-print_to "$E2E_ROOT/ab.txt" key Ab minor
+# A table's spelling asked for gives the menus' report; by itself the key
+# spells its own notes.
+print_to "$E2E_ROOT/ab.txt" key Ab minor --flats
 e2e_expect_eq "status of key Ab minor" 0 "$E2E_STATUS"
 e2e_expect_eq "errors of key Ab minor" "" "$E2E_STDERR"
 cmp -s "$golden" "$E2E_ROOT/ab.txt" || e2e_fail "key Ab minor: $(diff "$golden" "$E2E_ROOT/ab.txt")"
+print_to "$E2E_ROOT/d.txt" key d major
+grep -q '^Notes:     D E F#G A B C#' "$E2E_ROOT/d.txt" || e2e_fail "key d major: $(cat "$E2E_ROOT/d.txt")"
 [ -e "$E2E_DIR/KORVU.DAT" ] && e2e_fail "print wrote a settings file"
 
 # The README's picture is the program's own.
