@@ -254,6 +254,20 @@ TheorySet SetOfDegrees(const Spelling& spell, std::span<const std::string> degre
   return set;
 }
 
+// A free note's degree from the root. A note at the root's pitch is 1. The
+// others go by the root's letters (D# of C is #2) when the notes follow
+// them, none of them the root under another name, and the degree takes at
+// most one accidental or is the diminished seventh; else by the semitones
+// (E of Db, among C# E G#, is b3).
+std::string FreeDegree(TypedNote root, TypedNote note, bool byLetters) {
+  const int above = (PitchOf(note) - PitchOf(root) + 12) % 12;
+  if (above == 0) return "1";
+  const std::string degree = byLetters ? DegreeOf(root, note) : std::string();
+  const bool plain = !degree.empty() && (degree == "bb7" || (!degree.starts_with("bb") &&
+                                                             !degree.starts_with('x')));
+  return plain ? degree : std::string(DegreeOfSemitones[static_cast<std::size_t>(above)]);
+}
+
 TheorySet SetOfNotes(const Spelling& spell) {
   const PrintRequest& r = spell.R;
   TheorySet set;
@@ -262,15 +276,13 @@ TheorySet SetOfNotes(const Spelling& spell) {
     set.TonicName =
         r.Spelling == PrintSpelling::Key ? NameOf(r.Tonic) : spell.Table(set.TonicPitch);
   }
+  const bool byLetters = std::none_of(r.Notes.begin(), r.Notes.end(), [&r](TypedNote note) {
+    return PitchOf(note) == PitchOf(r.Tonic) && NameOf(note) != NameOf(r.Tonic);
+  });
   for (const TypedNote& note : r.Notes) {
     const int pitch = PitchOf(note);
     Member m{pitch, r.Spelling == PrintSpelling::Key ? NameOf(note) : spell.Table(pitch), ""};
-    if (r.HasTonic) {
-      m.Degree = DegreeOf(r.Tonic, note);
-      if (m.Degree.empty()) {
-        m.Degree = DegreeOfSemitones[static_cast<std::size_t>((pitch - set.TonicPitch + 12) % 12)];
-      }
-    }
+    if (r.HasTonic) m.Degree = FreeDegree(r.Tonic, note, byLetters);
     set.Members.push_back(m);
   }
   return set;

@@ -298,5 +298,30 @@ TEST(NeckSvg, DegreesAsMusiciansNameThem) {
   EXPECT_EQ(labels({"chord", "c", "9", "--svg", "--degrees"}), (Labels{"1", "9", "3", "5", "b7"}));
 }
 
+// The degrees of free notes with a root: a note at the root's pitch is 1,
+// the others by the root's letters while the notes follow them, else by the
+// semitones above the root.
+TEST(NeckSvg, DegreesOfNotesWithARoot) {
+  struct Case {
+    Args args;
+    std::set<std::string> degrees;
+  };
+  const Case cases[] = {
+      // C# is the root Db under another name: the notes do not follow its letters.
+      {{"notes", "c#", "e", "g#", "--root", "db"}, {"1", "b3", "5"}},
+      {{"notes", "e", "g", "b", "--root", "fb"}, {"1", "b3", "5"}},
+      {{"notes", "c", "d#", "e", "--root", "c"}, {"1", "#2", "3"}},
+      {{"notes", "c", "eb", "gb", "bbb", "--root", "c"}, {"1", "b3", "b5", "bb7"}},
+      {{"notes", "e", "g#", "--root", "db"}, {"#2", "5"}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> shown;
+    for (const DrawnNote& note : NotesOf(RunPrint(With(c.args, {"--svg", "--degrees"})).Out)) {
+      shown.insert(note.Label);
+    }
+    EXPECT_EQ(shown, c.degrees) << Describe(c.args);
+  }
+}
+
 }  // namespace
 }  // namespace korvu::test
