@@ -6,7 +6,7 @@
 # case, as the program takes them; a label with blanks is one candidate.
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
-  --degrees --frets --from --to --capo --root --chord --help)
+  --degrees --frets --from --to --capo --root --chord --form --help)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
@@ -52,7 +52,8 @@ _korvu_sheet_options=(--page --columns --quiz --left-hand --help)
 # to another, the words given, or a list above ('' for anything).
 declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
   [--indent]='count 0 24' [--frets]='count 1 24' [--from]='count 0 24'
-  [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes [--chord]=chords)
+  [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes [--chord]=chords
+  [--form]='words C A G E D')
 declare -gA _korvu_shapes_values=([--tuning]=tunings [--frets]='count 1 24'
   [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12'
   [--span]='count 3 6' [--form]='words C A G E D' [--strings]=''

@@ -5,10 +5,15 @@
 #include <optional>
 
 #include "commands/command_help.h"
+#include "commands/neck_options.h"
 #include "drawing/chart.h"
 #include "drawing/chart_text.h"
 #include "drawing/neck_picture.h"
 #include "theory/chord_symbols.h"
+#include "theory/chord_tones.h"
+#include "theory/shape_forms.h"
+#include "theory/shape_search.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -102,7 +107,18 @@ constexpr auto FretsHelp = Composed("the last fret shown, to ", MaxFret, " (text
 constexpr auto CapoHelp =
     Composed("a capo at fret N (1 to ", MaxCapo, "): the open row sounds at the capo");
 
-constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
+// "A" -> the A form of the chord.
+bool TakeForm(Parse& p, std::string_view value, std::string& error) {
+  const std::optional<ShapeForm> form = ParseForm(value);
+  if (!form) {
+    error = "--form takes C, A, G, E or D, not " + QuotedWord(value);
+    return false;
+  }
+  p.Request.Form = *form;
+  return true;
+}
+
+constexpr std::array<CommandOption<Parse>, 16> PrintOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -125,6 +141,9 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow",
       ListValues(ValueKind::Chords)},
      nullptr},
+    {{"--form", "X", "with a chord: the frets of its C, A, G, E or D form",
+      WordValues("C A G E D")},
+     TakeForm},
     HelpOption<Parse>(),
 }};
 
@@ -309,6 +328,20 @@ bool TakeOverChord(Parse& p, std::span<const std::string_view> args, CommandWord
   return true;
 }
 
+// --form draws a chord that has forms, on frets it chooses itself.
+void CheckForm(Parse& p) {
+  const PrintRequest& r = p.Request;
+  const std::string form = "--form " + std::string(FormLetter(r.Form));
+  if (r.View != PrintView::Chord) {
+    p.Error = form + " draws the frets of a chord's form: it needs the chord view";
+  } else if (p.Neck.From || p.Neck.To) {
+    p.Error = form + " gives the frets shown; not with --from or --to";
+  } else if (!ChordHasForms({0, TonesOf(r.Type)})) {
+    p.Error = form + ": " + SymbolOf(r.Tonic, r.Type) +
+              " has no CAGED forms (a major or minor chord or a dominant seventh has)";
+  }
+}
+
 // What the options and the view ask for together.
 bool CheckCombination(Parse& p) {
   PrintRequest& r = p.Request;
@@ -338,6 +371,8 @@ bool CheckCombination(Parse& p) {
         "and free notes have no key";
   } else if (r.Svg && r.Indent != 0) {
     p.Error = "--indent is for the text output, not --svg";
+  } else if (r.Form != ShapeForm::None) {
+    CheckForm(p);
   }
   return !p.Failed() && ResolveNeck(p);
 }
@@ -420,13 +455,55 @@ std::string PrintedChart(const State& startUp, const PrintRequest& r) {
   return r.Svg ? NeckSvg(chart) : ChartText(chart, r.Indent);
 }
 
+namespace {
+
+// The frets of the chord's form: the four from the lowest fret of its first
+// shape of that form in the teacher's order, the open strings with them at
+// the nut; the error line when the tuning has no forms or the neck no such
+// shape.
+bool FormFrets(PrintRequest& r, const State& s, std::string& error) {
+  // A left hand's tuning is the standard one with its strings the other way.
+  const TuningNotes standard = {{'E', 0}, {'A', 0}, {'D', 0}, {'G', 0}, {'B', 0}, {'E', 0}};
+  const TuningNotes tuning =
+      r.LeftHand ? standard : (r.Tuning.empty() ? TuningOfState(s) : r.Tuning);
+  std::vector<int> open = StackedPitches(tuning);
+  for (int& pitch : open) pitch += r.Capo;
+  const ShapeNeck neck{.OpenPitches = open, .From = 0, .To = MaxFret - r.Capo};
+  const ShapeChord chord{PitchOf(r.Tonic), TonesOf(r.Type)};
+  const std::string form = "--form " + std::string(FormLetter(r.Form));
+  if (!NeckHasForms(neck)) {
+    error = form + ": the tuning " + NamesOfTuning(tuning) +
+            " has no CAGED forms (the standard tuning's intervals have)";
+    return false;
+  }
+  const std::vector<FoundShape> shapes = FindShapes(neck, chord, {});
+  const auto found = std::find_if(shapes.begin(), shapes.end(), [&](const FoundShape& shape) {
+    return FormOf(shape, neck, chord) == r.Form;
+  });
+  if (found == shapes.end()) {
+    error = form + ": no playable shape of " + SymbolOf(r.Tonic, r.Type) + " has that form";
+    return false;
+  }
+  constexpr int HandFrets = 4;
+  r.FirstFret = std::max(1, static_cast<int>(found->Position));
+  r.LastFret = std::min(r.FirstFret + HandFrets - 1, MaxFret - r.Capo);
+  r.NeckGiven = true;
+  return true;
+}
+
+}  // namespace
+
 CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
                                const StartUpState& startUp) {
-  const ParsedPrint parsed = ParsePrintCommand(args);
+  ParsedPrint parsed = ParsePrintCommand(args);
   if (!parsed.Ok) return Refused("print", parsed.Error);
   if (parsed.Help) return Written(PrintUsage());
   State s;
   startUp(s);
+  std::string error;
+  if (parsed.Request.Form != ShapeForm::None && !FormFrets(parsed.Request, s, error)) {
+    return Refused("print", error);
+  }
   return Written(PrintedChart(s, parsed.Request));
 }
 

@@ -5,7 +5,6 @@
 #include <bit>
 
 #include "commands/command_help.h"
-#include "platform/letter_case.h"
 
 namespace korvu {
 
@@ -71,14 +70,13 @@ bool TakeDrop(ShapesRequest& r, std::string_view value, std::string& error) {
 }
 // One of the letters C A G E D, in either case: "e" -> the E form.
 bool TakeForm(ShapesRequest& r, std::string_view value, std::string& error) {
-  for (const ShapeForm form : CagedForms) {
-    if (value.size() == 1 && platform::UpperCase(value[0]) == FormLetter(form)[0]) {
-      r.Form = form;
-      return true;
-    }
+  const std::optional<ShapeForm> form = ParseForm(value);
+  if (!form) {
+    error = "--form takes C, A, G, E or D, not " + QuotedWord(value);
+    return false;
   }
-  error = "--form takes C, A, G, E or D, not " + QuotedWord(value);
-  return false;
+  r.Form = *form;
+  return true;
 }
 // Two string numbers, 1 the highest, either first: "4-1" -> strings 4 to 1.
 bool TakeStrings(ShapesRequest& r, std::string_view value, std::string& error) {

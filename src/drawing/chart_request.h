@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "theory/pitches.h"
+#include "theory/shape_forms.h"
 #include "theory/tunings.h"
 
 namespace korvu {
@@ -34,7 +35,9 @@ struct PrintRequest {
   int FirstFret = 1;  // the frets shown, numbered as on the neck (from the capo)
   int LastFret = TextFrets;
   int Capo = 0;
-  bool NeckGiven = false;  // --frets, --from, --to or --capo
+  bool NeckGiven = false;  // --frets, --from, --to, --capo or --form
+  // --form with a chord: the frets its shape of that form lies on.
+  ShapeForm Form = ShapeForm::None;
   // --chord over a key: its tones filled among the key's notes, the others hollow.
   bool HasOverChord = false;
   TypedNote OverRoot;

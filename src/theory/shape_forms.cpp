@@ -91,6 +91,14 @@ std::string_view FormLetter(ShapeForm form) {
   return Letters[static_cast<std::size_t>(form)];
 }
 
+std::optional<ShapeForm> ParseForm(std::string_view word) {
+  for (const ShapeForm form : CagedForms) {
+    const char letter = FormLetter(form)[0];
+    if (word.size() == 1 && (word[0] == letter || word[0] == letter - 'A' + 'a')) return form;
+  }
+  return std::nullopt;
+}
+
 bool HasForms(const ShapeNeck& neck, const ShapeChord& chord) {
   return ChordHasForms(chord) && NeckHasForms(neck);
 }

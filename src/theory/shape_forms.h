@@ -20,6 +20,9 @@ inline constexpr std::array<ShapeForm, 5> CagedForms = {ShapeForm::C, ShapeForm:
 // "C" for ShapeForm::C; empty for None.
 std::string_view FormLetter(ShapeForm form);
 
+// One of the letters C A G E D, in either case: "e" -> ShapeForm::E.
+std::optional<ShapeForm> ParseForm(std::string_view word);
+
 // Whether the chord's shapes on the neck have forms: a major or minor triad
 // or a dominant seventh, on six strings tuned as the standard tuning is.
 bool HasForms(const ShapeNeck& neck, const ShapeChord& chord);

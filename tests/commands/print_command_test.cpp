@@ -204,6 +204,32 @@ TEST(PrintCommand, ADefaultNeckEndsAtTheNecksLastFretAboveACapo) {
   }
 }
 
+// A chord's form draws its region of the neck: the hand's four frets from
+// the lowest fret of the moved open shape (C's A form x35553 from fret 3, its
+// E form 8-10-10-9-8-8 from fret 8), the open strings with the C form.
+TEST(PrintCommand, AFormDrawsItsRegionOfTheNeck) {
+  struct Case {
+    std::string_view form;
+    int first;
+  };
+  const Case cases[] = {{"C", 1}, {"A", 3}, {"G", 5}, {"E", 8}, {"D", 10}};
+  for (const Case& c : cases) {
+    const Args args = {"chord", "c", "--form", std::string(c.form)};
+    const CommandRun out = RunPrint(args);
+    ASSERT_EQ(out.Status, 0) << Describe(args) << out.Err;
+    std::vector<int> frets;
+    for (const std::string& line : LinesOf(out.Out)) {
+      const std::size_t digit = line.find_first_not_of(' ');
+      if (digit != std::string::npos && digit < 2 && line[digit] >= '0' && line[digit] <= '9') {
+        frets.push_back(std::stoi(line.substr(digit)));
+      }
+    }
+    ASSERT_EQ(frets.size(), 4U) << Describe(args) << ":\n" << out.Out;
+    EXPECT_EQ(frets.front(), c.first) << Describe(args);
+    EXPECT_EQ(frets.back(), c.first + 3) << Describe(args);
+  }
+}
+
 TEST(PrintCommand, BadCommandLines) {
   struct Case {
     Args args;
@@ -258,7 +284,7 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--svg=yes"}, "--svg takes no value"},
       {{"--colour"},
        "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
-       "--indent, --svg, --degrees, --frets, --from, --to, --capo, --root, --chord, --help)"},
+       "--indent, --svg, --degrees, --frets, --from, --to, --capo, --root, --chord, --form, --help)"},
       {{"-s"}, "unknown option '-s'"},
       {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},
       {{"notes", "c", "\r"}, "notes: '\\x0d' is not a note name"},
@@ -296,6 +322,14 @@ TEST(PrintCommand, BadCommandLines) {
       {{"formula", "a", "1", "14"}, "formula: '14' is not a degree"},
       {{"formula", "c", "bb1"}, "formula: 'bb1' is not a degree"},
       {{"formula", "a", "1", "#4", "b5"}, "formula: 'b5' is the note of a degree given already"},
+      // A chord's form.
+      {{"chord", "c", "--form", "H"}, "--form takes C, A, G, E or D, not 'H'"},
+      {{"key", "c", "--form", "A"},
+       "--form A draws the frets of a chord's form: it needs the chord"},
+      {{"chord", "cmaj7", "--form", "E"}, "--form E: Cmaj7 has no CAGED forms"},
+      {{"chord", "c", "--form", "A", "--to", "5"}, "--form A gives the frets shown; not with"},
+      {{"chord", "c", "--form", "E", "--tuning", "D A D G B E"},
+       "--form E: the tuning D A D G B E has no CAGED forms"},
   };
   for (const Case& c : cases) {
     const CommandRun outcome = RunPrint(c.args);
