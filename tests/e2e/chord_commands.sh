@@ -20,6 +20,25 @@ run_to() {
 # Done means: open C among the first three, Am7 first and C6/A later, I to vii°.
 run_to "$E2E_ROOT/c.txt" shapes c
 head -n 3 "$E2E_ROOT/c.txt" | grep -q '^x32010 ' || e2e_fail "x32010 is not among the first three: $(head -n 3 "$E2E_ROOT/c.txt")"
+# The first shape a chord book gives, and the first name a shape or notes get.
+firsts=(
+  "c|x32010" "a|x02220" "g|320003" "e|022100" "d|xx0232" "f|133211" "bb|x13331"
+  "am|x02210" "em|022000" "dm|xx0231" "bm|x24432" "f#m|244222" "b|x24442"
+  "c 7|x32310" "g 7|320001" "d 7|xx0212" "a 7|x02020" "e 7|020100" "am7|x02010"
+  "cmaj7|x32000" "c --tuning ukulele|0003" "am --tuning ukulele|2000"
+  "f --tuning ukulele|2010" "g --tuning ukulele|0232"
+)
+for f in "${firsts[@]}"; do
+  eval "run_to \"\$E2E_ROOT/first.txt\" shapes ${f%%|*} --limit 1"
+  e2e_expect_eq "first shape of ${f%%|*}" "${f#*|}" "$(cut -d' ' -f1 "$E2E_ROOT/first.txt")"
+done
+run_to "$E2E_ROOT/cm.txt" shapes cm --limit 3
+grep -q '^x35543 ' "$E2E_ROOT/cm.txt" || e2e_fail "x35543 is not among the first three of Cm"
+names=("x32310|C7" "c e bb|C7" "244222|F#m" "x-4-6-4-5-4|C#m7" "xx2222|F#m7/E" "d c e g|Cadd9/D")
+for n in "${names[@]}"; do
+  eval "run_to \"\$E2E_ROOT/first.txt\" name ${n%%|*}"
+  e2e_expect_eq "first name of ${n%%|*}" "${n#*|}" "$(head -n 1 "$E2E_ROOT/first.txt" | cut -d' ' -f1)"
+done
 run_to "$E2E_ROOT/name.txt" name x02010
 e2e_expect_eq "first name of x02010" "Am7" "$(head -n 1 "$E2E_ROOT/name.txt" | cut -d' ' -f1)"
 grep -q '^C6/A ' "$E2E_ROOT/name.txt" || e2e_fail "C6/A is not among the names of x02010"
@@ -81,6 +100,13 @@ wrong=(
   "2|sheet shapes\ h|korvu sheet: chart 1 ('shapes h'): 'h' is no chord: a root and a type"
   "2|sheet key\ c\ nonsense|korvu sheet: chart 1 ('key c nonsense'): unknown scale type"
   "2|sheet 'key a --tuning \"D A'|korvu sheet: chart 1 ('key a --tuning \"D A'): a double quote is left open"
+  "2|shapes c --strings 7-1|korvu shapes: --strings 7-1: the tuning E A D G B E has 6 strings"
+  "2|shapes cmaj7 --drop 4|korvu shapes: --drop takes 2 or 3, not '4'"
+  "2|shapes c --form H|korvu shapes: --form takes C, A, G, E or D, not 'H'"
+  "2|shapes c --drop 2|korvu shapes: --drop 2 takes a chord of four tones, not C"
+  "2|shapes cmaj7 --form E|korvu shapes: --form E: Cmaj7 has no CAGED forms"
+  "2|shapes c --left-hand|korvu shapes: --left-hand mirrors the boxes: it needs --svg"
+  "2|name x32010 --sharps --flats|korvu name: --sharps and --flats both give the spelling"
   "1|name c db|korvu name: C Db make no chord of the vocabulary"
   "1|shapes c7 --from 5 --to 5|korvu shapes: no playable shape of C7 on frets 5 to 5"
 )
