@@ -263,8 +263,8 @@ std::string FreeDegree(TypedNote root, TypedNote note, bool byLetters) {
   const int above = (PitchOf(note) - PitchOf(root) + 12) % 12;
   if (above == 0) return "1";
   const std::string degree = byLetters ? DegreeOf(root, note) : std::string();
-  const bool plain = !degree.empty() && (degree == "bb7" || (!degree.starts_with("bb") &&
-                                                             !degree.starts_with('x')));
+  const bool plain = !degree.empty() &&
+                     (degree == "bb7" || (!degree.starts_with("bb") && !degree.starts_with('x')));
   return plain ? degree : std::string(DegreeOfSemitones[static_cast<std::size_t>(above)]);
 }
 
