@@ -12,6 +12,7 @@
 #include "print/shapes_command.h"
 #include "print/word_lists.h"
 #include "theory/key_chords.h"
+#include "theory/numerals.h"
 
 namespace korvu {
 
@@ -109,7 +110,8 @@ std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) 
     scale.push_back(ParseDegree(degree).value_or(Degree{}).Semitones);
   }
   std::vector<KeyChordText> texts;
-  for (const KeyChord& chord : ChordsOfKey(scale))
+  const StepSemitones counted = NumeralSteps(r.Scale);
+  for (const KeyChord& chord : ChordsOfKey(scale, counted))
     texts.push_back(TextOf(chord, tones, degrees, r.Tonic));
   return texts;
 }
