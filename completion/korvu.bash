@@ -44,6 +44,9 @@ _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
 _korvu_name_options=(--tuning --capo --help)
 _korvu_chords_options=(--tuning --svg --quiz --help)
 _korvu_sheet_options=(--page --columns --quiz --help)
+_korvu_progression_options=(--tuning --frets --from --to --capo --span
+  --inner-mutes --inversions --limit --numerals --nashville --svg --quiz
+  --degrees --names --midi --tempo --help)
 # End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)
 

@@ -15,6 +15,7 @@
 #include "print/command_words.h"
 #include "print/name_command.h"
 #include "print/print_command.h"
+#include "print/progression_command.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
 
@@ -158,7 +159,7 @@ struct Command {
 constexpr std::array Commands = {
     Command{"print", korvu::RunPrintCommand}, Command{"shapes", korvu::RunShapesCommand},
     Command{"name", korvu::RunNameCommand},   Command{"chords", korvu::RunChordsCommand},
-    Command{"sheet", korvu::RunSheetCommand},
+    Command{"sheet", korvu::RunSheetCommand}, Command{"progression", korvu::RunProgressionCommand},
 };
 
 const Command* CommandOf(std::string_view word) {

@@ -109,6 +109,13 @@ std::string Box(const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * FretGap;
   std::string out = "<g class=\"box\">\n";
+  // A progression's bar lines stand at the cell's edges, as tall as the grid.
+  for (const auto& [drawn, at] :
+       {std::pair{box.BarBefore, x}, std::pair{box.BarAfter, x + cellWidth}}) {
+    if (drawn)
+      out += Line(at, top, at, bottom,
+                  svg::Attribute("stroke", "#000000") + svg::Attribute("stroke-width", 2), "bar");
+  }
   out += "<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
          "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n";
   out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";

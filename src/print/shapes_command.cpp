@@ -72,15 +72,6 @@ std::string_view DegreeOfTone(const TypedChord& chord, int tone) {
   return TonesOf(chord.Type)[static_cast<std::size_t>(tone)].Degree;
 }
 
-std::string LeftOutText(const ChordShape& shape, const TypedChord& chord) {
-  std::string text;
-  const std::vector<ChordTone>& tones = TonesOf(chord.Type);
-  for (std::size_t i = 0; i < tones.size(); ++i) {
-    if ((shape.LeftOut & (1U << i)) != 0) text += " " + std::string(tones[i].Degree);
-  }
-  return text.empty() ? text : "leaves out" + text;
-}
-
 std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
   std::string notes;
   for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
@@ -124,6 +115,15 @@ std::vector<ChordShape> ShapesOf(const ShapesRequest& request, const ChosenNeck&
     shapes.resize(static_cast<std::size_t>(request.Limit));
   }
   return shapes;
+}
+
+std::string LeftOutText(const ChordShape& shape, const TypedChord& chord) {
+  std::string text;
+  const std::vector<ChordTone>& tones = TonesOf(chord.Type);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    if ((shape.LeftOut & (1U << i)) != 0) text += " " + std::string(tones[i].Degree);
+  }
+  return text.empty() ? text : "leaves out" + text;
 }
 
 std::string ShapeName(const ChordShape& shape, const TypedChord& chord) {

@@ -50,6 +50,10 @@ ShapeBox BoxOf(const ChordShape& shape, const TypedChord& chord, DotLabel label)
 // bass, "C/E".
 std::string ShapeName(const ChordShape& shape, const TypedChord& chord);
 
+// "leaves out 5" for the tones of the chord a shape does not sound; empty
+// where it sounds them all.
+std::string LeftOutText(const ChordShape& shape, const TypedChord& chord);
+
 // One line a shape: the tab, the name with inversions, the notes and degrees
 // of the sounding strings, the fingers, what it leaves out.
 std::string ShapeLines(std::span<const ChordShape> shapes, const TypedChord& chord, bool named);

@@ -8,6 +8,7 @@
 #include "print/chords_command.h"
 #include "print/name_command.h"
 #include "print/print_request.h"
+#include "print/progression_command.h"
 #include "print/shapes_command.h"
 #include "print/sheet_command.h"
 #include "theory/vocabulary.h"
@@ -126,6 +127,40 @@ constexpr CommandHelp SheetHelp = {
     "For example:\n"
     "  korvu sheet \"key a minor-pentatonic --from 5 --to 8\" \"chord e 7\" \\\n"
     "    \"shapes am --limit 3\" --quiz | rsvg-convert -f pdf > quiz.pdf\n",
+};
+
+constexpr CommandHelp ProgressionHelp = {
+    "Usage: korvu progression TONIC [SCALE] CHORD... [OPTIONS]\n"
+    "The chords of a progression in a key, major unless SCALE is given: one line a\n"
+    "chord, its roman numeral, its Nashville number, its symbol, its notes spelled\n"
+    "by the key and one shape (the tab, the degrees of its strings, the fingers);\n"
+    "a bar line | between chords stands on a line of its own. The first column\n"
+    "shows the chords as they were typed, unless --numerals or --nashville chooses.\n"
+    "A CHORD is a roman numeral (ii7, V7, bVII, iv, viiø7, V7/V, I/3), a Nashville\n"
+    "number (1, 2m7, 57, b7, 5/7) or a chord symbol (Dm7, Bb); 1 to 64 of them.\n"
+    "The numerals of the major and minor keys (major, minor, harmonic, melodic)\n"
+    "count the key's own degrees (III is Eb in C minor), those of every other\n"
+    "scale the major scale's, as modal harmony writes them (bII is Db in C\n"
+    "phrygian); Nashville numbers count the major scale's in every key. After a\n"
+    "slash a numeral is the key a chord leads to (V7/V), a degree its bass (I/3,\n"
+    "5/7). b5, b6 and b7 are Nashville numbers unless another chord is a symbol.\n"
+    "The shapes are chosen together, so that the hand moves least. Each chord\n"
+    "offers its shapes that sound at least one string fewer than its fullest (its\n"
+    "first N with --limit); of every way of taking one a chord, progression takes\n"
+    "the one whose positions (a shape's lowest fretted fret, 0 for open strings\n"
+    "alone) lie the fewest frets apart from chord to chord in all; of those, the\n"
+    "one holding the most tones on the same string and fret from chord to chord,\n"
+    "then the one sounding the most strings, then the shapes listed first.\n"
+    "The tuning is that of KORVU.DAT unless --tuning gives one; progression never\n"
+    "writes the file.\n",
+    ProgressionOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu progression bb major ii7 V7 Imaj7\n"
+    "  korvu progression g major 1 4 5 1 --to a\n"
+    "  korvu progression c major Am F C G --numerals\n"
+    "  korvu progression a minor 'i | iv | V7 | i' --svg > a.svg\n"
+    "  korvu progression bb major ii7 V7 Imaj7 --midi --tempo 120 > ii-v-i.mid\n",
 };
 
 constexpr std::size_t HelpColumns = 80;
@@ -333,11 +368,12 @@ struct CommandOptions {
   std::string_view Array;
   std::vector<OptionText> (*Options)();
 };
-constexpr std::array<CommandOptions, 4> ChordCommandOptions = {{
+constexpr std::array<CommandOptions, 5> ChordCommandOptions = {{
     {"_korvu_shapes_options", ShapesOptionTexts},
     {"_korvu_name_options", NameOptionTexts},
     {"_korvu_chords_options", ChordsOptionTexts},
     {"_korvu_sheet_options", SheetOptionTexts},
+    {"_korvu_progression_options", ProgressionOptionTexts},
 }};
 
 }  // namespace
@@ -370,6 +406,10 @@ std::string ChordsUsage() {
 
 std::string SheetUsage() {
   return UsageOf(SheetHelp);
+}
+
+std::string ProgressionUsage() {
+  return UsageOf(ProgressionHelp);
 }
 
 std::string ManPageLists() {

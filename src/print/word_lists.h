@@ -21,5 +21,6 @@ std::string ShapesUsage();
 std::string NameUsage();
 std::string ChordsUsage();
 std::string SheetUsage();
+std::string ProgressionUsage();
 
 }  // namespace korvu

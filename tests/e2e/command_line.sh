@@ -66,7 +66,7 @@ for c in "${refused[@]}"; do
   e2e_expect_eq "lines on standard error for '$args'" 1 "$(wc -l <<<"$E2E_STDERR")"
   grep -q "^korvu: unexpected argument '${c#*|}' " <<<"$E2E_STDERR" ||
     e2e_fail "message for '$args': $E2E_STDERR"
-  grep -q "a command: print shapes name chords sheet;" <<<"$E2E_STDERR" ||
+  grep -q "a command: print shapes name chords sheet progression;" <<<"$E2E_STDERR" ||
     e2e_fail "the message for '$args' names every command: $E2E_STDERR"
 done
 
