@@ -10,6 +10,7 @@
 #include "drawing/svg.h"
 #include "print/chord_words.h"
 #include "print/chords_command.h"
+#include "print/progression_command.h"
 #include "print/shapes_command.h"
 #include "print/word_lists.h"
 
@@ -80,20 +81,34 @@ PrintOutcome PrintChart(const CommandWords& words, const State& s, bool quiz) {
   return Written(NeckSvg(chart));
 }
 
+// The commands whose pictures a sheet takes as they draw them.
+struct ChartCommand {
+  std::string_view Word;
+  PrintOutcome (*Run)(std::span<const std::string_view>, const StartUpState&);
+};
+constexpr std::array<ChartCommand, 3> ChartCommands = {{
+    {"shapes", RunShapesCommand},
+    {"chords", RunChordsCommand},
+    {"progression", RunProgressionCommand},
+}};
+
 // One chart as its own command draws it, as SVG.
 PrintOutcome DrawChart(std::string_view text, const SheetRequest& r, const State& s) {
   CommandWords words = SplitWords(text);
   const auto given = [&words](std::string_view option) {
     return std::find(words.begin(), words.end(), option) != words.end();
   };
-  const bool own = !words.empty() && (words[0] == "shapes" || words[0] == "chords");
-  if (!words.empty() && (own || words[0] == "print")) words.erase(words.begin());
+  const auto* own = words.empty()
+                        ? ChartCommands.end()
+                        : std::find_if(ChartCommands.begin(), ChartCommands.end(),
+                                       [&](const ChartCommand& c) { return c.Word == words[0]; });
+  const bool drawnByOwn = own != ChartCommands.end();
+  if (!words.empty() && (drawnByOwn || words[0] == "print")) words.erase(words.begin());
   if (!given("--svg")) words.push_back("--svg");
-  if (!own) return PrintChart(words, s, r.Quiz);
+  if (!drawnByOwn) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };
-  const std::string_view command = SplitWords(text)[0];
-  return command == "shapes" ? RunShapesCommand(words, startUp) : RunChordsCommand(words, startUp);
+  return own->Run(words, startUp);
 }
 
 // Our own writers' picture as a part of the page: its root element placed and

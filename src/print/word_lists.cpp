@@ -120,8 +120,9 @@ constexpr CommandHelp SheetHelp = {
     "Usage: korvu sheet CHART... [OPTIONS]\n"
     "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
     "quoted argument, is a command line of korvu print (with or without the word\n"
-    "print), korvu shapes or korvu chords, drawn as its picture; at most 24. Each\n"
-    "chart reads KORVU.DAT as its command does; sheet never writes the file.\n",
+    "print), korvu shapes, korvu chords or korvu progression, drawn as its picture;\n"
+    "at most 24. Each chart reads KORVU.DAT as its command does; sheet never writes\n"
+    "the file.\n",
     SheetOptionTexts,
     {},
     "For example:\n"

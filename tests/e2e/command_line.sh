@@ -82,7 +82,7 @@ for c in "${escaped[@]}"; do
   eval "e2e_run ${c%%|*}"
   e2e_expect_eq "status for ${c%%|*}" 2 "$E2E_STATUS"
   e2e_expect_eq "message for ${c%%|*}" \
-    "korvu: unexpected argument '${c#*|}' (the program takes none but a command: print shapes name chords sheet; see korvu --help)" \
+    "korvu: unexpected argument '${c#*|}' (the program takes none but a command: print shapes name chords sheet progression; see korvu --help)" \
     "$E2E_STDERR"
 done
 
