@@ -14,6 +14,7 @@ enum class PrintView { Chromatic, Key, Chord, Notes, Formula };
 // Saved: the spelling of the settings file. Key: each note by its degree.
 enum class PrintSpelling { Saved, Sharps, Flats, Key };
 
+inline constexpr int MaxFreeNotes = 12;  // as the Notes menu holds them
 inline constexpr int TextFrets = 18;     // as the report
 inline constexpr int PictureFrets = 12;  // as the screen
 

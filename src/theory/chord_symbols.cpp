@@ -99,4 +99,8 @@ std::optional<ChordSymbol> ParseChord(std::span<const std::string_view> words, s
   return ChordSymbol{*root, type, std::nullopt};
 }
 
+std::string SymbolOf(TypedNote root, int type) {
+  return NameOf(root) + std::string(ChordVocabulary[static_cast<std::size_t>(type)].Symbol);
+}
+
 }  // namespace korvu

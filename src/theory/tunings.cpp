@@ -41,24 +41,11 @@ std::optional<TuningNotes> NamesInOneWord(std::string_view word) {
 }
 
 std::string TuningForms() {
-  std::string names;
-  for (const NamedTuning& tuning : NamedTunings) {
-    names += (names.empty() ? "" : ", ") + std::string(tuning.Name);
-  }
-  return "a tuning's name (" + names + ") or " + std::to_string(MinStrings) + " to " +
-         std::to_string(MaxStrings) +
+  std::vector<std::string_view> names;
+  for (const NamedTuning& tuning : NamedTunings) names.push_back(tuning.Name);
+  return "a tuning's name (" + JoinedWords(names, ", ") + ") or " + std::to_string(MinStrings) +
+         " to " + std::to_string(MaxStrings) +
          " note names, the lowest string first, apart or in one word (\"E A D G B E\" or EADGBE)";
-}
-
-std::vector<std::string_view> Blanked(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::size_t at = text.find_first_not_of(" \t"); at != std::string_view::npos;
-       at = text.find_first_not_of(" \t", at)) {
-    const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
 }
 
 }  // namespace
@@ -70,7 +57,12 @@ std::optional<Tuning> ParseTuning(std::string_view value, std::string_view optio
     for (const std::string_view name : StringsOf(*named)) tuning.Notes.push_back(*ParseNote(name));
     return tuning;
   }
-  const std::vector<std::string_view> words = Blanked(value);
+  const std::optional<SplitText> split = SplitWords(value, error);
+  if (!split) {
+    error = std::string(option) + " " + QuotedWord(value) + ": " + error;
+    return std::nullopt;
+  }
+  const CommandWords words = WordViews(*split);
   std::optional<TuningNotes> notes;
   if (words.size() == 1) {
     notes = NamesInOneWord(words[0]);
@@ -105,6 +97,22 @@ std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning) {
   const std::span<const std::string_view> names = StringsOf(tuning);
   for (std::size_t s = 0; s < names.size(); ++s) {
     pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseNote(names[s])));
+  }
+  return pitches;
+}
+
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = PitchClass(pitch - pitches.back());
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
   }
   return pitches;
 }

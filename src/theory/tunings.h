@@ -22,11 +22,10 @@ struct Tuning {
 
 // "drop-d" -> D A D G B E in the octaves a guitar tunes them to; "D A D G B
 // E", "DADGBE", "eadgbe", "EbAbDbGbBbEb" and "F#BEADGBE" -> those names: a
-// tuning's name in any case, or 4 to 8 note names apart at blanks or in one
-// word, where a letter starts each name. In a word of both cases a capital
-// starts a name and a small b after one is its flat; in a word of one case
-// every letter starts a name. None, with the error naming `option`, for
-// anything else.
+// tuning's name in any case, or 4 to 8 note names apart at blanks (with the
+// quotes of a shell's words) or in one word, where a letter starts each name. In a word of both
+// cases a capital starts a name and a small b after one is its flat; in a word of one case every
+// letter starts a name. None, with the error naming `option`, for anything else.
 std::optional<Tuning> ParseTuning(std::string_view value, std::string_view option,
                                   std::string& error);
 
@@ -35,5 +34,10 @@ std::string NamesOfTuning(const TuningNotes& tuning);
 
 // The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
 std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning);
+
+// The pitches note names alone (typed, or the settings file's) sound, C4 =
+// 60: E A D G B E -> 40 45 50 55 59 64, each string above the one before it,
+// within an octave, the lowest in the octave of a guitar's.
+std::vector<int> StackedPitches(const TuningNotes& tuning);
 
 }  // namespace korvu

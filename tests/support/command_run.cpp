@@ -1,18 +1,18 @@
 #include "support/command_run.h"
 
-#include "app/main_menu.h"
+#include "app/run_command.h"
 #include "platform/files.h"
 
 namespace korvu::test {
 
-PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
-                          std::span<const std::string_view> args) {
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        std::span<const std::string_view> args) {
   platform::WorkDir workDir(dir.Fd());
-  return run(args, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+  return Ran(RunCommand(run, args, workDir));
 }
 
-PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
-                          const std::vector<std::string>& args) {
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   return RunCommandIn(dir, run, views);
 }

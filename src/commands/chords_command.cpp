@@ -1,0 +1,229 @@
+#include "commands/chords_command.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/command_help.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
+#include "commands/shapes_command.h"
+#include "drawing/chord_boxes.h"
+#include "drawing/column_table.h"
+#include "theory/chord_names.h"
+#include "theory/chord_symbols.h"
+#include "theory/chord_tones.h"
+#include "theory/degrees.h"
+#include "theory/key_chords.h"
+#include "theory/numerals.h"
+#include "theory/tunings.h"
+
+namespace korvu {
+
+namespace {
+
+struct ChordsRequest {
+  TypedNote Tonic;
+  int Scale = 0;  // in ScaleVocabulary
+  NeckWords Neck{ChordNeck};
+  bool Svg = false;
+  bool Quiz = false;
+};
+
+// The line of --help that names a bound, made from it.
+constexpr auto TuningHelp =
+    Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
+             MaxStrings, " names in one word, the lowest string first");
+
+constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
+    {{"--svg",
+      {},
+      "a chord box each, the first shape of the chord: the triads in one row, the "
+      "sevenths below"},
+     TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
+    {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+    HelpOption<ChordsRequest>(),
+}};
+
+std::string SevenNoteScales() {
+  std::vector<std::string> words;
+  for (const VocabularyType& type : ScaleVocabulary) {
+    if (DegreesOf(type).size() == static_cast<std::size_t>(KeyDegrees)) {
+      words.push_back(TypeWord(type));
+    }
+  }
+  return JoinedWords(words, ", ");
+}
+
+bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
+  if (words.empty()) {
+    error = "chords needs a key: a tonic and a scale of " + std::string(NumberWords[KeyDegrees]) +
+            " notes, such as c major";
+    return false;
+  }
+  const std::optional<TypedNote> tonic = ParseNote(words[0]);
+  if (!tonic) {
+    error = "tonic " + NotANote(words[0]);
+    return false;
+  }
+  r.Tonic = *tonic;
+  if (words.size() == 1) return true;
+  const std::string typed = JoinedWords(std::span(words).subspan(1));
+  r.Scale = FindScaleType(typed);
+  const bool seven =
+      r.Scale >= 0 && DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]).size() ==
+                          static_cast<std::size_t>(KeyDegrees);
+  if (!seven) {
+    error = (r.Scale < 0 ? "unknown scale type "
+                         : "chords are built on a scale of " +
+                               std::string(NumberWords[KeyDegrees]) + " notes, not ") +
+            QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
+    return false;
+  }
+  return true;
+}
+
+// One chord of the key: its root and notes spelled by the key, and its type.
+struct KeyChordText {
+  std::string Numeral;
+  TypedNote Root;
+  int Type = -1;  // in ChordVocabulary; -1 when the vocabulary has none
+  std::string Symbol;
+  std::string Notes;
+};
+
+KeyChordText TextOf(const KeyChord& chord, std::size_t tones,
+                    std::span<const std::string_view> degrees, TypedNote tonic) {
+  KeyChordText text;
+  text.Numeral = tones == 3 ? chord.TriadNumeral : chord.SeventhNumeral;
+  const std::string_view rootDegree = degrees[static_cast<std::size_t>(chord.Degree)];
+  text.Root = SpellDegree(tonic, ParseDegree(rootDegree).value_or(Degree{})).value_or(tonic);
+  unsigned classes = 0;
+  std::vector<std::string> notes;
+  for (std::size_t i = 0; i < tones; ++i) {
+    classes |= 1U << chord.Semitones[i];
+    notes.push_back(SpelledTone(tonic, degrees[static_cast<std::size_t>(chord.Steps[i])]));
+  }
+  text.Notes = JoinedWords(notes);
+  text.Type = TypeOfClasses(classes, ShapeTypeTable());
+  text.Symbol =
+      text.Type >= 0 ? SymbolOf(text.Root, text.Type) : NameOf(text.Root) + "(" + text.Notes + ")";
+  return text;
+}
+
+std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) {
+  const std::span<const std::string_view> degrees =
+      DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]);
+  std::vector<int> scale;
+  for (const std::string_view degree : degrees) {
+    scale.push_back(ParseDegree(degree).value_or(Degree{}).Semitones);
+  }
+  std::vector<KeyChordText> texts;
+  const StepSemitones counted = NumeralSteps(r.Scale);
+  for (const KeyChord& chord : ChordsOfKey(scale, counted))
+    texts.push_back(TextOf(chord, tones, degrees, r.Tonic));
+  return texts;
+}
+
+CommandOutput Lines(const ChordsRequest& r) {
+  const std::vector<KeyChordText> triads = ChordTexts(r, 3);
+  const std::vector<KeyChordText> sevenths = ChordTexts(r, 4);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < triads.size(); ++i) {
+    rows.push_back({triads[i].Numeral, triads[i].Symbol, triads[i].Notes, sevenths[i].Numeral,
+                    sevenths[i].Symbol, sevenths[i].Notes});
+  }
+  return ColumnTable(std::move(rows));
+}
+
+// The first shape of each chord, the triads in one row, the sevenths below.
+CommandOutput Boxes(const ChordsRequest& r, const State& s) {
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  std::vector<ShapeBox> boxes;
+  for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
+    for (const KeyChordText& text : ChordTexts(r, tones)) {
+      ShapeBox box;
+      if (text.Type >= 0) {
+        ShapesRequest request;
+        request.Chord = {text.Root, text.Type, std::nullopt};
+        request.Neck = r.Neck;
+        const std::vector<FoundShape> shapes = ShapesOf(request, neck);
+        if (!shapes.empty()) {
+          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ToneWordsOf(request.Chord),
+                  DotLabel::Finger);
+        }
+      }
+      if (box.Labels.empty()) {
+        box.Shape.Strings = static_cast<int>(neck.Tuning.size());
+        box.Shape.Frets.fill(MutedString);
+        box.Labels.resize(neck.Tuning.size());
+        box.Caption = "no shape";
+      }
+      box.Title = text.Numeral + "  " + text.Symbol;
+      boxes.push_back(box);
+    }
+  }
+  const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
+  const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
+                                       std::string(scale.Name) + ", tuning " +
+                                       NamesOfTuning(neck.Tuning),
+                              .Columns = KeyDegrees,
+                              .Quiz = r.Quiz};
+  return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
+    WriteShapeBoxesSvg(
+        picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
+  };
+}
+
+constexpr auto ChordsHead = Composed(
+    "Usage: korvu chords TONIC [SCALE] [OPTIONS]\n"
+    "The triad and the seventh chord on each degree of a scale of ",
+    InWords{KeyDegrees},
+    " notes,\n"
+    "major unless SCALE is given: one line a degree, the roman numerals, the\n"
+    "symbols and the notes spelled by the key; or a chord box each with --svg, in\n"
+    "the tuning of KORVU.DAT unless --tuning gives one. chords never writes the\n"
+    "file.\n");
+
+constexpr CommandHelp ChordsHelp = {
+    ChordsHead.View(),
+    ChordsOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu chords c major\n"
+    "  korvu chords f# harmonic --svg > f.svg\n",
+};
+
+}  // namespace
+
+std::vector<OptionText> ChordsOptionTexts() {
+  return OptionTextsOf<ChordsRequest>(ChordsOptions);
+}
+
+CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp) {
+  ChordsRequest r;
+  CommandWords words;
+  std::string error;
+  const OptionsRead read =
+      TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
+  if (read == OptionsRead::Help) return Written(ChordsUsage());
+  if (read == OptionsRead::Failed) return Refused("chords", error);
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split || !ParseKey(r, WordViews(*split), error)) return Refused("chords", error);
+  if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
+  if (!r.Svg) return Streamed(Lines(r));
+  State s;
+  startUp(s);
+  return Streamed(Boxes(r, s));
+}
+
+std::string ChordsUsage() {
+  return UsageOf(ChordsHelp);
+}
+
+}  // namespace korvu
