@@ -132,30 +132,42 @@ constexpr CommandOption<ProgressionRequest> Neck(std::string_view text) {
   return NeckOptionRow<ProgressionRequest, &ProgressionRequest::Neck, Option>(text);
 }
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp = Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
+                                     " names in one word, the lowest string first");
+constexpr auto FretsHelp =
+    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
+constexpr auto CapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
+constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan,
+                                   " (", ShapeRules{}.Span, " by default)");
+constexpr auto LimitHelp =
+    Composed("each chord's shape chosen among its first N shapes (1 to ", MaxLimit, ")");
+
 constexpr std::array<CommandOption<ProgressionRequest>, 18> ProgressionOptions = {{
-    Neck<NeckOption::Tuning>(
-        "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
-    Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
+    Neck<NeckOption::Tuning>(TuningHelp.View()),
+    Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes from fret F, counted from the capo as the tab counts"),
     {{"--to", "KEY|T",
       "the same numerals in another key (a tonic, or a tonic and a scale in one argument: "
       "--to a, --to 'e minor'); or, a number, the shapes' last fret as with --from"},
      TakeTo},
-    Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
-    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)"}, TakeSpan},
+    Neck<NeckOption::Capo>(CapoHelp.View()),
+    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)}, TakeSpan},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "shapes with another chord tone in the bass may be chosen too"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::Inversions>},
-    {{"--limit", "N", "each chord's shape chosen among its first N shapes (1 to 999)"}, TakeLimit},
+    {{"--limit", "N", LimitHelp.View()}, TakeLimit},
     {{"--numerals", {}, "the first column the roman numerals"}, TakeNumerals},
     {{"--nashville", {}, "the first column the Nashville numbers"}, TakeNashville},
     {{"--svg", {}, "a row of chord boxes titled with numeral and symbol, bar lines between bars"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Quiz>},
-    {{"--degrees", {}, "the boxes' dots hold the degrees in place of the fingers"}, TakeDegrees},
-    {{"--names", {}, "the boxes' dots hold the notes' names in place of the fingers"}, TakeNames},
+    {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},
+     TakeDegrees},
+    {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
+     TakeNames},
     MidiOptionRow<ProgressionRequest, &ProgressionRequest::Midi>(
         "a MIDI file of the shapes strummed, a bar a chord (the chords between two bar lines "
         "share their bar), in place of the text"),
@@ -465,7 +477,11 @@ CommandOutcome Midi(const ProgressionAnswer& a) {
 
 bool CheckRequest(const ProgressionRequest& r, std::string& error) {
   if (!CheckNeck(r.Neck, error) || !CheckMidi(r.Midi, r.Svg ? "--svg" : "", error)) return false;
-  if (r.Quiz && !r.Svg) error = "--quiz empties the boxes' dots: it needs --svg";
+  if (!r.Svg && r.Quiz) error = "--quiz empties the boxes' dots: it needs --svg";
+  if (!r.Svg && r.Label != DotLabel::Finger) {
+    error = std::string(r.Label == DotLabel::Degree ? "--degrees" : "--names") +
+            " labels the boxes' dots: it needs --svg";
+  }
   return error.empty();
 }
 

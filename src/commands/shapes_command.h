@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/command_outcome.h"
+#include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/print_command.h"
@@ -37,6 +38,7 @@ struct ShapesRequest {
   bool Svg = false;
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
+  MidiWords Midi;
 };
 
 struct ParsedShapes {
