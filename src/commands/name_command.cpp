@@ -157,6 +157,7 @@ CommandOutcome RunNameCommand(std::span<const std::string_view> args, const Star
   const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable(), bassed);
   if (readings.empty()) {
     std::vector<std::string> typed;
+    typed.reserve(notes.size());
     for (const TypedNote& note : notes) typed.push_back(NameOf(note));
     return NoneFound("name", JoinedWords(typed) + " make no chord of the vocabulary");
   }

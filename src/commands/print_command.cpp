@@ -27,6 +27,7 @@ std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::s
 template <std::size_t N>
 std::string WordList(const std::array<VocabularyType, N>& types) {
   std::vector<std::string> words;
+  words.reserve(N);
   for (const VocabularyType& type : types) words.push_back(TypeWord(type));
   return JoinedWords(words, ", ");
 }
@@ -36,6 +37,7 @@ constexpr NeckReading PrintNeck = {.LastFret = "the last fret shown", .Digits = 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
   PrintRequest Request;
+  bool Help = false;
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
@@ -138,7 +140,7 @@ constexpr std::array<CommandOption<Parse>, 17> PrintOptions = {{
 bool TakeOptions(Parse& p, std::span<const std::string_view> args, CommandWords& words) {
   const CommandSyntax<Parse> syntax{.Options = PrintOptions, .Prefix = "-", .HelpWords = HelpWords};
   const OptionsRead read = TakeCommandOptions(syntax, args, p, words, p.Error);
-  p.Request.Help = read == OptionsRead::Help;
+  p.Help = read == OptionsRead::Help;
   return read != OptionsRead::Failed;
 }
 
@@ -393,12 +395,12 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
   Parse p;
   CommandWords words;
   CommandWords rest;
-  if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Request.Help &&
+  if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Help &&
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error, {}, {}};
-  return {true, p.Request, {}, p.Midi, p.Neck.Pitches};
+  if (p.Failed()) return {false, {}, p.Error, false, {}, {}};
+  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -458,7 +460,7 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
                                const StartUpState& startUp) {
   const ParsedPrint parsed = ParsePrintCommand(args);
   if (!parsed.Ok) return Refused("print", parsed.Error);
-  if (parsed.Request.Help) return Written(PrintUsage());
+  if (parsed.Help) return Written(PrintUsage());
   State s;
   startUp(s);
   if (parsed.Midi.Midi) return ChartMidi(ChartOf(s, parsed.Request), parsed);

@@ -22,6 +22,7 @@ struct ParsedPrint {
   bool Ok = false;
   PrintRequest Request;
   std::string Error;  // when not Ok: one line, without the command's name and the line end
+  bool Help = false;  // --help or -h: the words after it are not read
   MidiWords Midi;
   std::vector<int> TuningPitches;  // a named tuning's, C4 = 60; empty for names alone
 };

@@ -97,7 +97,7 @@ std::optional<int> BassToneOf(const ChordSymbol& chord) {
 
 // The chord as asked for: "C", or with a bass "C/E", spelled as the shapes' names are.
 std::string SymbolAsked(const ChordSymbol& chord) {
-  const std::string symbol = SymbolOf(chord.Root, chord.Type);
+  std::string symbol = SymbolOf(chord.Root, chord.Type);
   const std::optional<int> bass = BassToneOf(chord);
   if (!bass) return symbol;
   const std::string_view degree = TonesOf(chord.Type)[static_cast<std::size_t>(*bass)].Degree;

@@ -19,7 +19,6 @@ inline constexpr int TextFrets = 18;     // as the report
 inline constexpr int PictureFrets = 12;  // as the screen
 
 struct PrintRequest {
-  bool Help = false;
   PrintView View = PrintView::Chromatic;
   TypedNote Tonic;  // the key's tonic, the chord's or formula's root, the notes' --root
   bool HasTonic = false;

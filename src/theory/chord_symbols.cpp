@@ -54,6 +54,7 @@ std::string NoChord(std::string_view typed) {
 
 std::string TypeList() {
   std::vector<std::string> words;
+  words.reserve(ChordVocabulary.size());
   for (const VocabularyType& type : ChordVocabulary) words.push_back(TypeWord(type));
   return JoinedWords(words, ", ");
 }

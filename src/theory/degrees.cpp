@@ -41,7 +41,8 @@ std::string DegreeOf(TypedNote tonic, TypedNote note) {
   const int alter =
       Alteration(PitchOf(note) - PitchOf(tonic), NaturalPitch[static_cast<std::size_t>(steps)]);
   if (alter < -2 || alter > 2) return {};
-  return std::string(Accidentals[static_cast<std::size_t>(alter + 2)]) + std::to_string(steps + 1);
+  const int at = alter + 2;
+  return std::string(Accidentals[static_cast<std::size_t>(at)]) + std::to_string(steps + 1);
 }
 
 std::string SpelledTone(TypedNote root, std::string_view degree) {

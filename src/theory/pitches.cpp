@@ -44,8 +44,8 @@ int PitchOf(TypedNote note) {
 }
 
 std::string NameOf(TypedNote note) {
-  return std::string(1, note.Letter) +
-         std::string(Written[static_cast<std::size_t>(note.Alter + 2)]);
+  const int at = note.Alter + 2;
+  return std::string(1, note.Letter) + std::string(Written[static_cast<std::size_t>(at)]);
 }
 
 TypedNote NoteOfPitch(int pitch, bool flats) {

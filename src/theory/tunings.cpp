@@ -42,6 +42,7 @@ std::optional<TuningNotes> NamesInOneWord(std::string_view word) {
 
 std::string TuningForms() {
   std::vector<std::string_view> names;
+  names.reserve(NamedTunings.size());
   for (const NamedTuning& tuning : NamedTunings) names.push_back(tuning.Name);
   return "a tuning's name (" + JoinedWords(names, ", ") + ") or " + std::to_string(MinStrings) +
          " to " + std::to_string(MaxStrings) +
