@@ -437,6 +437,7 @@ CommandOutcome ChartMidi(const Chart& chart, const ParsedPrint& parsed) {
   const bool named = parsed.TuningPitches.size() == strings.size();
   const std::vector<int> open = named ? parsed.TuningPitches : StackedPitches(names);
   std::vector<int> pitches;
+  pitches.reserve(strings.size() * chart.Rows.size());
   for (std::size_t i = 0; i < strings.size(); ++i) {
     // A string of no note, from a settings file, sounds nothing.
     if (!ParseNote(chart.StringNames[strings[i]])) continue;

@@ -7,6 +7,7 @@ namespace korvu {
 
 std::vector<TimedNote> UpAndDown(const std::vector<int>& pitches) {
   std::vector<TimedNote> notes;
+  notes.reserve(2 * pitches.size());
   const auto play = [&notes](int pitch) {
     const int start = static_cast<int>(notes.size()) * EighthTicks;
     notes.push_back({pitch, start, EighthTicks, PlayedVelocity});

@@ -165,7 +165,7 @@ Marked SplitMark(std::string_view text, TypeOf typeOf) {
 std::string NoNumeral(std::string_view word) {
   return QuotedWord(word) +
          " is no numeral: I to VII in capitals for a major chord, in small letters for a minor "
-         "one, perhaps after b or # and before a mark (bVII, iv, ii7, viiø7, V7/V, I/3)";
+         "one, perhaps after b or # and before a mark (bVII, iv, ii7, V7/V, I/3)";
 }
 
 std::string NoMark(std::string_view word, std::string_view mark) {

@@ -410,6 +410,9 @@ TEST(Progression, WrongCommandLines) {
     EXPECT_TRUE(out.Out.empty()) << shown;
     EXPECT_EQ(out.Err.substr(0, c.message.size()), c.message) << shown;
     EXPECT_EQ(Count(out.Err, "\n"), 1U) << shown << out.Err;
+    EXPECT_TRUE(std::all_of(out.Err.begin(), out.Err.end(),
+                            [](char ch) { return ch == '\n' || (ch >= ' ' && ch <= '~'); }))
+        << "plain text: " << out.Err;
   }
 }
 
