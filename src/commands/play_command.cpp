@@ -38,6 +38,7 @@ constexpr std::string_view WavOption = "--wav";
 
 std::string PlayableList() {
   std::vector<std::string_view> words;
+  words.reserve(Playables.size());
   for (const Playable& p : Playables) words.push_back(p.Word);
   return JoinedWords(words, ", ");
 }

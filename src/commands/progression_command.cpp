@@ -276,7 +276,7 @@ bool Transpose(ProgressionRequest& r, std::vector<ProgressionItem>& items, std::
     if (item.Bar || item.Kind == ChordWord::Nashville) continue;
     const std::optional<KeyDegreeChord> chord = ParseNumeral(item.Numeral, key, error);
     if (!chord) {
-      error = "--to: " + error;
+      error.insert(0, "--to: ");
       return false;
     }
     item.Chord = *chord;
@@ -332,7 +332,7 @@ void PlaceChords(ProgressionAnswer& a) {
     candidates.push_back(same != a.Chords.end()
                              ? candidates[static_cast<std::size_t>(same - a.Chords.begin())]
                              : CandidatesOf(a.Request, a.Neck, placed.Symbol));
-    a.Chords.push_back(std::move(placed));
+    a.Chords.push_back(placed);
   }
   const std::vector<int> chosen = ShapesTogether(candidates, a.Request.Rules.Span);
   for (std::size_t i = 0; i < chosen.size(); ++i) {

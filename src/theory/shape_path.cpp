@@ -1,7 +1,7 @@
 #include "theory/shape_path.h"
 
 #include <algorithm>
-#include <compare>
+#include <tuple>
 #include <cstdlib>
 
 namespace korvu {
@@ -15,7 +15,9 @@ struct PathCost {
   int Held = 0;
   int Sounding = 0;
   int Rank = 0;
-  auto operator<=>(const PathCost&) const = default;
+  bool operator<(const PathCost& o) const {
+    return std::tie(Moves, Held, Sounding, Rank) < std::tie(o.Moves, o.Held, o.Sounding, o.Rank);
+  }
   PathCost operator+(const PathCost& o) const {
     return {Moves + o.Moves, Held + o.Held, Sounding + o.Sounding, Rank + o.Rank};
   }
