@@ -1,8 +1,8 @@
 #include "theory/shape_path.h"
 
 #include <algorithm>
-#include <tuple>
 #include <cstdlib>
+#include <tuple>
 
 namespace korvu {
 
