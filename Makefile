@@ -57,7 +57,7 @@ BENCH_BUILD := build/bench
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVU_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvu korvu_bench_passes korvu_bench_pty korvu_bench_print korvu_bench_shapes
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target korvu korvu_bench_passes korvu_bench_pty korvu_bench_print korvu_bench_shapes korvu_bench_commands
 	@bench/table.sh $(BENCH_BUILD) docs/bench.md
 
 # Every fuzz target for FUZZ_SECONDS each.

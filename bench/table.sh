@@ -10,6 +10,7 @@ trap 'rm -f "$rows"' EXIT
 "$dir/bench/korvu_bench_pty" --table >>"$rows"
 "$dir/bench/korvu_bench_print" >>"$rows"
 "$dir/bench/korvu_bench_shapes" --table >>"$rows"
+"$dir/bench/korvu_bench_commands" --table >>"$rows"
 
 awk -F '\t' '
   BEGIN {

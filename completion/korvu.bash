@@ -6,7 +6,8 @@
 # case, as the program takes them; a label with blanks is one candidate.
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
-  --degrees --frets --from --to --capo --root --chord --form --help)
+  --midi --tempo --degrees --frets --from --to --capo --root --chord --form
+  --help)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
@@ -44,24 +45,32 @@ _korvu_chord_symbols=('' 'm' '7' 'm7' '6' 'maj7' 'm6' 'dim7' 'aug' 'aug7' '9'
 # The chord commands' options.
 _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
   --inversions --form --strings --triads --drop --shell --rootless --limit --svg
-  --quiz --degrees --names --left-hand --help)
+  --quiz --degrees --names --left-hand --midi --tempo --help)
 _korvu_name_options=(--tuning --capo --sharps --flats --help)
-_korvu_chords_options=(--tuning --svg --quiz --left-hand --help)
+_korvu_chords_options=(--tuning --svg --quiz --left-hand --midi --tempo --help)
 _korvu_sheet_options=(--page --columns --quiz --left-hand --help)
+_korvu_progression_options=(--tuning --frets --from --to --capo --span
+  --inner-mutes --inversions --limit --numerals --nashville --svg --quiz
+  --degrees --names --midi --tempo --help)
+_korvu_play_options=(--wav --help)
 # What each command's options take as their values: a count from one number
 # to another, the words given, or a list above ('' for anything).
 declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
-  [--indent]='count 0 24' [--frets]='count 1 24' [--from]='count 0 24'
-  [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes [--chord]=chords
-  [--form]='words C A G E D')
+  [--indent]='count 0 24' [--tempo]='' [--frets]='count 1 24'
+  [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes
+  [--chord]=chords [--form]='words C A G E D')
 declare -gA _korvu_shapes_values=([--tuning]=tunings [--frets]='count 1 24'
   [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12'
   [--span]='count 3 6' [--form]='words C A G E D' [--strings]=''
-  [--drop]='words 2 3' [--limit]='')
+  [--drop]='words 2 3' [--limit]='' [--tempo]='')
 declare -gA _korvu_name_values=([--tuning]=tunings [--capo]='count 1 12')
-declare -gA _korvu_chords_values=([--tuning]=tunings)
+declare -gA _korvu_chords_values=([--tuning]=tunings [--tempo]='')
 declare -gA _korvu_sheet_values=([--page]='words a4 letter'
   [--columns]='count 1 4')
+declare -gA _korvu_progression_values=([--tuning]=tunings
+  [--frets]='count 1 24' [--from]='count 0 24' [--to]='' [--capo]='count 1 12'
+  [--span]='count 3 6' [--limit]='' [--tempo]='')
+declare -gA _korvu_play_values=([--wav]='')
 # End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)
 
@@ -114,8 +123,8 @@ _korvu_values() {
   [ -z "$prefix" ] || COMPREPLY=("${COMPREPLY[@]/#/$prefix}")
 }
 
-# The chord commands: their options, and for shapes and chords the root or
-# tonic, then the type.
+# The chord commands: their options, and for shapes, chords and progression
+# the root or tonic, then the type; for play the commands it sounds.
 _korvu_chord_command() {
   local cur=$1
   local -n options="_korvu_${COMP_WORDS[1]}_options"
@@ -124,9 +133,10 @@ _korvu_chord_command() {
     return
   fi
   case ${COMP_WORDS[1]}:$COMP_CWORD in
-    shapes:2 | name:* | chords:2) _korvu_reply "$cur" "${_korvu_notes[@]}" ;;
+    shapes:2 | name:* | chords:2 | progression:2) _korvu_reply "$cur" "${_korvu_notes[@]}" ;;
     shapes:3) _korvu_reply "$cur" "${_korvu_chord_types[@]}" ;;
-    chords:3) _korvu_reply "$cur" "${_korvu_scale_types[@]}" ;;
+    chords:3 | progression:3) _korvu_reply "$cur" "${_korvu_scale_types[@]}" ;;
+    play:2) _korvu_reply "$cur" print shapes chords progression "${options[@]}" ;;
     *) _korvu_reply "$cur" "${options[@]}" ;;
   esac
 }
@@ -134,12 +144,19 @@ _korvu_chord_command() {
 _korvu() {
   local cur=${COMP_WORDS[COMP_CWORD]}
   if [ "$COMP_CWORD" -eq 1 ]; then
-    _korvu_reply "$cur" print shapes name chords sheet --help --version
+    _korvu_reply "$cur" print shapes name chords sheet progression play --help --version
     return
   fi
   local command=${COMP_WORDS[1]}
+  # After play and its command, the command's own words.
+  if [ "$command" = play ] && [ "$COMP_CWORD" -gt 2 ] && [[ ${COMP_WORDS[2]} != -* ]]; then
+    COMP_WORDS=("${COMP_WORDS[0]}" "${COMP_WORDS[@]:2}")
+    ((COMP_CWORD--))
+    _korvu
+    return
+  fi
   case $command in
-    print | shapes | name | chords | sheet) ;;
+    print | shapes | name | chords | sheet | progression | play) ;;
     *) return ;;
   esac
 

@@ -1,11 +1,12 @@
-// Any command line of korvu shapes, name, chords and sheet, and of korvu print
-// with --chord, one argument a line after a first byte that picks the command
+// Any command line of korvu shapes, name, chords, sheet and progression, and
+// of korvu print with --chord, one argument a line after a first byte that picks the command
 // and one of three settings files. Nothing may crash; a refusal is status 2
 // with one line of plain text on standard error and nothing on standard
 // output; status 1, the same, comes only from shapes (no playable shape) and
 // name (no chord); an answer is status 0 with nothing on standard error, and
-// either the command's own help, a whole SVG picture or text: a table of
-// lines, each ended, none ending in a blank, or print's report. The settings file is never written.
+// either the command's own help, a whole SVG picture, a whole MIDI file or
+// text: a table of lines, each ended, none ending in a blank, or print's report. The settings file
+// is never written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "commands/chords_command.h"
 #include "commands/name_command.h"
 #include "commands/print_command.h"
+#include "commands/progression_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
 #include "fuzz/command_lines.h"
@@ -49,12 +51,13 @@ struct Command {
   std::string (*Usage)();  // its help, the whole of it
 };
 
-constexpr std::array<Command, 5> Commands = {{
+constexpr std::array<Command, 6> Commands = {{
     {"shapes", korvu::RunShapesCommand, true, {}, RequireTable, korvu::ShapesUsage},
     {"name", korvu::RunNameCommand, true, {}, RequireTable, korvu::NameUsage},
     {"chords", korvu::RunChordsCommand, false, {}, RequireTable, korvu::ChordsUsage},
     {"sheet", korvu::RunSheetCommand, false, {}, RequireTable, korvu::SheetUsage},
     {"print", korvu::RunPrintCommand, false, "--chord", RequireReport, korvu::PrintUsage},
+    {"progression", korvu::RunProgressionCommand, false, {}, RequireTable, korvu::ProgressionUsage},
 }};
 
 }  // namespace
@@ -79,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(outcome.Out == command.Usage());
   } else if (outcome.Out.rfind("<?xml", 0) == 0) {
     korvu::fuzz::RequireWholeSvg(outcome.Out);
+  } else if (outcome.Out.rfind("MThd", 0) == 0) {
+    korvu::fuzz::RequireWholeMidi(outcome.Out);
   } else {
     command.RequireText(outcome.Out);
   }

@@ -76,4 +76,23 @@ inline void RequireWholeSvg(std::string_view out) {
   test::Require(opened == closed);
 }
 
+// A whole Standard MIDI File of one track: the header chunk of format 0, one
+// track and 480 ticks a beat, then the track chunk, as long as it says, ended
+// by its end-of-track event.
+inline void RequireWholeMidi(std::string_view out) {
+  const auto number = [&](std::size_t at, std::size_t bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes; ++i) n = n * 256 + static_cast<unsigned char>(out[at + i]);
+    return n;
+  };
+  constexpr std::size_t Header = 14;
+  constexpr std::size_t TrackHead = 8;
+  test::Require(out.size() > Header + TrackHead && out.rfind("MThd", 0) == 0);
+  test::Require(number(4, 4) == 6 && number(8, 2) == 0 && number(10, 2) == 1 &&
+                number(12, 2) == 480);
+  test::Require(out.substr(Header, 4) == "MTrk");
+  test::Require(number(Header + 4, 4) == out.size() - Header - TrackHead);
+  test::Require(EndsWith(out, std::string_view("\xff\x2f\x00", 3)));
+}
+
 }  // namespace korvu::fuzz

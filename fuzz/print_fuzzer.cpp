@@ -2,7 +2,8 @@
 // settings files (none, sharps with another tuning, a damaged one). Nothing may
 // crash; a refusal is status 2 with one line of plain text on standard error
 // and nothing on standard output; a chart is status 0, plain ASCII, and either the disk
-// layout with its five closing empty lines or a whole SVG picture.
+// layout with its five closing empty lines or a whole SVG picture, or, with
+// --midi, a whole MIDI file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(outcome.Status == 0 && outcome.Err.empty());
   if (outcome.Out.rfind("Usage: korvu print", 0) == 0) {
     Require(outcome.Out == korvu::PrintUsage());
+    return 0;
+  }
+  if (outcome.Out.rfind("MThd", 0) == 0) {
+    korvu::fuzz::RequireWholeMidi(outcome.Out);
     return 0;
   }
   RequirePlainAscii(outcome.Out);

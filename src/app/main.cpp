@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "app/play_sound.h"
 #include "app/run_command.h"
 #include "commands/commands.h"
 #include "platform/curses_terminal.h"
@@ -29,6 +30,8 @@ constexpr auto HelpText = korvu::Composed(
     "       korvu name NOTE... | SHAPE [OPTIONS]\n"
     "       korvu chords TONIC [SCALE] [OPTIONS]\n"
     "       korvu sheet CHART... [OPTIONS]\n"
+    "       korvu progression TONIC [SCALE] CHORD... [OPTIONS]\n"
+    "       korvu play COMMAND [WORDS...] [--wav FILE]\n"
     "A chart of the guitar neck on an 80 x 25 text screen: the notes of scales,\n"
     "chords and free note lists on every string and fret, in any tuning.\n"
     "\n"
@@ -80,6 +83,10 @@ constexpr auto HelpText = korvu::Composed(
     korvu::MaxIndent,
     ") before every non-empty line\n"
     "  --svg                   an SVG picture of the neck\n"
+    "  --midi                  a MIDI file of the chart's notes up and back down\n"
+    "  --tempo BPM             with --midi: beats a minute (",
+    korvu::SlowestTempo, " to ", korvu::FastestTempo, ", ", korvu::DefaultTempo,
+    ")\n"
     "  --degrees               the degrees (1 b3 5) in place of the names\n"
     "  --frets N               the last fret shown, up to ",
     korvu::MaxFret,
@@ -125,20 +132,40 @@ constexpr auto HelpText = korvu::Composed(
     "  korvu chords c major    the triads and sevenths of a seven-note key with\n"
     "                          their numerals; --svg a box each (--tuning, --quiz)\n"
     "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
-    "                          charts of print, shapes or chords on one page as\n"
-    "                          SVG: --page a4|letter, --columns N (1-",
+    "                          charts of print, shapes, chords or progression on\n"
+    "                          one page as SVG: --page a4|letter, --columns N\n"
+    "                          (1-",
     korvu::MaxColumns, ", ", korvu::DefaultColumns,
     "), --quiz\n"
     "                          (every circle empty but the root)\n"
+    "  korvu progression bb major ii7 V7 Imaj7\n"
+    "                          a progression's chords (numerals, Nashville numbers\n"
+    "                          or symbols; bar lines |), each with its numeral,\n"
+    "                          number, symbol, notes and one shape, the shapes\n"
+    "                          chosen together so that the hand moves least;\n"
+    "                          --to KEY the same numerals in another key,\n"
+    "                          --numerals or --nashville the first column, --svg\n"
+    "                          a row of boxes (the chord commands' neck options,\n"
+    "                          --limit, --inversions)\n"
+    "  --midi, --tempo BPM     with print, shapes, chords or progression: a MIDI\n"
+    "                          file in place of the answer, the strings' own\n"
+    "                          pitches, a scale up and down, a shape strummed\n"
+    "  korvu play COMMAND ...  the MIDI file of print, shapes, chords or\n"
+    "                          progression heard through FluidSynth\n"
+    "                          (libfluidsynth3, fluid-soundfont-gm); --wav FILE\n"
+    "                          renders it into a WAV file\n"
     "  korvu COMMAND --help    the usage and options of print, shapes, name,\n"
-    "                          chords or sheet (also -h)\n"
+    "                          chords, sheet, progression or play (also -h)\n"
     "\n"
     "The terminal must be at least 80 x 25. NO_COLOR set to anything but empty\n"
     "gives the monochrome screen.\n"
     "\n"
     "Exit status:\n"
     "  0                   left with X, or a command's answer written\n"
-    "  1                   name: no chord; shapes: no playable shape\n"
+    "  1                   name: no chord; shapes: no playable shape; play: no\n"
+    "                      sound played or written\n"
+    "  2                   play without FluidSynth or its sound font, with the\n"
+    "                      packages to install on stderr\n"
     "  2                   a wrong command line, with nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
@@ -186,6 +213,11 @@ int AnswerCommand(const korvu::Command& command, int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     platform::WorkDir dir;
     const korvu::CommandOutcome outcome = korvu::RunCommand(command.Run, args, dir);
+    if (outcome.Sound) {
+      const korvu::CommandOutcome heard = korvu::Heard(outcome, dir);
+      Print(stderr, heard.Err);
+      return heard.Status;
+    }
     Print(stderr, outcome.Err);
     if (outcome.Out) {
       StandardOutput out;

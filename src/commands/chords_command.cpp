@@ -8,16 +8,19 @@
 
 #include "commands/command_help.h"
 #include "commands/command_outcome.h"
+#include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/shapes_command.h"
 #include "drawing/chord_boxes.h"
 #include "drawing/column_table.h"
+#include "sound/performance.h"
 #include "theory/chord_names.h"
 #include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
 #include "theory/degrees.h"
 #include "theory/key_chords.h"
+#include "theory/numerals.h"
 #include "theory/tunings.h"
 
 namespace korvu {
@@ -31,6 +34,7 @@ struct ChordsRequest {
   bool Svg = false;
   bool Quiz = false;
   bool LeftHand = false;
+  MidiWords Midi;
 };
 
 // The line of --help that names a bound, made from it.
@@ -38,7 +42,7 @@ constexpr auto TuningHelp =
     Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
              MaxStrings, " names in one word, the lowest string first");
 
-constexpr std::array<CommandOption<ChordsRequest>, 5> ChordsOptions = {{
+constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     {{"--svg",
       {},
@@ -48,6 +52,10 @@ constexpr std::array<CommandOption<ChordsRequest>, 5> ChordsOptions = {{
     {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
     {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
      TakeFlag<ChordsRequest, &ChordsRequest::LeftHand>},
+    MidiOptionRow<ChordsRequest, &ChordsRequest::Midi>(
+        "a MIDI file of the first shape of each chord strummed, a bar each, the triads then the "
+        "sevenths, in place of the lines"),
+    TempoOptionRow<ChordsRequest, &ChordsRequest::Midi>(),
     HelpOption<ChordsRequest>(),
 }};
 
@@ -125,7 +133,8 @@ std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) 
     scale.push_back(ParseDegree(degree).value_or(Degree{}).Semitones);
   }
   std::vector<KeyChordText> texts;
-  for (const KeyChord& chord : ChordsOfKey(scale))
+  const StepSemitones counted = NumeralSteps(r.Scale);
+  for (const KeyChord& chord : ChordsOfKey(scale, counted))
     texts.push_back(TextOf(chord, tones, degrees, r.Tonic));
   return texts;
 }
@@ -141,32 +150,47 @@ CommandOutput Lines(const ChordsRequest& r) {
   return ColumnTable(std::move(rows));
 }
 
-// The first shape of each chord, the triads in one row, the sevenths below.
-CommandOutput Boxes(const ChordsRequest& r, const State& s) {
-  const ChosenNeck neck = ChooseNeck(r.Neck, s);
-  std::vector<ShapeBox> boxes;
+// A chord of the key with its first shape, if it has one.
+struct KeyChordShape {
+  KeyChordText Text;
+  std::optional<ChordShape> Shape;
+};
+
+// The triads, then the sevenths, each with its first shape.
+std::vector<KeyChordShape> FirstShapes(const ChordsRequest& r, const ChosenNeck& neck) {
+  std::vector<KeyChordShape> chords;
   for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
-    for (const KeyChordText& text : ChordTexts(r, tones)) {
-      ShapeBox box;
-      if (text.Type >= 0) {
+    for (KeyChordText& text : ChordTexts(r, tones)) {
+      KeyChordShape chord{std::move(text), std::nullopt};
+      if (chord.Text.Type >= 0) {
         ShapesRequest request;
-        request.Chord = {text.Root, text.Type, std::nullopt};
+        request.Chord = {chord.Text.Root, chord.Text.Type, std::nullopt};
         request.Neck = r.Neck;
         const std::vector<FoundShape> shapes = ShapesOf(request, neck);
-        if (!shapes.empty()) {
-          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ShapeForm::None,
-                  ToneWordsOf(request.Chord), DotLabel::Finger);
-        }
+        if (!shapes.empty()) chord.Shape = WholeShape(shapes[0], neck, request.Chord);
       }
-      if (box.Labels.empty()) {
-        box.Shape.Strings = static_cast<int>(neck.Tuning.size());
-        box.Shape.Frets.fill(MutedString);
-        box.Labels.resize(neck.Tuning.size());
-        box.Caption = "no shape";
-      }
-      box.Title = text.Numeral + "  " + text.Symbol;
-      boxes.push_back(box);
+      chords.push_back(std::move(chord));
     }
+  }
+  return chords;
+}
+
+// The first shape of each chord, the triads in one row, the sevenths below.
+CommandOutput Boxes(const ChordsRequest& r, const ChosenNeck& neck) {
+  std::vector<ShapeBox> boxes;
+  for (const KeyChordShape& chord : FirstShapes(r, neck)) {
+    ShapeBox box;
+    if (chord.Shape) {
+      FillBox(box, *chord.Shape, ShapeForm::None,
+              ToneWordsOf({chord.Text.Root, chord.Text.Type, std::nullopt}), DotLabel::Finger);
+    } else {
+      box.Shape.Strings = static_cast<int>(neck.Tuning.size());
+      box.Shape.Frets.fill(MutedString);
+      box.Labels.resize(neck.Tuning.size());
+      box.Caption = "no shape";
+    }
+    box.Title = chord.Text.Numeral + "  " + chord.Text.Symbol;
+    boxes.push_back(box);
   }
   const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
   const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
@@ -179,6 +203,18 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
     WriteShapeBoxesSvg(
         picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
   };
+}
+
+// The first shape of each chord strummed, a bar each; a chord without one is
+// a bar of rest.
+CommandOutcome Midi(const ChordsRequest& r, const ChosenNeck& neck) {
+  std::vector<std::vector<int>> chords;
+  for (const KeyChordShape& chord : FirstShapes(r, neck)) {
+    chords.push_back(chord.Shape ? PitchesOfShape(*chord.Shape, neck.OpenPitches)
+                                 : std::vector<int>{});
+  }
+  return MidiWritten("chords", r.Midi, ProgramOf(r.Neck.Pitches, !r.Neck.Pitches.empty()),
+                     Strummed(chords));
 }
 
 constexpr auto ChordsHead = Composed(
@@ -221,10 +257,13 @@ CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
   if (r.LeftHand && !r.Svg) {
     return Refused("chords", "--left-hand mirrors the boxes: it needs --svg");
   }
-  if (!r.Svg) return Streamed(Lines(r));
+  if (!CheckMidi(r.Midi, r.Svg ? "--svg" : "", error)) return Refused("chords", error);
+  if (!r.Svg && !r.Midi.Midi) return Streamed(Lines(r));
   State s;
   startUp(s);
-  return Streamed(Boxes(r, s));
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  if (r.Midi.Midi) return Midi(r, neck);
+  return Streamed(Boxes(r, neck));
 }
 
 std::string ChordsUsage() {

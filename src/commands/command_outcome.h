@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,17 @@ namespace korvu {
 // no more memory than a short one.
 using CommandOutput = std::function<void(platform::TextSink& out)>;
 
+// korvu play's answer: the MIDI file Out writes is not for standard output
+// but to be heard, played on the audio output or rendered into a WAV file.
+struct SoundWanted {
+  std::string Wav;  // the WAV file's name; empty: played
+};
+
 struct CommandOutcome {
   int Status = 0;
   CommandOutput Out;  // for standard output: none unless Status is 0
   std::string Err;    // for standard error
+  std::optional<SoundWanted> Sound = {};
 };
 
 // Fills a state with the values start-up leaves, the settings file's.

@@ -9,7 +9,9 @@
 #include "commands/chords_command.h"
 #include "commands/command_outcome.h"
 #include "commands/name_command.h"
+#include "commands/play_command.h"
 #include "commands/print_command.h"
+#include "commands/progression_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
 
@@ -30,7 +32,8 @@ struct Command {
 inline constexpr std::array Commands = {
     Command{"print", RunPrintCommand}, Command{"shapes", RunShapesCommand},
     Command{"name", RunNameCommand},   Command{"chords", RunChordsCommand},
-    Command{"sheet", RunSheetCommand},
+    Command{"sheet", RunSheetCommand}, Command{"progression", RunProgressionCommand},
+    Command{"play", RunPlayCommand},
 };
 
 // The command a word names; null for none.

@@ -9,6 +9,7 @@
 #include "drawing/chart.h"
 #include "drawing/chart_text.h"
 #include "drawing/neck_picture.h"
+#include "sound/performance.h"
 #include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
 #include "theory/shape_forms.h"
@@ -46,6 +47,7 @@ struct Parse {
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
   bool HasRoot = false;
+  MidiWords Midi;
   bool Failed() const { return !Error.empty(); }
 };
 
@@ -118,7 +120,7 @@ bool TakeForm(Parse& p, std::string_view value, std::string& error) {
   return true;
 }
 
-constexpr std::array<CommandOption<Parse>, 16> PrintOptions = {{
+constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -129,6 +131,10 @@ constexpr std::array<CommandOption<Parse>, 16> PrintOptions = {{
     {{"--indent", "N", IndentHelp.View(), CountValues(0, MaxIndent)}, ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
+    MidiOptionRow<Parse, &Parse::Midi>(
+        "a MIDI file of the chart's notes played up and back down, string by string from the "
+        "lowest, within the frets shown, in place of the text"),
+    TempoOptionRow<Parse, &Parse::Midi>(),
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
     Neck<NeckOption::Frets>(FretsHelp.View()),
@@ -369,10 +375,11 @@ bool CheckCombination(Parse& p) {
     p.Error =
         "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "
         "and free notes have no key";
-  } else if (r.Svg && r.Indent != 0) {
-    p.Error = "--indent is for the text output, not --svg";
-  } else if (r.Form != ShapeForm::None) {
-    CheckForm(p);
+  } else if ((r.Svg || p.Midi.Midi) && r.Indent != 0) {
+    p.Error = std::string("--indent is for the text output, not ") + (r.Svg ? "--svg" : "--midi");
+  } else {
+    CheckMidi(p.Midi, r.Svg ? "--svg" : "", p.Error);
+    if (!p.Failed() && r.Form != ShapeForm::None) CheckForm(p);
   }
   return !p.Failed() && ResolveNeck(p);
 }
@@ -431,8 +438,8 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error, false};
-  return {true, p.Request, {}, p.Help};
+  if (p.Failed()) return {false, {}, p.Error, false, {}, {}};
+  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -443,15 +450,49 @@ std::span<const std::string_view> PrintViewWords() {
   return ViewWordList;
 }
 
-std::string PrintedChart(const State& startUp, const PrintRequest& r) {
-  Chart chart;
-  if (MenusDrawIt(r)) {
-    State s = startUp;
-    ComposeChart(s, r);
-    chart = ChartFromState(s, r);
-  } else {
-    chart = ChartFromTheory(startUp, r);
+namespace {
+
+Chart ChartOf(const State& startUp, const PrintRequest& r) {
+  if (!MenusDrawIt(r)) return ChartFromTheory(startUp, r);
+  State s = startUp;
+  ComposeChart(s, r);
+  return ChartFromState(s, r);
+}
+
+// The chart's notes played up and back down in the order of the neck shown:
+// string by string from the lowest, fret by fret within the frets shown (the
+// open row where the chart shows it), at the strings' own pitches.
+CommandOutcome ChartMidi(const Chart& chart, const ParsedPrint& parsed) {
+  const PrintRequest& r = parsed.Request;
+  // A left-handed chart shows the highest string first.
+  std::vector<std::size_t> strings(chart.StringNames.size());
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    strings[i] = r.LeftHand ? strings.size() - 1 - i : i;
   }
+  TuningNotes names;
+  for (const std::size_t s : strings) {
+    names.push_back(ParseNote(chart.StringNames[s]).value_or(TypedNote{}));
+  }
+  const bool named = parsed.TuningPitches.size() == strings.size();
+  const std::vector<int> open = named ? parsed.TuningPitches : StackedPitches(names);
+  std::vector<int> pitches;
+  pitches.reserve(strings.size() * chart.Rows.size());
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    // A string of no note, from a settings file, sounds nothing.
+    if (!ParseNote(chart.StringNames[strings[i]])) continue;
+    for (int fret = chart.FirstFret == 1 ? 0 : chart.FirstFret; fret <= chart.LastFret; ++fret) {
+      const ChartCell& cell = chart.Rows[static_cast<std::size_t>(fret)][strings[i]];
+      if (!cell.Text.empty()) pitches.push_back(open[i] + chart.Capo + fret);
+    }
+  }
+  return MidiWritten("print", parsed.Midi, ProgramOf(parsed.TuningPitches, named),
+                     UpAndDown(pitches));
+}
+
+}  // namespace
+
+std::string PrintedChart(const State& startUp, const PrintRequest& r) {
+  const Chart chart = ChartOf(startUp, r);
   return r.Svg ? NeckSvg(chart) : ChartText(chart, r.Indent);
 }
 
@@ -504,6 +545,7 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
   if (parsed.Request.Form != ShapeForm::None && !FormFrets(parsed.Request, s, error)) {
     return Refused("print", error);
   }
+  if (parsed.Midi.Midi) return ChartMidi(ChartOf(s, parsed.Request), parsed);
   return Written(PrintedChart(s, parsed.Request));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/command_outcome.h"
+#include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "drawing/chart_request.h"
@@ -22,6 +23,8 @@ struct ParsedPrint {
   PrintRequest Request;
   std::string Error;  // when not Ok: one line, without the command's name and the line end
   bool Help = false;  // --help or -h: the words after it are not read
+  MidiWords Midi;
+  std::vector<int> TuningPitches;  // a named tuning's, C4 = 60; empty for names alone
 };
 
 // The arguments after "print": its words turned into a request, without any

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "commands/command_help.h"
+#include "sound/performance.h"
 
 namespace korvu {
 
@@ -115,7 +116,7 @@ constexpr auto LimitHelp = Composed("the first N shapes (1 to ", MaxLimit, ")");
 constexpr auto SvgHelp =
     Composed("chord boxes in place of the lines: the first ", PictureBoxes, " unless --limit says");
 
-constexpr std::array<CommandOption<ShapesRequest>, 21> ShapesOptions = {{
+constexpr std::array<CommandOption<ShapesRequest>, 23> ShapesOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
@@ -146,6 +147,10 @@ constexpr std::array<CommandOption<ShapesRequest>, 21> ShapesOptions = {{
      TakeNames},
     {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
      TakeFlag<ShapesRequest, &ShapesRequest::LeftHand>},
+    MidiOptionRow<ShapesRequest, &ShapesRequest::Midi>(
+        "a MIDI file of the shapes strummed from the lowest string up, a bar each, in place of "
+        "the lines"),
+    TempoOptionRow<ShapesRequest, &ShapesRequest::Midi>(),
     HelpOption<ShapesRequest>(),
 }};
 
@@ -275,6 +280,19 @@ void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextS
       out);
 }
 
+// Every shape strummed from its lowest string up, a bar each.
+CommandOutcome ShapesMidi(const ShapesAnswer& a) {
+  std::vector<std::vector<int>> chords;
+  chords.reserve(a.Shapes.size());
+  for (const FoundShape& found : a.Shapes) {
+    chords.push_back(
+        PitchesOfShape(WholeShape(found, a.Neck, a.Request.Chord), a.Neck.OpenPitches));
+  }
+  const NeckWords& neck = a.Request.Neck;
+  return MidiWritten("shapes", a.Request.Midi, ProgramOf(neck.Pitches, !neck.Pitches.empty()),
+                     Strummed(chords));
+}
+
 // What each label of the dots does, which only boxes have; the fingers are
 // the lines' own.
 constexpr std::array<std::string_view, 3> LabelsOfBoxes = {
@@ -357,7 +375,10 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   const OptionsRead read =
       TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
   if (read == OptionsRead::Help) return {true, {}, {}, true};
-  if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
+  if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error) ||
+      !CheckMidi(request.Midi, request.Svg ? "--svg" : "", error)) {
+    return Failed(error);
+  }
   const std::optional<SplitText> split = SplitEach(words, error);
   if (!split) return Failed(error);
   const std::optional<ChordSymbol> chord = ParseChord(WordViews(*split), error);
@@ -477,6 +498,7 @@ CommandOutcome ShapesPicture(std::span<const std::string_view> args, const Start
     a.Shapes.resize(asked);
     a.Shapes.shrink_to_fit();
   }
+  if (r.Midi.Midi) return ShapesMidi(a);
   if (!r.Svg) {
     return Streamed([a = std::move(a)](platform::TextSink& out) { WriteLines(a, out); });
   }

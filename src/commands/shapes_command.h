@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/command_outcome.h"
+#include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/print_command.h"
@@ -48,6 +49,7 @@ struct ShapesRequest {
   std::optional<StringRange> Strings;
   std::string_view VoicingOption;  // the option that chose the voicing
   bool LeftHand = false;           // the boxes mirrored
+  MidiWords Midi;
 };
 
 struct ParsedShapes {

@@ -11,6 +11,7 @@
 #include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
+#include "commands/progression_command.h"
 #include "commands/shapes_command.h"
 #include "drawing/chart.h"
 #include "drawing/column_table.h"
@@ -98,15 +99,16 @@ CommandOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const
   const auto given = [&words](std::string_view option) {
     return std::find(words.begin(), words.end(), option) != words.end();
   };
-  const bool own = words[0] == "shapes" || words[0] == "chords";
+  const bool own = words[0] == "shapes" || words[0] == "chords" || words[0] == "progression";
   if (own || words[0] == "print") words.erase(words.begin());
   if (!given("--svg")) words.push_back("--svg");
   if (r.LeftHand && !given("--left-hand")) words.push_back("--left-hand");
   if (!own) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };
-  return chart[0] == "shapes" ? ShapesPicture(words, startUp, SheetBoxes)
-                              : RunChordsCommand(words, startUp);
+  if (chart[0] == "shapes") return ShapesPicture(words, startUp, SheetBoxes);
+  return chart[0] == "chords" ? RunChordsCommand(words, startUp)
+                              : RunProgressionCommand(words, startUp);
 }
 
 // "chart 2 ('key a minor')": the chart a message is about, numbered from 1.
@@ -118,7 +120,8 @@ constexpr auto SheetHead = Composed(
     "Usage: korvu sheet CHART... [OPTIONS]\n"
     "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
     "quoted argument, is a command line of korvu print (with or without the word\n"
-    "print), korvu shapes or korvu chords, drawn as its picture; at most ",
+    "print), korvu shapes, korvu chords or korvu progression, drawn as its\n"
+    "picture; at most ",
     MaxCharts,
     ". Its\n"
     "words are split as a shell splits words, quotes and backslashes and all, and\n"

@@ -8,7 +8,9 @@
 #include "commands/chords_command.h"
 #include "commands/command_help.h"
 #include "commands/name_command.h"
+#include "commands/play_command.h"
 #include "commands/print_command.h"
+#include "commands/progression_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
 #include "theory/vocabulary.h"
@@ -118,11 +120,13 @@ struct CommandOptions {
   std::string_view Command;
   std::vector<OptionText> (*Options)();
 };
-constexpr std::array<CommandOptions, 4> ChordCommandOptions = {{
+constexpr std::array<CommandOptions, 6> ChordCommandOptions = {{
     {"shapes", ShapesOptionTexts},
     {"name", NameOptionTexts},
     {"chords", ChordsOptionTexts},
     {"sheet", SheetOptionTexts},
+    {"progression", ProgressionOptionTexts},
+    {"play", PlayOptionTexts},
 }};
 
 // What the completion offers for a value, as its bash word: '' for anything,

@@ -1,6 +1,7 @@
 #include "drawing/chord_boxes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "drawing/svg.h"
 
@@ -83,11 +84,20 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
   const Grid grid = GridOf(shape);
   const int width = (grid.Strings - 1) * StringGap;
   const int left = x + (cellWidth - width) / 2;
-  const Columns at{.Left = left, .Strings = grid.Strings, .LeftHand = picture.LeftHand};
+  const Columns column{.Left = left, .Strings = grid.Strings, .LeftHand = picture.LeftHand};
   const int marks = y + TitleHeight + MarkHeight / 2;
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * FretGap;
   out.Write("<g class=\"box\">\n");
+  // A progression's bar lines stand at the cell's edges, as tall as the grid.
+  for (const auto& [drawn, at] :
+       {std::pair{box.BarBefore, x}, std::pair{box.BarAfter, x + cellWidth}}) {
+    if (drawn) {
+      out.Write(Line(at, top, at, bottom,
+                     svg::Attribute("stroke", "#000000") + svg::Attribute("stroke-width", 2),
+                     "bar"));
+    }
+  }
   out.Write(Text(x + cellWidth / 2, y + TitleHeight - 10, box.Title,
                  Attribute("font-size", 14) + Attribute("font-weight", "bold")));
   out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
@@ -108,15 +118,15 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
   out.Write("<g font-size=\"12\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
-    if (fret == MutedString) out.Write(Text(at.X(s), marks + 4, "x"));
+    if (fret == MutedString) out.Write(Text(column.X(s), marks + 4, "x"));
     if (fret == 0) {
-      out.Write(svg::Circle("open", at.X(s), marks, OpenRadius,
+      out.Write(svg::Circle("open", column.X(s), marks, OpenRadius,
                             Attribute("fill", "none") + Attribute("stroke", "#000000") +
                                 Attribute("stroke-width", svg::PlainNote.StrokeWidth)));
     }
   }
   out.Write("</g>\n");
-  Barres(out, box, grid, at, top);
+  Barres(out, box, grid, column, top);
   out.Write("<g font-size=\"10\" font-weight=\"bold\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
@@ -128,8 +138,8 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
                                          : svg::PlainNote;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    out.Write(svg::NoteCircle(at.X(s), top + (fret - grid.First) * FretGap + FretGap / 2, DotRadius,
-                              style, {.Text = label}));
+    out.Write(svg::NoteCircle(column.X(s), top + (fret - grid.First) * FretGap + FretGap / 2,
+                              DotRadius, style, {.Text = label}));
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {

@@ -19,6 +19,8 @@ struct ShapeBox {
   ChordShape Shape;
   std::vector<std::string> Labels;  // inside each string's dot: a finger, degree or name
   unsigned RootStrings = 0;         // a bit per string that sounds the root
+  bool BarBefore = false;           // a bar line on its left, as a progression's
+  bool BarAfter = false;            // and on its right
 };
 
 struct BoxPicture {

@@ -73,14 +73,41 @@ std::vector<Event> EventsOf(const std::vector<TimedNote>& notes) {
     events.push_back({n.Start, NoteOn, pitch, static_cast<unsigned char>(n.Velocity)});
     events.push_back({static_cast<long long>(n.Start) + n.Length, NoteOff, pitch, ReleaseVelocity});
   }
-  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+  const auto earlier = [](const Event& a, const Event& b) {
     return a.Tick != b.Tick ? a.Tick < b.Tick : a.Status == NoteOff && b.Status == NoteOn;
-  });
+  };
+  // Notes one after another, as a run up and down plays them, come in order.
+  if (!std::is_sorted(events.begin(), events.end(), earlier)) {
+    std::stable_sort(events.begin(), events.end(), earlier);
+  }
   return events;
 }
 
+// The bytes of a number as VariableLength writes them, into `out`, the
+// highest first; how many.
+std::size_t VariableBytes(std::uint32_t value, std::array<char, 4>& out) {
+  constexpr unsigned Bits = 7;
+  constexpr std::uint32_t Low = 0x7F;
+  constexpr std::uint32_t More = 0x80;
+  std::size_t count = 1;
+  for (std::uint32_t rest = value >> Bits; rest != 0; rest >>= Bits) ++count;
+  // The lowest seven bits last, without the mark that more follow.
+  for (std::size_t i = count; i-- > 0; value >>= Bits) {
+    out[i] = static_cast<char>((value & Low) | (i + 1 == count ? 0 : More));
+  }
+  return count;
+}
+
+// An event's wait (four bytes at the most) and its three bytes.
+constexpr std::size_t LongestEvent = 7;
+
 std::string TrackOf(const Performance& performance) {
-  std::string track = VariableLength(0);
+  const std::vector<Event> events = EventsOf(performance.Notes);
+  // The meta events and the program before the notes, their end after them.
+  constexpr std::size_t Head = 32;
+  std::string track;
+  track.reserve(Head + LongestEvent * events.size());
+  track += VariableLength(0);
   Append(track, TempoMeta);
   AppendFixed(track, BeatMicroseconds(performance.Tempo), 3);
   track += VariableLength(0);
@@ -89,13 +116,19 @@ std::string TrackOf(const Performance& performance) {
   AppendByte(track, ProgramChange);
   AppendByte(track, performance.Program - 1);
   long long now = 0;
-  for (const Event& e : EventsOf(performance.Notes)) {
-    track += VariableLength(static_cast<std::uint32_t>(e.Tick - now));
+  // The events written in place, the track then cut to what they took.
+  std::size_t at = track.size();
+  track.resize(at + LongestEvent * events.size());
+  std::array<char, 4> wait{};
+  for (const Event& e : events) {
+    const std::size_t count = VariableBytes(static_cast<std::uint32_t>(e.Tick - now), wait);
     now = e.Tick;
-    AppendByte(track, e.Status);
-    AppendByte(track, e.Pitch);
-    AppendByte(track, e.Velocity);
+    for (std::size_t i = 0; i < count; ++i) track[at++] = wait[i];
+    track[at++] = static_cast<char>(e.Status);
+    track[at++] = static_cast<char>(e.Pitch);
+    track[at++] = static_cast<char>(e.Velocity);
   }
+  track.resize(at);
   track += VariableLength(0);
   Append(track, EndOfTrack);
   return track;
@@ -110,14 +143,8 @@ void AppendChunk(std::string& file, std::string_view type, std::string_view body
 }  // namespace
 
 std::string VariableLength(std::uint32_t value) {
-  constexpr unsigned Bits = 7;
-  constexpr std::uint32_t Low = 0x7F;
-  constexpr std::uint32_t More = 0x80;
-  std::string bytes(1, static_cast<char>(value & Low));
-  for (value >>= Bits; value != 0; value >>= Bits) {
-    bytes.insert(bytes.begin(), static_cast<char>((value & Low) | More));
-  }
-  return bytes;
+  std::array<char, 4> bytes{};
+  return {bytes.data(), VariableBytes(value, bytes)};
 }
 
 std::optional<std::string> MidiFile(const Performance& performance) {
@@ -128,9 +155,12 @@ std::optional<std::string> MidiFile(const Performance& performance) {
   AppendFixed(header, Format, 2);
   AppendFixed(header, Tracks, 2);
   AppendFixed(header, TicksPerBeat, 2);
+  const std::string track = TrackOf(performance);
+  constexpr std::size_t ChunkHeads = 16;
   std::string file;
+  file.reserve(ChunkHeads + header.size() + track.size());
   AppendChunk(file, "MThd", header);
-  AppendChunk(file, "MTrk", TrackOf(performance));
+  AppendChunk(file, "MTrk", track);
   return file;
 }
 

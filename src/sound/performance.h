@@ -27,4 +27,10 @@ std::vector<TimedNote> UpAndDown(const std::vector<int>& pitches);
 // One shape strummed is a list of one chord.
 std::vector<TimedNote> Strummed(const std::vector<std::vector<int>>& chords);
 
+// Bars of chords, the chords of a bar sharing it evenly, each strummed as
+// Strummed strums and ringing to the next; a strum too slow for its share
+// of the bar is hurried so that every string sounds within it:
+// {{{48, 52}, {43, 47}}} -> 48 at 0 and 52 at 20 to 960, 43 at 960 and 47 at 980 to 1920.
+std::vector<TimedNote> StrummedBars(const std::vector<std::vector<std::vector<int>>>& bars);
+
 }  // namespace korvu

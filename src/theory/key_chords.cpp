@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "theory/numerals.h"
 #include "theory/words.h"
 
 namespace korvu {
@@ -42,7 +43,7 @@ std::string SeventhMark(int third, int fifth, int seventh) {
 
 }  // namespace
 
-std::vector<KeyChord> ChordsOfKey(std::span<const int> scale) {
+std::vector<KeyChord> ChordsOfKey(std::span<const int> scale, std::span<const int> counted) {
   std::vector<KeyChord> chords;
   if (scale.size() != KeyDegrees) return chords;
   for (int degree = 0; degree < KeyDegrees; ++degree) {
@@ -58,7 +59,13 @@ std::vector<KeyChord> ChordsOfKey(std::span<const int> scale) {
     const int third = chord.Semitones[1];
     const int fifth = chord.Semitones[2];
     const std::string_view numeral = Numerals[static_cast<std::size_t>(degree)];
-    const std::string base = third >= MajorThird ? std::string(numeral) : LowerCased(numeral);
+    const int alter =
+        counted.size() == KeyDegrees
+            ? ((root - counted[static_cast<std::size_t>(degree)] + 6) % Octave + Octave) % Octave -
+                  6
+            : 0;
+    const std::string base =
+        AccidentalText(alter) + (third >= MajorThird ? std::string(numeral) : LowerCased(numeral));
     chord.TriadNumeral = base + std::string(FifthMark(third, fifth));
     chord.SeventhNumeral = base + SeventhMark(third, fifth, chord.Semitones[3]);
     chords.push_back(chord);

@@ -20,7 +20,9 @@ struct KeyChord {
 };
 
 // For a scale of seven tones (semitones above the tonic, rising within the
-// octave); none for any other count.
-std::vector<KeyChord> ChordsOfKey(std::span<const int> scale);
+// octave); none for any other count. The numerals count the scale's own
+// degrees, or those of `counted` where it gives seven (a mode's numerals
+// against the major scale: C phrygian's bII).
+std::vector<KeyChord> ChordsOfKey(std::span<const int> scale, std::span<const int> counted = {});
 
 }  // namespace korvu

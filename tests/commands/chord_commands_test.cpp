@@ -425,6 +425,23 @@ TEST(ChordsCommand, TheChordsOfAKey) {
         "V     Bb    Bb D F   V7      Bb7     Bb D F Ab",
         "vi    Cm    C Eb G   vi7     Cm7     C Eb G Bb",
         "vii°  Ddim  D F Ab   viiø7   Dm7b5   D F Ab C"}},
+      // A mode's numerals against the major scale on its tonic.
+      {{"c", "phrygian"},
+       {"i     Cm    C Eb G   i7       Cm7     C Eb G Bb",
+        "bII   Db    Db F Ab  bIImaj7  Dbmaj7  Db F Ab C",
+        "bIII  Eb    Eb G Bb  bIII7    Eb7     Eb G Bb Db",
+        "iv    Fm    F Ab C   iv7      Fm7     F Ab C Eb",
+        "v°    Gdim  G Bb Db  vø7      Gm7b5   G Bb Db F",
+        "bVI   Ab    Ab C Eb  bVImaj7  Abmaj7  Ab C Eb G",
+        "bvii  Bbm   Bb Db F  bvii7    Bbm7    Bb Db F Ab"}},
+      {{"c", "mixolydian"},
+       {"I     C     C E G   I7        C7      C E G Bb",
+        "ii    Dm    D F A   ii7       Dm7     D F A C",
+        "iii°  Edim  E G Bb  iiiø7     Em7b5   E G Bb D",
+        "IV    F     F A C   IVmaj7    Fmaj7   F A C E",
+        "v     Gm    G Bb D  v7        Gm7     G Bb D F",
+        "vi    Am    A C E   vi7       Am7     A C E G",
+        "bVII  Bb    Bb D F  bVIImaj7  Bbmaj7  Bb D F A"}},
   };
   for (const Case& c : cases) {
     const test::CommandRun out = Command(RunChordsCommand, c.args);
@@ -454,12 +471,19 @@ TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
         "chord \"e\" '7'"},
        3,
        "width=\"210mm\" height=\"297mm\""},
+      {{"progression bb major ii7 V7 Imaj7", "key bb major"},
+       2,
+       "width=\"210mm\" height=\"297mm\""},
   };
   for (const Case& c : cases) {
     const test::CommandRun out = Command(RunSheetCommand, c.args);
     ASSERT_EQ(out.Status, 0) << out.Err;
     EXPECT_EQ(Count(out.Out, "<svg "), c.charts + 1) << c.args[0];
     EXPECT_NE(out.Out.find(c.size), std::string::npos) << c.args[0];
+    if (c.args[0].starts_with("progression")) {
+      EXPECT_EQ(Count(out.Out, "<g class=\"box\">"), 3U);
+      EXPECT_NE(out.Out.find(">ii7  Cm7<"), std::string::npos);
+    }
   }
   const std::string quoted = Command(RunSheetCommand, {"key a --tuning \"D A D G B E\""}).Out;
   EXPECT_NE(quoted.find("<title>Key: A Major, Tuning: D A D G B E</title>"), std::string::npos);

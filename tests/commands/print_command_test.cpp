@@ -284,7 +284,8 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--svg=yes"}, "--svg takes no value"},
       {{"--colour"},
        "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
-       "--indent, --svg, --degrees, --frets, --from, --to, --capo, --root, --chord, --form, "
+       "--indent, --svg, --midi, --tempo, --degrees, --frets, --from, --to, --capo, --root, "
+       "--chord, --form, "
        "--help)"},
       {{"-s"}, "unknown option '-s'"},
       {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},

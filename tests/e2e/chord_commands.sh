@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# korvu shapes, name, chords and sheet from the built binary with no terminal:
+# korvu shapes, name, chords, sheet, progression and play from the built
+# binary with no terminal:
 # the README's pictures are the program's own, every picture is well-formed
 # and renders (also as PDF), a sheet holds the charts asked for on the page
 # asked for, and a wrong command line gets status 2, one line, empty stdout.
@@ -44,6 +45,16 @@ e2e_expect_eq "first name of x02010" "Am7" "$(head -n 1 "$E2E_ROOT/name.txt" | c
 grep -q '^C6/A ' "$E2E_ROOT/name.txt" || e2e_fail "C6/A is not among the names of x02010"
 run_to "$E2E_ROOT/chords.txt" chords c major
 e2e_expect_eq "numerals of C major" "I ii iii IV V vi vii°" "$(cut -d' ' -f1 "$E2E_ROOT/chords.txt" | paste -sd ' ')"
+# A progression in A from numbers in G; the numerals of chords typed as symbols.
+run_to "$E2E_ROOT/p.txt" progression g major 1 4 5 1 --to a
+e2e_expect_eq "1 4 5 1 in A" "A D E A" "$(awk -F '  +' '{ print $3 }' "$E2E_ROOT/p.txt" | paste -sd ' ')"
+run_to "$E2E_ROOT/p.txt" progression c major Am F C G --numerals
+e2e_expect_eq "numerals of Am F C G" "vi IV I V" "$(cut -d' ' -f1 "$E2E_ROOT/p.txt" | paste -sd ' ')"
+# A MIDI file on standard output, nothing on standard error.
+run_to "$E2E_ROOT/a.mid" print key a minor-pentatonic --from 5 --to 8 --midi
+e2e_expect_eq "status of print --midi" 0 "$E2E_STATUS"
+e2e_expect_eq "the MIDI file's header" "MThd" "$(head -c 4 "$E2E_ROOT/a.mid")"
+e2e_expect_eq "stderr of print --midi" "" "$E2E_STDERR"
 
 # The README's pictures.
 run_to "$E2E_ROOT/cmaj7.svg" shapes Cmaj7 --svg --limit 6
@@ -64,6 +75,9 @@ pictures=(
   "sheet chord\ e\ 7 --page letter"
   "sheet shapes\ c\ --names"
   "sheet 'key a --tuning \"D A D G B E\"' \"shapes c --tuning 'D A D G B E'\""
+  "progression bb major ii7 V7 Imaj7 --svg"
+  "progression a minor '| i | iv V7 | i |' --svg --degrees --tuning drop-d"
+  "sheet 'progression bb major ii7 V7 Imaj7' 'key bb major'"
 )
 for args in "${pictures[@]}"; do
   eval "run_to \"\$E2E_ROOT/p.svg\" $args"
@@ -107,6 +121,13 @@ wrong=(
   "2|shapes cmaj7 --form E|korvu shapes: --form E: Cmaj7 has no CAGED forms"
   "2|shapes c --left-hand|korvu shapes: --left-hand mirrors the boxes: it needs --svg"
   "2|name x32010 --sharps --flats|korvu name: --sharps and --flats both give the spelling"
+  "2|progression c major viii|korvu progression: 'viii' is no numeral"
+  "2|progression c major|korvu progression: a progression takes 1 to 64 chords, not 0"
+  "2|progression c major I --to|korvu progression: --to needs a value"
+  "2|progression c major I --midi --svg|korvu progression: --midi and --svg both give the output"
+  "2|shapes c --midi --tempo 0|korvu shapes: --tempo takes beats a minute from 4 to 400"
+  "2|play name c e g|korvu play: play sounds print, shapes, chords, progression, not 'name'"
+  "2|play shapes c --wav KORVU.DAT|korvu play: --wav 'KORVU.DAT' would write over the settings file"
   "1|name c db|korvu name: C Db make no chord of the vocabulary"
   "1|shapes c7 --from 5 --to 5|korvu shapes: no playable shape of C7 on frets 5 to 5"
 )

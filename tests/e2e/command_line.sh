@@ -66,7 +66,7 @@ for c in "${refused[@]}"; do
   e2e_expect_eq "lines on standard error for '$args'" 1 "$(wc -l <<<"$E2E_STDERR")"
   grep -q "^korvu: unexpected argument '${c#*|}' " <<<"$E2E_STDERR" ||
     e2e_fail "message for '$args': $E2E_STDERR"
-  grep -q "a command: print shapes name chords sheet;" <<<"$E2E_STDERR" ||
+  grep -q "a command: print shapes name chords sheet progression play;" <<<"$E2E_STDERR" ||
     e2e_fail "the message for '$args' names every command: $E2E_STDERR"
 done
 
@@ -82,7 +82,7 @@ for c in "${escaped[@]}"; do
   eval "e2e_run ${c%%|*}"
   e2e_expect_eq "status for ${c%%|*}" 2 "$E2E_STATUS"
   e2e_expect_eq "message for ${c%%|*}" \
-    "korvu: unexpected argument '${c#*|}' (the program takes none but a command: print shapes name chords sheet; see korvu --help)" \
+    "korvu: unexpected argument '${c#*|}' (the program takes none but a command: print shapes name chords sheet progression play; see korvu --help)" \
     "$E2E_STDERR"
 done
 

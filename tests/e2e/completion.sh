@@ -25,7 +25,7 @@ offered() {
 
 # line | candidates, blank-separated, in the order offered
 cases=(
-  "korvu |print shapes name chords sheet --help --version"
+  "korvu |print shapes name chords sheet progression play --help --version"
   "korvu sh|shapes sheet"
   "korvu shapes c --in|--inner-mutes --inversions"
   "korvu shapes |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
@@ -34,11 +34,18 @@ cases=(
   "korvu sheet --page |a4 letter"
   "korvu name --|--tuning --capo --sharps --flats --help"
   "korvu shapes c --h|--help"
-  "korvu chords c major --|--tuning --svg --quiz --left-hand --help"
+  "korvu chords c major --|--tuning --svg --quiz --left-hand --midi --tempo --help"
+  "korvu pr|print progression"
+  "korvu progression |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu progression bb ma|major maj major-pentatonic major-blues Major Major\\ Pentatonic Major\\ Blues"
+  "korvu progression bb major ii7 --n|--numerals --nashville --names"
+  "korvu play |print shapes chords progression --wav --help"
+  "korvu play shapes c --l|--limit --left-hand"
+  "korvu play progression |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu sheet --|--page --columns --quiz --left-hand --help"
   "korvu --v|--version"
   "korvu print ch|chord"
-  "korvu print |key chord notes formula --tuning --left-hand --sharps --flats --spell --indent --svg --degrees --frets --from --to --capo --root --chord --form --help"
+  "korvu print |key chord notes formula --tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --help"
   "korvu print --s|--sharps --spell --svg"
   "korvu print --svg k|key"
   "korvu print key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
@@ -50,7 +57,7 @@ cases=(
   "korvu print chord g 7|7 7#5 7b5 7sus4 7sus 7b9 7#9 7#11"
   "korvu print chord C Dom|dom7 dom9 dom11 dom13 Dominant\ 7th Dominant\ 9th Dom\ 7th\ Flat\ 5th Dominant\ 7th\ Suspended\ 4th Dominant\ 11th Dominant\ 13th Dominant\ 7th\ Flat\ 9th Dominant\ 7th\ Sharp\ 9th Dominant\ 7th\ Sharp\ 11th Dominant\ 9th\ Suspended\ 4th"
   "korvu print --flats chord Bb a|add6 aug aug7 add9 add2 Added\ 6th Augmented Augmented\ 7th Added\ 9th Augmented\ Major\ 7th"
-  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --spell --indent --svg --degrees --frets --from --to --capo --root --chord --form --help"
+  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --help"
   "korvu print notes C E |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print notes C e|Eb E"
   "korvu print --indent 2|2 20 21 22 23 24"
@@ -136,6 +143,7 @@ for option in "${_korvu_options[@]}"; do
     --root) args=(notes C E G --root C) ;;
     --chord) args=(key A minor --chord E 7) ;;
     --form) args=(chord C --form A) ;;
+    --tempo) args=(--midi --tempo 90) ;;
     *) args=("$option") ;;
   esac
   e2e_run print "${args[@]}"
@@ -168,6 +176,11 @@ takes=(
   "chords|--tuning|c major --tuning V --svg"
   "sheet|--page|\"key c\" --page V"
   "sheet|--columns|\"key c\" \"key d\" --columns V"
+  "progression|--tuning|c 1 --tuning V"
+  "progression|--frets|c 1 --frets V --from 1"
+  "progression|--from|c 1 --from V --frets 24"
+  "progression|--capo|c 1 --capo V --frets 12"
+  "progression|--span|c 1 --span V"
 )
 for t in "${takes[@]}"; do
   IFS='|' read -r command option line <<<"$t"
@@ -194,7 +207,7 @@ for t in "${takes[@]}"; do
   done
 done
 # Every option that takes a value has its row above, but those that take any.
-for command in print shapes name chords sheet; do
+for command in print shapes name chords sheet progression play; do
   declare -n spec_of="_korvu_${command}_values"
   for option in "${!spec_of[@]}"; do
     [ -n "${spec_of[$option]}" ] || continue

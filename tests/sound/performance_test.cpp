@@ -91,5 +91,46 @@ TEST(Strummed, OneBarAChord) {
   EXPECT_EQ(next, notes.size());
 }
 
+// The chords between two bar lines share their bar: each starts on its share
+// and rings to the next, its strings a strum apart within it.
+TEST(StrummedBars, TheChordsOfABarShareIt) {
+  constexpr int Bar = 4 * TicksPerBeat;
+  const std::vector<int> c = Fretted(Standard, "x32010");
+  const std::vector<int> g = Fretted(Standard, "320003");
+  const std::vector<int> f = Fretted(Standard, "133211");
+  struct Case {
+    std::vector<std::vector<std::vector<int>>> bars;
+    std::vector<std::pair<int, int>> spans;  // each chord's start and end
+  };
+  const std::vector<Case> cases = {
+      {{{c, g}, {f}}, {{0, Bar / 2}, {Bar / 2, Bar}, {Bar, 2 * Bar}}},
+      {{{c, g, f}}, {{0, Bar / 3}, {Bar / 3, 2 * Bar / 3}, {2 * Bar / 3, Bar}}},
+      {{{c}, {}, {g}}, {{0, Bar}, {2 * Bar, 3 * Bar}}},
+  };
+  for (const Case& k : cases) {
+    const std::vector<TimedNote> notes = StrummedBars(k.bars);
+    std::size_t next = 0;
+    std::size_t span = 0;
+    for (const auto& bar : k.bars) {
+      for (const std::vector<int>& chord : bar) {
+        const auto [from, to] = k.spans[span++];
+        std::vector<int> heard;
+        for (std::size_t i = 0; i < chord.size(); ++i, ++next) {
+          ASSERT_LT(next, notes.size());
+          EXPECT_GE(notes[next].Start, from);
+          EXPECT_LT(notes[next].Start, from + TicksPerBeat / 4) << "a strum";
+          EXPECT_EQ(notes[next].Start + notes[next].Length, to);
+          heard.push_back(notes[next].Pitch);
+        }
+        EXPECT_EQ(heard, chord);
+      }
+    }
+    EXPECT_EQ(next, notes.size());
+  }
+  // Sixteen chords of six strings in one bar: every string still sounds in its share.
+  const std::vector<std::vector<int>> many(16, Fretted(Standard, "022100"));
+  for (const TimedNote& n : StrummedBars({many})) EXPECT_GT(n.Length, 0);
+}
+
 }  // namespace
 }  // namespace korvu
