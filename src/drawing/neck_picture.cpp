@@ -15,9 +15,9 @@ constexpr int Width = 480;
 constexpr int StringGap = 44;
 constexpr int FretGap = 40;
 constexpr int TitleY = 26;
-constexpr int OpenNameY = 58;
-constexpr int OpenNoteY = 82;
-constexpr int NutY = 104;
+constexpr int OpenNameTop = 58;
+constexpr int OpenNoteTop = 82;
+constexpr int NutTop = 104;
 constexpr int BottomMargin = 26;
 constexpr int NoteRadius = 14;
 constexpr int MarkerRadius = 5;
@@ -47,14 +47,11 @@ constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
                                                          {21, false},
                                                          {24, true}}};
 
-// A label of three or four characters in a smaller type, so that it stays
-// inside its circle; a shorter one keeps the group's 12 pixels.
-struct LabelType {
-  std::size_t Length;
-  int Size;
-  int Drop;  // from the circle's centre down to the baseline
-};
-constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
+// A label in the group's type where it fits its circle, else in a smaller one.
+constexpr int LabelType = 12;
+constexpr std::array<int, 5> LabelSizes = {LabelType, 11, 10, 9, 8};
+// The heading keeps this far from the picture's sides.
+constexpr int TitleMargin = 12;
 
 using svg::Line;
 using svg::Num;
@@ -64,22 +61,25 @@ struct Geometry {
   int Strings;
   int FirstFret;
   int LastFret;
+  int Drop = 0;  // how far a heading of more than one line moves the neck down
+  int OpenNameY() const { return OpenNameTop + Drop; }
+  int OpenNoteY() const { return OpenNoteTop + Drop; }
+  int NutY() const { return NutTop + Drop; }
   int Left() const { return (Width - (Strings - 1) * StringGap) / 2; }
   int Right() const { return Left() + (Strings - 1) * StringGap; }
   int StringX(int column) const { return Left() + column * StringGap; }
-  int Height() const { return NutY + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
-  int FretY(int fret) const { return NutY + (fret - FirstFret + 1) * FretGap; }
+  int Height() const { return NutY() + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
+  int FretY(int fret) const { return NutY() + (fret - FirstFret + 1) * FretGap; }
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
 
 // The label inside a note circle, written even when it is blank for a quiz.
-svg::NoteLabel LabelOf(std::string_view text) {
+svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style) {
   svg::NoteLabel label{.Text = text, .KeepEmpty = true};
-  for (const LabelType& type : SmallLabels) {
-    if (text.size() == type.Length) {
-      label.Size = type.Size;
-      label.Drop = type.Drop;
-    }
+  const int size = svg::LabelSize(text, LabelSizes, NoteRadius, style.StrokeWidth);
+  if (size != LabelType) {
+    label.Size = size;
+    label.Drop = svg::LabelDrop(size);
   }
   return label;
 }
@@ -88,7 +88,7 @@ std::string Note(int x, int y, const ChartCell& cell) {
   const svg::NoteStyle& style = cell.Tonic    ? svg::TonicNote
                                 : cell.Hollow ? svg::HollowNote
                                               : svg::PlainNote;
-  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture));
+  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture, style));
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
@@ -100,17 +100,18 @@ std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int
   return out;
 }
 
-std::string Heading(const Chart& c, const Geometry& g) {
-  const std::string tuning =
-      c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
-  return svg::Head(Num(Width), Num(g.Height()), Width, g.Height(), c.PictureTitle + ", " + tuning) +
-         svg::Title(Width / 2, TitleY, c.PictureTitle, tuning);
+std::string TuningOf(const Chart& c) {
+  return c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
+}
+
+svg::Heading HeadingOf(const Chart& c) {
+  return svg::Title(Width / 2, TitleY, Width - 2 * TitleMargin, c.PictureTitle, TuningOf(c));
 }
 
 std::string OpenStringNames(const Chart& c, const Geometry& g) {
   std::string out = "<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\">\n";
   for (int column = 0; column < g.Strings; ++column) {
-    out += Text(g.StringX(column), OpenNameY, c.StringNames[static_cast<std::size_t>(column)]);
+    out += Text(g.StringX(column), g.OpenNameY(), c.StringNames[static_cast<std::size_t>(column)]);
   }
   return out + "</g>\n";
 }
@@ -156,13 +157,13 @@ std::string Dots(const Chart& c, const Geometry& g) {
 // starts at a plain fret.
 std::string TopOfNeck(const Chart& c, const Geometry& g) {
   if (c.FirstFret > 1) {
-    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), NutY, g.Right(), NutY) +
+    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), g.NutY(), g.Right(), g.NutY()) +
            "</g>\n";
   }
   std::string out = "<g stroke=\"#000000\" stroke-width=\"6\">\n" +
-                    Line(g.Left() - 3, NutY, g.Right() + 3, NutY) + "</g>\n";
+                    Line(g.Left() - 3, g.NutY(), g.Right() + 3, g.NutY()) + "</g>\n";
   if (c.Capo != 0) {
-    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(NutY - 7) +
+    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(g.NutY() - 7) +
            "\" width=\"" + Num(g.Right() - g.Left() + 24) +
            "\" height=\"14\" rx=\"7\" fill=\"#3b3b3b\"/>\n";
   }
@@ -178,11 +179,11 @@ std::string Frets(const Chart& c, const Geometry& g) {
   out += "</g>\n" + TopOfNeck(c, g);
   out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
   for (int column = 0; column < g.Strings; ++column) {
-    out += Line(g.StringX(column), NutY, g.StringX(column), g.FretY(g.LastFret));
+    out += Line(g.StringX(column), g.NutY(), g.StringX(column), g.FretY(g.LastFret));
   }
   out += "</g>\n<g font-size=\"12\" text-anchor=\"end\" fill=\"#404040\">\n";
   for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
-    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret));
+    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret), {}, "fret");
   }
   return out + "</g>\n";
 }
@@ -190,12 +191,16 @@ std::string Frets(const Chart& c, const Geometry& g) {
 }  // namespace
 
 std::string NeckSvg(const Chart& c) {
-  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret};
-  std::string out = Heading(c, g);
+  const svg::Heading heading = HeadingOf(c);
+  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret,
+                   heading.Extra()};
+  std::string out = svg::Head(Num(Width), Num(g.Height()), Width, g.Height(),
+                              c.PictureTitle + ", " + TuningOf(c)) +
+                    heading.Svg;
   out += OpenStringNames(c, g);
   out += Frets(c, g);
   out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";
-  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], OpenNoteY);
+  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], g.OpenNoteY());
   for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
     out += NotesOfRow(g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
   }

@@ -3,12 +3,17 @@
 // in the styles the pictures share, and text escaped.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "drawing/type_metrics.h"
 
 namespace korvu::svg {
 
 std::string Num(int n);
+// At most two decimals, without trailing zeros: 1.5 -> "1.5", 3 -> "3".
+std::string Decimal(double n);
 
 // Text and attributes escaped: & < > and ".
 std::string Escaped(std::string_view text);
@@ -33,9 +38,23 @@ std::string Text(int x, int y, std::string_view text, std::string_view attribute
 std::string Circle(std::string_view cls, int x, int y, int radius,
                    std::string_view attributes = {});
 
-// The picture's heading, centred on x: all of it in bold, or the bold part
-// then the rest apart from it.
-std::string Title(int x, int y, std::string_view bold, std::string_view rest = {});
+// The picture's heading, centred on x within `width` pixels, its first
+// baseline at y: the bold part, then the rest apart from it, on one line
+// where they fit; else each part on lines of its own, broken after its
+// commas and then between words, each line its own <text> so that every
+// renderer places it alike. A word wider than the width sets every line
+// smaller, down to MinTitleSize.
+inline constexpr int TitleSize = 13;
+inline constexpr int MinTitleSize = 9;
+inline constexpr int TitleLeading = 17;  // from a line's baseline to the next
+struct Heading {
+  std::string Svg;
+  int Lines = 1;
+  int Size = TitleSize;
+  // How far the heading reaches below a heading of one line.
+  int Extra() const { return (Lines - 1) * TitleLeading; }
+};
+Heading Title(int x, int y, int width, std::string_view bold, std::string_view rest = {});
 
 // How a note is drawn: fill and outline differ, not only the hue, so that the
 // tonic or root stays apart in print too.
@@ -43,12 +62,12 @@ struct NoteStyle {
   std::string_view Class;
   std::string_view Fill;
   std::string_view Stroke;
-  std::string_view StrokeWidth;
+  double StrokeWidth;
   std::string_view Text;  // the label's colour
 };
-inline constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", "1.5", "#000000"};
-inline constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", "3", "#ffffff"};
-inline constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", "1.5", "#000000"};
+inline constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", 1.5, "#000000"};
+inline constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", 3, "#ffffff"};
+inline constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", 1.5, "#000000"};
 // The same colours under a thin outline, for a small circle.
 constexpr NoteStyle Thin(NoteStyle style) {
   style.StrokeWidth = PlainNote.StrokeWidth;
@@ -67,5 +86,10 @@ struct NoteLabel {
 
 // A note: its circle in the style and its label inside.
 std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const NoteLabel& label);
+
+// The largest of `sizes` (largest first) at which the label in bold lies
+// inside a circle of `radius` under an outline of `stroke`; the last where
+// none does.
+int LabelSize(std::string_view label, std::span<const int> sizes, double radius, double stroke);
 
 }  // namespace korvu::svg
