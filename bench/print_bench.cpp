@@ -1,8 +1,12 @@
 // korvu print with every option in play against cat writing the same bytes
 // from a file: each run a fresh process with standard output to /dev/null,
-// in an empty directory (no settings file), the median of many.
+// in an empty directory (no settings file), the median of many. And the
+// widest chord search there is, as lines, as boxes and on a full sheet: its
+// time and the peak resident memory of its process.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,14 +42,51 @@ struct Chart {
 const std::array<Chart, 2> Charts = {{
     {"korvu print text, every option / cat",
      {"key", "ab", "harmonic", "--spell", "key", "--degrees", "--tuning", "7-string", "--capo", "2",
-      "--frets", "24", "--from", "1", "--to", "24", "--indent", "4"}},
+      "--frets", "22", "--from", "1", "--to", "22", "--indent", "4"}},
     {"korvu print --svg, every option / cat",
      {"chord", "F#m7b5", "--svg", "--degrees", "--spell", "key", "--tuning", "8-string", "--capo",
-      "3", "--frets", "24", "--from", "2", "--to", "21"}},
+      "3", "--frets", "21", "--from", "2", "--to", "21"}},
 }};
 
-// One run of the command, standard output to `out`; its wall time in microseconds.
-double TimedRun(const std::vector<std::string>& command, const char* out) {
+constexpr int SearchRuns = 3;
+constexpr long TargetPeakKb = 65536;
+
+// The widest search: eight strings, every fret, the widest span, inner mutes
+// and inversions; a quarter of a million shapes of a six-tone chord.
+const std::vector<std::string> WidestSearch = {"shapes",  "cmaj13", "--tuning",      "8-string",
+                                               "--span",  "6",      "--inner-mutes", "--inversions",
+                                               "--frets", "24"};
+
+struct Search {
+  const char* Figure;
+  std::vector<std::string> Args;  // after the binary
+};
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+std::vector<Search> Searches() {
+  std::vector<std::string> boxes = WidestSearch;
+  boxes.insert(boxes.end(), {"--svg", "--names"});
+  std::vector<std::string> sheet = {"sheet"};
+  const int charts = 24;
+  for (int i = 0; i < charts; ++i) sheet.push_back(Joined(WidestSearch));
+  return {{"widest search, lines", WidestSearch},
+          {"widest search, --svg --names", boxes},
+          {"widest search, a sheet of 24 charts", sheet}};
+}
+
+// One run of the command, standard output to `out`: its wall time in
+// microseconds and its peak resident set in KB.
+struct Measured {
+  double Us = 0;
+  long PeakKb = 0;
+};
+
+Measured MeasuredRun(const std::vector<std::string>& command, const char* out) {
   std::vector<char*> argv;
   argv.reserve(command.size() + 1);
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
@@ -60,13 +101,18 @@ double TimedRun(const std::vector<std::string>& command, const char* out) {
     throw std::runtime_error("cannot run " + command[0]);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   const auto end = std::chrono::steady_clock::now();
   posix_spawn_file_actions_destroy(&actions);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     throw std::runtime_error(command[0] + " failed");
   }
-  return std::chrono::duration<double, std::micro>(end - start).count();
+  return {std::chrono::duration<double, std::micro>(end - start).count(), usage.ru_maxrss};
+}
+
+double TimedRun(const std::vector<std::string>& command, const char* out) {
+  return MeasuredRun(command, out).Us;
 }
 
 // The medians of the two commands, run in turn so that the load of the
@@ -114,6 +160,28 @@ int main(int /*argc*/, char** argv) {
     PrintRow("korvu --version / cat, the start alone",
              Format("%.2f = %.0f us / %.0f us", started / catted, started, catted), "", "",
              std::string(argv[0]));
+    // The median time and the highest peak of a few runs.
+    for (const Search& search : Searches()) {
+      std::vector<std::string> korvu = {KORVU_BINARY};
+      korvu.insert(korvu.end(), search.Args.begin(), search.Args.end());
+      std::vector<double> times;
+      long peak = 0;
+      for (int run = 0; run < SearchRuns; ++run) {
+        const Measured m = MeasuredRun(korvu, "search.out");
+        times.push_back(m.Us);
+        peak = std::max(peak, m.PeakKb);
+      }
+      std::sort(times.begin(), times.end());
+      struct stat written {};
+      stat("search.out", &written);
+      PrintRow(search.Figure,
+               Format("%.2f s, %ld KB peak, %lld B written", times[SearchRuns / 2] / 1e6, peak,
+                      static_cast<long long>(written.st_size)),
+               "< 65536 KB", Verdict(peak < TargetPeakKb),
+               "/usr/bin/time -v korvu " + (search.Args[0] == "sheet"
+                                                ? "sheet \"" + Joined(WidestSearch) + "\" ... (24)"
+                                                : Joined(search.Args)));
+    }
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s: %s\n", argv[0], failure.what());

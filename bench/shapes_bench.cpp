@@ -12,8 +12,8 @@
 
 #include "bench/medians.h"
 #include "bench/table.h"
-#include "print/chord_shapes.h"
-#include "print/shape_types.h"
+#include "theory/chord_tones.h"
+#include "theory/shape_search.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
   --degrees --frets --from --to --capo --root --chord --help)
-_korvu_value_options=(--tuning --spell --indent --frets --from --to --capo
-  --root --chord)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
@@ -38,12 +36,29 @@ _korvu_chord_types=('major' 'maj' 'M' 'minor' 'min' 'm' '7' 'dom7' 'm7' 'min7'
   'Dominant 7th Flat 9th' 'Dominant 7th Sharp 9th' 'Dominant 7th Sharp 11th'
   'Dominant 9th Suspended 4th' 'Augmented Major 7th' 'Major 7th Sharp 11th'
   'Diminished Major 7th')
+# What follows the root in a chord symbol, a type each.
+_korvu_chord_symbols=('' 'm' '7' 'm7' '6' 'maj7' 'm6' 'dim7' 'aug' 'aug7' '9'
+  '7b5' 'dim' 'm7b5' 'sus2' 'sus4' '7sus4' 'add9' 'm(add9)' '5' '6/9' 'maj9'
+  'm9' '11' 'm11' '13' 'maj13' 'm13' 'mMaj7' '7b9' '7#9' '7#11' '9sus4' 'maj7#5'
+  'maj7#11' 'dimMaj7')
 # The chord commands' options.
 _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
   --inversions --limit --svg --quiz --degrees --names --help)
 _korvu_name_options=(--tuning --capo --help)
 _korvu_chords_options=(--tuning --svg --quiz --help)
 _korvu_sheet_options=(--page --columns --quiz --help)
+# What each command's options take as their values: a count from one number
+# to another, the words given, or a list above ('' for anything).
+declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
+  [--indent]='count 0 24' [--frets]='count 1 24' [--from]='count 0 24'
+  [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes [--chord]=chords)
+declare -gA _korvu_shapes_values=([--tuning]=tunings [--frets]='count 1 24'
+  [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12'
+  [--span]='count 3 6' [--limit]='')
+declare -gA _korvu_name_values=([--tuning]=tunings [--capo]='count 1 12')
+declare -gA _korvu_chords_values=([--tuning]=tunings)
+declare -gA _korvu_sheet_values=([--page]='words a4 letter'
+  [--columns]='count 1 4')
 # End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)
 
@@ -65,18 +80,42 @@ _korvu_reply() {
   done
 }
 
+# The values of option $2 of command $1 that begin with $3, each after $4 (the
+# option and its "=" when they are one word): numbers, words, notes, chord
+# symbols (a root first, then the root with each type's symbol) or tunings.
+_korvu_values() {
+  local -n spec_of="_korvu_${1}_values"
+  local spec=${spec_of[$2]} typed=$3 prefix=$4 candidates=() n note symbol root
+  local -a words
+  read -r -a words <<<"$spec"
+  # The root typed, without the quoting of the command line.
+  root=${typed//\\/}
+  root=${root#[\"\']}
+  case ${words[0]:-} in
+    count) for ((n = words[1]; n <= words[2]; n++)); do candidates+=("$n"); done ;;
+    words) candidates=("${words[@]:1}") ;;
+    notes) candidates=("${_korvu_notes[@]}") ;;
+    tunings) candidates=("${_korvu_tunings[@]}" "E A D G B E") ;;
+    chords)
+      for note in "${_korvu_notes[@]}"; do
+        if [ -z "$root" ]; then
+          candidates+=("$note")
+          continue
+        fi
+        [[ ${root,,} == "${note,,}"* || ${note,,} == "${root,,}"* ]] || continue
+        for symbol in "${_korvu_chord_symbols[@]}"; do candidates+=("$note$symbol"); done
+      done
+      ;;
+  esac
+  _korvu_reply "$typed" "${candidates[@]}"
+  [ -z "$prefix" ] || COMPREPLY=("${COMPREPLY[@]/#/$prefix}")
+}
+
 # The chord commands: their options, and for shapes and chords the root or
 # tonic, then the type.
 _korvu_chord_command() {
   local cur=$1
   local -n options="_korvu_${COMP_WORDS[1]}_options"
-  case ${COMP_WORDS[COMP_CWORD - 1]} in
-    --page)
-      _korvu_reply "$cur" a4 letter
-      return
-      ;;
-    --tuning | --frets | --from | --to | --capo | --span | --limit | --columns) return ;;
-  esac
   if [[ $cur == -* || ${COMP_WORDS[1]} == sheet ]]; then
     _korvu_reply "$cur" "${options[@]}"
     return
@@ -95,25 +134,42 @@ _korvu() {
     _korvu_reply "$cur" print shapes name chords sheet --help --version
     return
   fi
-  case ${COMP_WORDS[1]} in
-    shapes | name | chords | sheet)
-      _korvu_chord_command "$cur"
-      return
-      ;;
+  local command=${COMP_WORDS[1]}
+  case $command in
+    print | shapes | name | chords | sheet) ;;
+    *) return ;;
   esac
-  [ "${COMP_WORDS[1]}" = print ] || return
 
-  case ${COMP_WORDS[COMP_CWORD - 1]} in
-    --indent)
-      _korvu_reply "$cur" {0..24}
-      return
-      ;;
-    --tuning)
-      # The named tunings, or six names in one word, the lowest string first.
-      _korvu_reply "$cur" "${_korvu_tunings[@]}" "E A D G B E"
-      return
-      ;;
-  esac
+  # The option whose value is being typed: the word before, or the one before
+  # "=" in the same word; bash may also have made the "=" a word of its own.
+  local option=${COMP_WORDS[COMP_CWORD - 1]} prefix=""
+  if [[ $cur == --*=* ]]; then
+    option=${cur%%=*}
+    prefix="$option="
+    cur=${cur#*=}
+  elif [ "$cur" = = ]; then
+    cur=""
+  elif [ "$option" = = ] && [ "$COMP_CWORD" -gt 2 ]; then
+    option=${COMP_WORDS[COMP_CWORD - 2]}
+  fi
+  local -n values="_korvu_${command}_values"
+  if [ -n "${values[$option]+set}" ]; then
+    _korvu_values "$command" "$option" "$cur" "$prefix"
+    return
+  fi
+  # Another option before "=" takes no value.
+  [ -z "$prefix" ] || return
+  if [ "$command" != print ]; then
+    _korvu_chord_command "$cur"
+    return
+  fi
+
+  # --chord's root, then the type of the chord, as the chord view reads them.
+  if [ "$COMP_CWORD" -gt 3 ] && [ "${COMP_WORDS[COMP_CWORD - 2]}" = --chord ] &&
+    [[ $option != -* ]]; then
+    _korvu_reply "$cur" "${_korvu_chord_types[@]}"
+    return
+  fi
   if [[ $cur == -* ]]; then
     _korvu_reply "$cur" "${_korvu_options[@]}"
     return
@@ -124,8 +180,13 @@ _korvu() {
   for ((i = 2; i < COMP_CWORD; i++)); do
     word=${COMP_WORDS[i]}
     case $word in
-      -*=*) ;;
-      -*) [[ " ${_korvu_value_options[*]} " == *" $word "* ]] && ((i++)) ;;
+      -*=* | =) ;;
+      -*)
+        if [ -n "${values[$word]+set}" ]; then
+          ((i++))
+          [ "${COMP_WORDS[i]:-}" != = ] || ((i++))
+        fi
+        ;;
       *) view+=("${word,,}") ;;
     esac
   done

@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/chords_command.h"
+#include "commands/name_command.h"
+#include "commands/print_command.h"
+#include "commands/shapes_command.h"
+#include "commands/sheet_command.h"
+#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
-#include "print/chords_command.h"
-#include "print/name_command.h"
-#include "print/print_command.h"
-#include "print/shapes_command.h"
-#include "print/sheet_command.h"
-#include "print/word_lists.h"
 #include "support/command_run.h"
 
 namespace {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> args;
   if (!command.FirstArgument.empty()) args.push_back(command.FirstArgument);
   for (const std::string_view arg : korvu::fuzz::Arguments(text)) args.push_back(arg);
-  const korvu::PrintOutcome outcome = korvu::test::RunCommandIn(dir, command.Run, args);
+  const korvu::test::CommandRun outcome = korvu::test::RunCommandIn(dir, command.Run, args);
   Require(dir.Read("KORVU.DAT") == SettingsFiles[settings]);
   if (outcome.Status == 2 || (outcome.Status == 1 && command.MayFindNone)) {
     korvu::fuzz::RequireOneLine(command.Word, outcome.Out, outcome.Err);

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "commands/print_command.h"
+#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
-#include "print/print_command.h"
-#include "print/word_lists.h"
 #include "support/command_run.h"
 
 namespace {
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const ScratchDir& dir = DirWith(data[0] % SettingsFiles.size());
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const korvu::PrintOutcome outcome =
+  const korvu::test::CommandRun outcome =
       korvu::test::RunCommandIn(dir, korvu::RunPrintCommand, korvu::fuzz::Arguments(text));
   if (outcome.Status == 2) {
     korvu::fuzz::RequireOneLine("print", outcome.Out, outcome.Err);

@@ -1,22 +1,24 @@
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/main_menu.h"
+#include "commands/chords_command.h"
+#include "commands/name_command.h"
+#include "commands/options.h"
+#include "commands/print_command.h"
+#include "commands/shapes_command.h"
+#include "commands/sheet_command.h"
 #include "platform/curses_terminal.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/version.h"
 #include "platform/video_bios.h"
-#include "print/chords_command.h"
-#include "print/command_words.h"
-#include "print/name_command.h"
-#include "print/print_command.h"
-#include "print/shapes_command.h"
-#include "print/sheet_command.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ constexpr std::string_view Help =
     "  key TONIC [TYPE]        a scale: major, minor, harmonic, dorian, ...\n"
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
     "                          symbol such as F#m7b5\n"
-    "  notes NAME...           a free set of up to twelve notes\n"
+    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "OPTIONS:\n"
@@ -100,8 +102,9 @@ constexpr std::string_view Help =
     "      --inner-mutes       a muted string may lie between sounding ones\n"
     "      --inversions        another chord tone in the bass too (C/E)\n"
     "      --limit N           the first N shapes\n"
-    "      --svg               chord boxes; --degrees or --names in the dots\n"
-    "                          in place of the fingers; --quiz empties them\n"
+    "      --svg               chord boxes, 48 unless --limit says; --degrees\n"
+    "                          or --names in the dots in place of the fingers;\n"
+    "                          --quiz empties them\n"
     "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
     "  korvu name x02010       or a shape sounds in the tuning (--tuning, --capo):\n"
     "                          the root in the bass first, then fewer tones left\n"
@@ -124,6 +127,7 @@ constexpr std::string_view Help =
     "  2                   a wrong command line, with nothing on stdout\n"
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
+    "  141                 standard output's reader gone (SIGPIPE), with no message\n"
     "  128+N               ended by any other signal N that ends a program\n";
 
 void Print(std::FILE* to, std::string_view text) {
@@ -145,6 +149,19 @@ void FinishStandardOutput() {
     platform::FailWithErrno("cannot write", "standard output");
   }
 }
+
+// Standard output as a command writes it, through the C library's buffer: a
+// failed write is a run-time error at once, so that a long answer stops
+// when its reader is gone.
+class StandardOutput final : public platform::TextSink {
+ public:
+  void Write(std::string_view bytes) override {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+      platform::FailWithErrno("cannot write", "standard output");
+    }
+  }
+  void EndReport() override {}
+};
 
 using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
                                               const korvu::StartUpState&);
@@ -168,20 +185,25 @@ const Command* CommandOf(std::string_view word) {
   return nullptr;
 }
 
-// A failed read of the settings file, or a failed write of standard output,
-// ends the command as a run-time error does.
+// A failed read of the settings file, a failed write of standard output, or
+// memory the system will not give, ends the command as a run-time error does.
 int RunCommand(const Command& command, int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 2, argv + argc);
-  platform::WorkDir dir;
   try {
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    platform::WorkDir dir;
     const korvu::PrintOutcome outcome =
         command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
     Print(stderr, outcome.Err);
-    Print(stdout, outcome.Out);
+    if (outcome.Out) {
+      StandardOutput out;
+      outcome.Out(out);
+    }
     FinishStandardOutput();
     return outcome.Status;
   } catch (const platform::RunTimeError& error) {
     return ReportRunTimeError(error);
+  } catch (const std::bad_alloc&) {
+    return ReportRunTimeError({ENOMEM, "cannot finish", platform::SubjectOf(command.Word)});
   }
 }
 

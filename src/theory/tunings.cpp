@@ -50,17 +50,6 @@ std::string TuningForms() {
          " note names, the lowest string first, apart or in one word (\"E A D G B E\" or EADGBE)";
 }
 
-std::vector<std::string_view> Blanked(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::size_t at = text.find_first_not_of(" \t"); at != std::string_view::npos;
-       at = text.find_first_not_of(" \t", at)) {
-    const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
-
 }  // namespace
 
 std::optional<Tuning> ParseTuning(std::string_view value, std::string_view option,
@@ -70,7 +59,12 @@ std::optional<Tuning> ParseTuning(std::string_view value, std::string_view optio
     for (const std::string_view name : StringsOf(*named)) tuning.Notes.push_back(*ParseNote(name));
     return tuning;
   }
-  const std::vector<std::string_view> words = Blanked(value);
+  const std::optional<SplitText> split = SplitWords(value, error);
+  if (!split) {
+    error = std::string(option) + " " + QuotedWord(value) + ": " + error;
+    return std::nullopt;
+  }
+  const CommandWords words = WordViews(*split);
   std::optional<TuningNotes> notes;
   if (words.size() == 1) {
     notes = NamesInOneWord(words[0]);

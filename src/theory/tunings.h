@@ -22,11 +22,10 @@ struct Tuning {
 
 // "drop-d" -> D A D G B E in the octaves a guitar tunes them to; "D A D G B
 // E", "DADGBE", "eadgbe", "EbAbDbGbBbEb" and "F#BEADGBE" -> those names: a
-// tuning's name in any case, or 4 to 8 note names apart at blanks or in one
-// word, where a letter starts each name. In a word of both cases a capital
-// starts a name and a small b after one is its flat; in a word of one case
-// every letter starts a name. None, with the error naming `option`, for
-// anything else.
+// tuning's name in any case, or 4 to 8 note names apart at blanks (with the
+// quotes of a shell's words) or in one word, where a letter starts each name. In a word of both
+// cases a capital starts a name and a small b after one is its flat; in a word of one case every
+// letter starts a name. None, with the error naming `option`, for anything else.
 std::optional<Tuning> ParseTuning(std::string_view value, std::string_view option,
                                   std::string& error);
 

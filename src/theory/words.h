@@ -4,12 +4,25 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvu {
+
+using CommandWords = std::vector<std::string_view>;
+
+// `key a --tuning "D A D G B E"` -> key, a, --tuning, D A D G B E; `it\'s ''`
+// -> it's and an empty word: the words of one argument as a POSIX shell reads
+// a command's words, apart at blanks, with its quotes and backslashes, and
+// nothing expanded (no variables, patterns or commands). None, with the error
+// "a double quote is left open", for a quote never closed.
+using SplitText = std::vector<std::string>;
+std::optional<SplitText> SplitWords(std::string_view text, std::string& error);
+// The split words as the readers of words take them.
+CommandWords WordViews(const SplitText& words);
 
 // {"Minor", "(Harmonic)"} -> "Minor (Harmonic)": the words one blank apart, or
 // `between` apart.

@@ -43,6 +43,8 @@ pictures=(
   "shapes c --svg --names --tuning bass"
   "chords f# harmonic --svg --quiz"
   "sheet chord\ e\ 7 --page letter"
+  "sheet shapes\ c\ --names"
+  "sheet 'key a --tuning \"D A D G B E\"' \"shapes c --tuning 'D A D G B E'\""
 )
 for args in "${pictures[@]}"; do
   eval "run_to \"\$E2E_ROOT/p.svg\" $args"
@@ -70,12 +72,15 @@ done
 wrong=(
   "2|shapes|korvu shapes: a chord is needed"
   "2|shapes c --span 9|korvu shapes: --span takes"
+  "2|shapes c --names|korvu shapes: --names puts the notes' names in the boxes' dots: it needs --svg"
+  "2|shapes c --degrees|korvu shapes: --degrees puts the degrees in the boxes' dots: it needs --svg"
   "2|name c h|korvu name: 'h' is no note"
   "2|chords c blues|korvu chords: chords are built on a scale of seven notes"
   "2|sheet|korvu sheet: sheet takes 1 to 24 charts"
   "2|sheet --page a5 x|korvu sheet: --page takes a4 or letter"
   "2|sheet shapes\ h|korvu sheet: chart 1 ('shapes h'): 'h' is no chord: a root and a type"
   "2|sheet key\ c\ nonsense|korvu sheet: chart 1 ('key c nonsense'): unknown scale type"
+  "2|sheet 'key a --tuning \"D A'|korvu sheet: chart 1 ('key a --tuning \"D A'): a double quote is left open"
   "1|name c db|korvu name: C Db make no chord of the vocabulary"
   "1|shapes c7 --from 5 --to 5|korvu shapes: no playable shape of C7 on frets 5 to 5"
 )

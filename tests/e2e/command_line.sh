@@ -117,6 +117,20 @@ for c in "${failed_writes[@]}"; do
 done
 exec 4>&-
 
+# With SIGPIPE at its default a reader gone ends a command as it ends any
+# filter, as the helps say: status 141, nothing on standard error.
+got="$(
+  env --default-signal=PIPE "$E2E_BIN" shapes cmaj13 --tuning 8-string --span 6 --inner-mutes \
+    --inversions --frets 24 2>"$E2E_ROOT/stderr" | head -n 1 >/dev/null
+  echo "${PIPESTATUS[0]}"
+)"
+e2e_expect_eq "status of a command whose reader is gone" 141 "$got"
+e2e_expect_eq "message of a command whose reader is gone" "" "$(cat "$E2E_ROOT/stderr")"
+for args in "--help" "shapes --help" "print --help"; do
+  # shellcheck disable=SC2086  # each case is split into its words on purpose
+  grep -q "141 .*SIGPIPE" <<<"$("$E2E_BIN" $args)" || e2e_fail "$args does not say what SIGPIPE does"
+done
+
 # Refused before the terminal is touched: the pane never leaves the shell's screen.
 e2e_start --bogus
 e2e_expect_exit 2

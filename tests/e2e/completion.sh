@@ -63,6 +63,37 @@ cases=(
   'korvu print chord C "dominant\ 7|Dominant 7th Dominant 7th Suspended 4th Dominant 7th Flat 9th Dominant 7th Sharp 9th Dominant 7th Sharp 11th'
   "korvu print key Ab 'minor\\ (h|Minor (Harmonic)"
   'korvu print notes C "e|Eb E'
+  # The values of the options, of every command, also after "=" in the same
+  # word, or with the "=" a word of its own as bash splits it.
+  "korvu print --frets 2|2 20 21 22 23 24"
+  "korvu print --frets=2|--frets=2 --frets=20 --frets=21 --frets=22 --frets=23 --frets=24"
+  "korvu print --frets = 2|2 20 21 22 23 24"
+  "korvu print --capo =|1 2 3 4 5 6 7 8 9 10 11 12"
+  "korvu print --capo |1 2 3 4 5 6 7 8 9 10 11 12"
+  "korvu print key c --from 1|1 10 11 12 13 14 15 16 17 18 19"
+  "korvu print --to=9|--to=9"
+  "korvu print --spell |key"
+  "korvu print key c --spell=|--spell=key"
+  "korvu print notes c e --root |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print notes c e --root=b|--root=Bb --root=B"
+  "korvu print key a minor --chord |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print key a minor --chord e7|E7 E7b5 E7sus4 E7b9 E7#9 E7#11"
+  "korvu print key a minor --chord=Bbm|--chord=Bbm --chord=Bbm7 --chord=Bbmaj7 --chord=Bbm6 --chord=Bbm7b5 --chord=Bbm\(add9\) --chord=Bbmaj9 --chord=Bbm9 --chord=Bbm11 --chord=Bbmaj13 --chord=Bbm13 --chord=BbmMaj7 --chord=Bbmaj7#5 --chord=Bbmaj7#11"
+  "korvu print key a minor --chord e 7|7 7#5 7b5 7sus4 7sus 7b9 7#9 7#11"
+  "korvu print --frets=2 key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print --frets = 2 key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
+  "korvu print --svg=|"
+  "korvu shapes c --tuning d|drop-d double-drop-d dadgad"
+  "korvu shapes c --from |0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24"
+  "korvu shapes c --span |3 4 5 6"
+  "korvu shapes c --limit |"
+  "korvu shapes c --capo=1|--capo=1 --capo=10 --capo=11 --capo=12"
+  "korvu name x32010 --tuning=u|--tuning=ukulele"
+  "korvu name x32010 --capo 1|1 10 11 12"
+  "korvu chords c major --tuning b|bass bass5 bass6 baritone-ukulele"
+  "korvu chords c major --tuning 'e|E A D G B E"
+  "korvu sheet --columns |1 2 3 4"
+  "korvu sheet --page=l|--page=letter"
 )
 for c in "${cases[@]}"; do
   line=${c%%|*}
@@ -107,6 +138,66 @@ for option in "${_korvu_options[@]}"; do
   e2e_run print "${args[@]}"
   e2e_expect_eq "status of print ${args[*]}" 0 "$E2E_STATUS"
 done
+# Every value offered for an option of any command is one the command takes,
+# in a command line that the value alone can make wrong: V stands for it.
+# command | option | the arguments after the command
+takes=(
+  "print|--tuning|--tuning V"
+  "print|--spell|key C --spell V"
+  "print|--indent|--indent V"
+  "print|--frets|--frets V"
+  "print|--from|--from V --frets 24"
+  "print|--to|--to V --frets 24"
+  "print|--capo|--capo V --frets 12"
+  "print|--root|notes C E G --root V"
+  "print|--chord|key A minor --chord V"
+  "shapes|--tuning|c --tuning V --limit 1"
+  "shapes|--frets|c --frets V --from 1"
+  "shapes|--from|c --from V --frets 24"
+  "shapes|--to|c --to V --frets 24"
+  "shapes|--capo|c --capo V --frets 12"
+  "shapes|--span|c --span V"
+  "name|--tuning|c e g --tuning V"
+  "name|--capo|x32010 --capo V"
+  "chords|--tuning|c major --tuning V --svg"
+  "sheet|--page|\"key c\" --page V"
+  "sheet|--columns|\"key c\" \"key d\" --columns V"
+)
+for t in "${takes[@]}"; do
+  IFS='|' read -r command option line <<<"$t"
+  # After an opening quote the candidates come as they are, unquoted.
+  mapfile -t values < <(offered "korvu $command $option \"")
+  [ "$option" = --chord ] && mapfile -t -O "${#values[@]}" values < <(offered "korvu print --chord \"E")
+  [ "${#values[@]}" -gt 0 ] || e2e_fail "nothing offered for $command $option"
+  for value in "${values[@]}"; do
+    eval "words=($line)"
+    words=("${words[@]/#V/$value}")
+    e2e_run "$command" "${words[@]}"
+    [ "$E2E_STATUS" -ne 2 ] || e2e_fail "korvu $command ${words[*]}: $E2E_STDERR"
+  done
+  # A count offers all the command takes: one beyond either end is refused.
+  declare -n spec_of="_korvu_${command}_values"
+  read -r kind low high <<<"${spec_of[$option]}"
+  unset -n spec_of
+  [ "$kind" = count ] || continue
+  for value in $((low - 1)) $((high + 1)); do
+    eval "words=($line)"
+    words=("${words[@]/#V/$value}")
+    e2e_run "$command" "${words[@]}"
+    e2e_expect_eq "status of korvu $command ${words[*]}" 2 "$E2E_STATUS"
+  done
+done
+# Every option that takes a value has its row above, but those that take any.
+for command in print shapes name chords sheet; do
+  declare -n spec_of="_korvu_${command}_values"
+  for option in "${!spec_of[@]}"; do
+    [ -n "${spec_of[$option]}" ] || continue
+    printf '%s\n' "${takes[@]}" | grep -q "^$command|$option|" ||
+      e2e_fail "no row takes the values of $command $option"
+  done
+  unset -n spec_of
+done
+
 e2e_run --help
 e2e_expect_eq "the options of --help" "$(printf '%s\n' "${_korvu_options[@]}" | sort)" \
   "$(sed -n '/^OPTIONS:/,/^[^ ]/p' <<<"$E2E_STDOUT" | grep -o -- '--[a-z-]*' | sort -u)"
@@ -147,4 +238,21 @@ e2e_type "korvu print chord C m"
 e2e_key Tab Tab
 e2e_wait_for "min7"
 e2e_expect_screen_has "Minor\ 6th"
+# An option's value after "=", which bash makes a word of its own.
+e2e_key C-u
+e2e_type "korvu shapes c --tuning=dr"
+e2e_key Tab
+e2e_wait_for "korvu shapes c --tuning=drop-d"
+e2e_type " --span=6 --capo "
+e2e_key Tab Tab
+e2e_wait_for "11"
+e2e_type "1"
+e2e_key Tab Tab
+e2e_type "2 --frets=1"
+e2e_key Tab Tab
+e2e_wait_for "12"
+e2e_type "2 --svg"
+e2e_shell_line " > capo.svg"
+e2e_expect_eq "status of the line completed after =" 0 "$(e2e_wait_exit)"
+grep -q "tuning D A D G B E, capo 12" "$E2E_DIR/capo.svg" || e2e_fail "the line completed after = drew no drop-D shapes at the capo"
 e2e_pass

@@ -5,14 +5,14 @@
 
 namespace korvu::test {
 
-PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
-                          std::span<const std::string_view> args) {
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        std::span<const std::string_view> args) {
   platform::WorkDir workDir(dir.Fd());
-  return run(args, [&workDir](State& s) { SetStartUpValues(s, workDir); });
+  return Ran(run(args, [&workDir](State& s) { SetStartUpValues(s, workDir); }));
 }
 
-PrintOutcome RunCommandIn(const ScratchDir& dir, CommandRunner run,
-                          const std::vector<std::string>& args) {
+CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
+                        const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   return RunCommandIn(dir, run, views);
 }

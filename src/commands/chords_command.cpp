@@ -1,0 +1,190 @@
+#include "commands/chords_command.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/chord_words.h"
+#include "commands/shapes_command.h"
+#include "commands/word_lists.h"
+#include "drawing/chord_boxes.h"
+#include "theory/chord_names.h"
+#include "theory/chord_tones.h"
+#include "theory/key_chords.h"
+
+namespace korvu {
+
+namespace {
+
+struct ChordsRequest {
+  TypedNote Tonic;
+  int Scale = 0;  // in ScaleVocabulary
+  NeckWords Neck{ChordNeck};
+  bool Svg = false;
+  bool Quiz = false;
+};
+
+constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
+        ChordNeck,
+        "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
+        "lowest string first"),
+    {{"--svg",
+      {},
+      "a chord box each, the first shape of the chord: the triads in one row, the "
+      "sevenths below"},
+     TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
+    {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+    HelpOption<ChordsRequest>(),
+}};
+
+std::string SevenNoteScales() {
+  std::string list;
+  for (const VocabularyType& type : ScaleVocabulary) {
+    if (DegreesOf(type).size() != static_cast<std::size_t>(KeyDegrees)) continue;
+    list += (list.empty() ? "" : ", ") + TypeWord(type);
+  }
+  return list;
+}
+
+bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
+  if (words.empty()) {
+    error = "chords needs a key: a tonic and a scale of seven notes, such as c major";
+    return false;
+  }
+  const std::optional<TypedNote> tonic = ParseTypedNote(words[0]);
+  if (!tonic) {
+    error = "tonic " + QuotedWord(words[0]) +
+            " is not a note name (a letter A to G, then b, bb, # or x)";
+    return false;
+  }
+  r.Tonic = *tonic;
+  if (words.size() == 1) return true;
+  const std::string typed = JoinedWords(std::span(words).subspan(1));
+  r.Scale = FindScaleType(typed);
+  const bool seven =
+      r.Scale >= 0 && DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]).size() ==
+                          static_cast<std::size_t>(KeyDegrees);
+  if (!seven) {
+    error =
+        (r.Scale < 0 ? "unknown scale type " : "chords are built on a scale of seven notes, not ") +
+        QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
+    return false;
+  }
+  return true;
+}
+
+// One chord of the key: its root and notes spelled by the key, and its type.
+struct KeyChordText {
+  std::string Numeral;
+  TypedNote Root;
+  int Type = -1;  // in ChordVocabulary; -1 when the vocabulary has none
+  std::string Symbol;
+  std::string Notes;
+};
+
+KeyChordText TextOf(const KeyChord& chord, std::size_t tones,
+                    std::span<const std::string_view> degrees, TypedNote tonic) {
+  KeyChordText text;
+  text.Numeral = tones == 3 ? chord.TriadNumeral : chord.SeventhNumeral;
+  const std::string_view rootDegree = degrees[static_cast<std::size_t>(chord.Degree)];
+  text.Root = SpellDegree(tonic, ParseDegree(rootDegree).value_or(Degree{})).value_or(tonic);
+  unsigned classes = 0;
+  for (std::size_t i = 0; i < tones; ++i) {
+    classes |= 1U << chord.Semitones[i];
+    const std::string_view degree = degrees[static_cast<std::size_t>(chord.Steps[i])];
+    text.Notes += (text.Notes.empty() ? "" : " ") + SpelledTone(tonic, degree);
+  }
+  text.Type = TypeOfClasses(classes, ShapeTypeTable());
+  text.Symbol =
+      text.Type >= 0 ? SymbolOf(text.Root, text.Type) : NameOf(text.Root) + "(" + text.Notes + ")";
+  return text;
+}
+
+std::vector<KeyChordText> ChordTexts(const ChordsRequest& r, std::size_t tones) {
+  const std::span<const std::string_view> degrees =
+      DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]);
+  std::vector<int> scale;
+  for (const std::string_view degree : degrees) {
+    scale.push_back(ParseDegree(degree).value_or(Degree{}).Semitones);
+  }
+  std::vector<KeyChordText> texts;
+  for (const KeyChord& chord : ChordsOfKey(scale))
+    texts.push_back(TextOf(chord, tones, degrees, r.Tonic));
+  return texts;
+}
+
+CommandOutput Lines(const ChordsRequest& r) {
+  const std::vector<KeyChordText> triads = ChordTexts(r, 3);
+  const std::vector<KeyChordText> sevenths = ChordTexts(r, 4);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t i = 0; i < triads.size(); ++i) {
+    rows.push_back({triads[i].Numeral, triads[i].Symbol, triads[i].Notes, sevenths[i].Numeral,
+                    sevenths[i].Symbol, sevenths[i].Notes});
+  }
+  return ColumnTable(std::move(rows));
+}
+
+// The first shape of each chord, the triads in one row, the sevenths below.
+CommandOutput Boxes(const ChordsRequest& r, const State& s) {
+  const ChosenNeck neck = ChooseNeck(r.Neck, s);
+  std::vector<ShapeBox> boxes;
+  for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
+    for (const KeyChordText& text : ChordTexts(r, tones)) {
+      ShapeBox box;
+      if (text.Type >= 0) {
+        ShapesRequest request;
+        request.Chord = {text.Root, text.Type};
+        request.Neck = r.Neck;
+        const std::vector<FoundShape> shapes = ShapesOf(request, neck);
+        if (!shapes.empty()) {
+          FillBox(box, WholeShape(shapes[0], neck, request.Chord), ToneWordsOf(request.Chord),
+                  DotLabel::Finger);
+        }
+      }
+      if (box.Labels.empty()) {
+        box.Shape.Strings = static_cast<int>(neck.Tuning.size());
+        box.Shape.Frets.fill(MutedString);
+        box.Labels.resize(neck.Tuning.size());
+        box.Caption = "no shape";
+      }
+      box.Title = text.Numeral + "  " + text.Symbol;
+      boxes.push_back(box);
+    }
+  }
+  const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
+  const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
+                                       std::string(scale.Name) + ", tuning " +
+                                       TuningText(neck.Tuning),
+                              .Columns = KeyDegrees,
+                              .Quiz = r.Quiz};
+  return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
+    WriteShapeBoxesSvg(
+        picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
+  };
+}
+
+}  // namespace
+
+std::vector<OptionText> ChordsOptionTexts() {
+  return OptionTextsOf<ChordsRequest>(ChordsOptions);
+}
+
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+  ChordsRequest r;
+  CommandWords words;
+  std::string error;
+  const OptionsRead read =
+      TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
+  if (read == OptionsRead::Help) return Written(ChordsUsage());
+  if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
+  if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
+  if (!r.Svg) return Streamed(Lines(r));
+  State s;
+  startUp(s);
+  return Streamed(Boxes(r, s));
+}
+
+}  // namespace korvu

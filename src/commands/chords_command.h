@@ -1,0 +1,20 @@
+// korvu chords: the triads and seventh chords of a key, with their numerals,
+// symbols and notes spelled by the key, as text or as chord boxes.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "commands/print_command.h"
+#include "state/state.h"
+
+namespace korvu {
+
+// The options korvu chords takes, as --help lists them.
+std::vector<OptionText> ChordsOptionTexts();
+
+PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+
+}  // namespace korvu

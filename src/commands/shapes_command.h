@@ -1,0 +1,72 @@
+// korvu shapes: the playable shapes of a chord, as lines of tab or as chord
+// boxes.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/chord_words.h"
+#include "commands/print_command.h"
+#include "drawing/chord_boxes.h"
+
+namespace korvu {
+
+enum class DotLabel { Finger, Degree, Name };
+
+// The boxes a picture of shapes draws unless --limit gives their number: a
+// wide search finds hundreds of thousands.
+inline constexpr int PictureBoxes = 48;
+
+struct ShapesRequest {
+  TypedChord Chord;
+  NeckWords Neck{ChordNeck};
+  ShapeRules Rules;
+  int Limit = 0;  // 0: every line, and a picture's own number of boxes
+  bool Svg = false;
+  bool Quiz = false;  // every dot of the boxes empty but the root's
+  DotLabel Label = DotLabel::Finger;
+};
+
+struct ParsedShapes {
+  bool Ok = false;
+  ShapesRequest Request;
+  std::string Error;  // one line, without the command's name and the line end
+  bool Help = false;  // --help or -h: the words after it are not read
+};
+
+// The options korvu shapes takes, as --help lists them.
+std::vector<OptionText> ShapesOptionTexts();
+
+// The arguments after "shapes".
+ParsedShapes ParseShapesCommand(std::span<const std::string_view> args);
+
+// Every shape of the request on the neck, ranked.
+std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck);
+
+// A found shape whole, on the neck it was found on.
+ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord);
+
+// A chord's words, spelled once for all its shapes: each tone's name and
+// degree, and the chord's symbol over each tone in the bass.
+struct ToneWords {
+  std::vector<std::string> Names;         // "C", "E", "G"
+  std::vector<std::string_view> Degrees;  // "1", "3", "5"
+  std::vector<std::string> Over;          // "C", "C/E", "C/G": the root's first
+};
+ToneWords ToneWordsOf(const TypedChord& chord);
+
+// A shape's box into `box`: titled with the chord's name (a slash name for
+// another bass), the tab under it, the label asked for in each dot.
+void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, DotLabel label);
+
+// The whole command; startUp fills a state with the settings file's values.
+// A picture draws PictureBoxes unless --limit says; a sheet's chart draws
+// `boxes`.
+PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                           int boxes);
+
+}  // namespace korvu

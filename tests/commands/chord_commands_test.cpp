@@ -1,0 +1,465 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/chords_command.h"
+#include "commands/name_command.h"
+#include "commands/print_command.h"
+#include "commands/shapes_command.h"
+#include "commands/sheet_command.h"
+#include "commands/word_lists.h"
+#include "support/command_run.h"
+
+namespace korvu {
+namespace {
+
+using Runner = test::CommandRunner;
+
+test::CommandRun Command(Runner runner, const std::vector<std::string>& args,
+                         const test::ScratchDir& dir = test::ScratchDir()) {
+  return test::RunCommandIn(dir, runner, args);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Runs of blanks as one: the columns' widths depend on the other lines.
+std::string Collapsed(const std::string& line) {
+  std::string out;
+  for (const char c : line) {
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  }
+  return out;
+}
+
+std::vector<std::string> CollapsedLines(const std::string& text) {
+  std::vector<std::string> lines = LinesOf(text);
+  for (std::string& line : lines) line = Collapsed(line);
+  return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line) {
+  const std::vector<std::string> lines = CollapsedLines(text);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string FirstWord(const std::string& line) {
+  return line.substr(0, line.find(' '));
+}
+
+std::size_t Count(const std::string& text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(ShapesCommand, ListsOpenCAmongTheFirst) {
+  const test::CommandRun out = Command(RunShapesCommand, {"c"});
+  ASSERT_EQ(out.Status, 0) << out.Err;
+  const std::vector<std::string> lines = LinesOf(out.Out);
+  ASSERT_GE(lines.size(), 3U);
+  const std::vector<std::string> first = {FirstWord(lines[0]), FirstWord(lines[1]),
+                                          FirstWord(lines[2])};
+  EXPECT_NE(std::find(first.begin(), first.end(), "x32010"), first.end());
+  EXPECT_EQ(Command(RunShapesCommand, {"c", "--limit", "1"}).Out,
+            "x32010  C E G C E  1 3 5 1 3  fingers x32010\n");
+}
+
+TEST(ShapesCommand, SymbolsTypesAndWhatIsLeftOut) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstLine;
+  };
+  const std::vector<Case> cases = {
+      {{"Cmaj7", "--limit=1"}, "x32000 C E G B E 1 3 5 7 3 fingers x32000"},
+      {{"e", "7", "--limit=1"}, "020100 E B D G# B E 1 5 b7 3 5 1 fingers 020100"},
+      // Fewer fingers first: the three high strings before the open A minor.
+      {{"a", "minor", "--limit=1"}, "xxx210 A C E 1 b3 5 fingers xxx210"},
+      // Spelled from the root as typed: the third of Db is F, its fifth Ab.
+      {{"Db", "--limit=1"}, "x431xx Db F Ab 1 3 5 fingers x431xx"},
+      {{"C#", "--limit=1"}, "x431xx C# E# G# 1 3 5 fingers x431xx"},
+      {{"g", "9", "--limit=1"}, "300001 G A D G B F 1 9 5 1 3 b7 fingers 300001"},
+      {{"d", "9", "--limit=1"}, "xx0552 D C E F# 1 b7 9 3 fingers xx0341 leaves out 5"},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunShapesCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(CollapsedLines(out.Out).at(0), c.firstLine) << c.args[0];
+  }
+  const std::string inverted = Command(RunShapesCommand, {"c", "--inversions"}).Out;
+  EXPECT_TRUE(HasLine(inverted, "032010 C/E E C E G C E 3 1 3 5 1 3 fingers 032010"));
+  EXPECT_TRUE(HasLine(inverted, "x32010 C C E G C E 1 3 5 1 3 fingers x32010"));
+}
+
+TEST(ShapesCommand, TuningsAndWindows) {
+  const std::string dropD = Command(RunShapesCommand, {"d", "--tuning", "drop-d"}).Out;
+  EXPECT_TRUE(HasLine(dropD, "000232 D A D A D F# 1 5 1 5 1 3 fingers 000132")) << dropD;
+  const std::string bass = Command(RunShapesCommand, {"g5", "--tuning", "bass"}).Out;
+  EXPECT_TRUE(HasLine(bass, "35xx G D 1 5 fingers 13xx")) << bass;
+  // The ukulele's G string sounds above its C: no string is the bass, and the
+  // shapes players call C and Am are theirs.
+  const std::string ukulele = Command(RunShapesCommand, {"c", "--tuning", "ukulele"}).Out;
+  EXPECT_TRUE(HasLine(ukulele, "0003 G C E C 5 1 3 1 fingers 0003")) << ukulele;
+  const std::string am = Command(RunShapesCommand, {"am", "--tuning", "ukulele"}).Out;
+  EXPECT_TRUE(HasLine(am, "2000 A C E A 1 b3 5 1 fingers 2000")) << am;
+  const std::string window = Command(RunShapesCommand, {"am", "--from", "5", "--to", "8"}).Out;
+  // Frets 5 to 8 alone: no open string.
+  for (const std::string& line : LinesOf(window)) {
+    EXPECT_EQ(FirstWord(line).find('0'), std::string::npos) << line;
+  }
+  EXPECT_NE(window.find("577555"), std::string::npos);
+  // With a capo the tab counts from it: the C shape at the second fret is D.
+  const std::string capo = Command(RunShapesCommand, {"d", "--capo", "2", "--limit", "1"}).Out;
+  EXPECT_EQ(capo, "x32010  D F# A D F#  1 3 5 1 3  fingers x32010\n");
+}
+
+TEST(ShapesCommand, BoxesOnePerShape) {
+  const test::CommandRun out = Command(RunShapesCommand, {"Cmaj7", "--svg", "--limit", "5"});
+  ASSERT_EQ(out.Status, 0) << out.Err;
+  EXPECT_EQ(Count(out.Out, "<g class=\"box\">"), 5U);
+  EXPECT_NE(out.Out.find("<title>Shapes of Cmaj7 (C E G B), tuning E A D G B E</title>"),
+            std::string::npos);
+  const std::string degrees =
+      Command(RunShapesCommand, {"c", "--svg", "--limit=1", "--degrees"}).Out;
+  EXPECT_NE(degrees.find(">3</text>"), std::string::npos);
+}
+
+// The text lists every shape; a picture draws 48 unless --limit asks for
+// more, a sheet's chart 12 unless its own --limit says, and a picture cut
+// short by its own number says how many it left out.
+TEST(ShapesCommand, APictureDrawsItsNumberOfBoxesAndSaysWhatItLeftOut) {
+  const std::size_t found = LinesOf(Command(RunShapesCommand, {"g"}).Out).size();
+  ASSERT_GT(found, 60U);
+  struct Case {
+    Runner runner;
+    std::vector<std::string> args;
+    std::size_t boxes;
+    bool toldLeftOut;
+  };
+  const std::vector<Case> cases = {
+      {RunShapesCommand, {"g", "--svg"}, 48, true},
+      {RunShapesCommand, {"g", "--svg", "--limit", "60"}, 60, false},
+      {RunShapesCommand, {"g", "--svg", "--limit", "999"}, found, false},
+      {RunShapesCommand, {"g", "--svg", "--limit", "5"}, 5, false},
+      {RunShapesCommand,
+       {"c", "--svg"},
+       LinesOf(Command(RunShapesCommand, {"c"}).Out).size(),
+       false},
+      {RunSheetCommand, {"shapes g"}, 12, true},
+      {RunSheetCommand, {"shapes g --limit 20"}, 20, false},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(c.runner, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(Count(out.Out, "<g class=\"box\">"), c.boxes) << c.args[0] << " " << c.args.size();
+    EXPECT_EQ(Count(out.Out, " left out</title>"), c.toldLeftOut ? 1U : 0U) << c.args[0];
+    if (c.toldLeftOut) {
+      const std::string told = "; " + std::to_string(c.boxes) + " drawn, " +
+                               std::to_string(found - c.boxes) + " left out</title>";
+      EXPECT_NE(out.Out.find(told), std::string::npos)
+          << c.args[0] << ": " << out.Out.substr(0, 400);
+    }
+  }
+}
+
+TEST(NameCommand, FirstNamesOfNotesAndShapes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;  // the first lines, in order
+  };
+  const std::vector<Case> cases = {
+      {{"c", "e", "g", "bb"}, {"C7 C E G Bb 1 3 5 b7"}},
+      {{"e", "c", "g", "bb"}, {"C7/E C E G Bb 1 3 5 b7"}},
+      {{"x02010"}, {"Am7 A C E G 1 b3 5 b7", "C6/A C E G A 1 3 5 6"}},
+      {{"x32010"}, {"C C E G 1 3 5"}},
+      {{"022100"}, {"E E G# B 1 3 5"}},
+      {{"x-3-5-5-5-3"}, {"C C E G 1 3 5"}},
+      {{"g", "b", "f", "a"}, {"G9 G B F A 1 3 b7 9 leaves out 5"}},
+      {{"c", "f", "g"}, {"Csus4 C F G 1 4 5", "Fsus2/C F G C 1 2 5"}},
+      {{"f#", "a", "c", "e"}, {"F#m7b5 F# A C E 1 b3 b5 b7"}},
+      // Spelled by the chord, whatever the spelling typed.
+      {{"c", "d#", "f#", "a"}, {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7"}},
+      {{"x3x010", "--tuning", "standard"}, {"C C E G 1 3 5"}},
+      {{"x32010", "--capo", "2"}, {"D D F# A 1 3 5"}},
+      {{"x-10-12-12-12-10", "--capo", "12"}, {"G G B D 1 3 5"}},
+      {{"x320", "--tuning", "bass"}, {"C C E G 1 3 5"}},
+      // The ukulele by name sounds its G above the C and so has no bass
+      // string: its shapes are named by their root. Typed as names each
+      // string lies above the one before it, so that G is the bass.
+      {{"0003", "--tuning", "ukulele"}, {"C C E G 1 3 5"}},
+      {{"2000", "--tuning", "ukulele"}, {"Am A C E 1 b3 5"}},
+      {{"0232", "--tuning", "ukulele"}, {"G G B D 1 3 5"}},
+      {{"0003", "--tuning", "G C E A"}, {"C/G C E G 1 3 5"}},
+      // The bass of a slash chord as it was typed.
+      {{"c", "eb", "gb", "a"},
+       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7",
+        "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7", "Adim7/C A C Eb Gb 1 b3 b5 bb7"}},
+      {{"c", "e", "g#"}, {"Caug C E G# 1 3 #5", "Eaug/C E G# B# 1 3 #5"}},
+      // A shape's bass as the chord spells it, unless that takes two accidentals.
+      {{"x3424x"},
+       {"Cdim7 C Eb Gb Bbb 1 b3 b5 bb7", "Gbdim7/C Gb Bbb Dbb Fbb 1 b3 b5 bb7",
+        "Adim7/C A C Eb Gb 1 b3 b5 bb7", "Ebdim7/C Eb Gb Bbb Dbb 1 b3 b5 bb7"}},
+      {{"x321xx"}, {"Caug C E G# 1 3 #5", "Eaug/B# E G# B# 1 3 #5", "Abaug/C Ab C E 1 3 #5"}},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunNameCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << c.args[0] << ": " << out.Err;
+    const std::vector<std::string> lines = CollapsedLines(out.Out);
+    ASSERT_GE(lines.size(), c.lines.size()) << out.Out;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]) << c.args[0];
+  }
+}
+
+TEST(NameCommand, NotesThatMakeNoChord) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"c", "db"}, {"c", "e"}, {"c", "db", "d", "eb"}, {"xxxxx0"}}) {
+    const test::CommandRun out = Command(RunNameCommand, args);
+    EXPECT_EQ(out.Status, 1) << args[0];
+    EXPECT_EQ(out.Out, "");
+    EXPECT_EQ(std::count(out.Err.begin(), out.Err.end(), '\n'), 1) << out.Err;
+    EXPECT_NE(out.Err.find("no chord"), std::string::npos) << out.Err;
+  }
+}
+
+TEST(ChordsCommand, TheChordsOfAKey) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {{"c", "major"},
+       {"I     C     C E G  Imaj7   Cmaj7  C E G B", "ii    Dm    D F A  ii7     Dm7    D F A C",
+        "iii   Em    E G B  iii7    Em7    E G B D", "IV    F     F A C  IVmaj7  Fmaj7  F A C E",
+        "V     G     G B D  V7      G7     G B D F", "vi    Am    A C E  vi7     Am7    A C E G",
+        "vii°  Bdim  B D F  viiø7   Bm7b5  B D F A"}},
+      {{"c", "harmonic"},
+       {"i     Cm     C Eb G   i(maj7)   CmMaj7    C Eb G B",
+        "ii°   Ddim   D F Ab   iiø7      Dm7b5     D F Ab C",
+        "III+  Ebaug  Eb G B   III+maj7  Ebmaj7#5  Eb G B D",
+        "iv    Fm     F Ab C   iv7       Fm7       F Ab C Eb",
+        "V     G      G B D    V7        G7        G B D F",
+        "VI    Ab     Ab C Eb  VImaj7    Abmaj7    Ab C Eb G",
+        "vii°  Bdim   B D F    vii°7     Bdim7     B D F Ab"}},
+      {{"f#", "harmonic"},
+       {"i     F#m    F# A C#   i(maj7)   F#mMaj7  F# A C# E#",
+        "ii°   G#dim  G# B D    iiø7      G#m7b5   G# B D F#",
+        "III+  Aaug   A C# E#   III+maj7  Amaj7#5  A C# E# G#",
+        "iv    Bm     B D F#    iv7       Bm7      B D F# A",
+        "V     C#     C# E# G#  V7        C#7      C# E# G# B",
+        "VI    D      D F# A    VImaj7    Dmaj7    D F# A C#",
+        "vii°  E#dim  E# G# B   vii°7     E#dim7   E# G# B D"}},
+      {{"eb", "major"},
+       {"I     Eb    Eb G Bb  Imaj7   Ebmaj7  Eb G Bb D",
+        "ii    Fm    F Ab C   ii7     Fm7     F Ab C Eb",
+        "iii   Gm    G Bb D   iii7    Gm7     G Bb D F",
+        "IV    Ab    Ab C Eb  IVmaj7  Abmaj7  Ab C Eb G",
+        "V     Bb    Bb D F   V7      Bb7     Bb D F Ab",
+        "vi    Cm    C Eb G   vi7     Cm7     C Eb G Bb",
+        "vii°  Ddim  D F Ab   viiø7   Dm7b5   D F Ab C"}},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunChordsCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(LinesOf(out.Out), c.lines) << c.args[0] << " " << c.args[1];
+  }
+  const test::CommandRun boxes = Command(RunChordsCommand, {"c", "major", "--svg"});
+  EXPECT_EQ(Count(boxes.Out, "<g class=\"box\">"), 14U);
+}
+
+TEST(SheetCommand, AsManyChartsAsAskedOnThePageAsked) {
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t charts;
+    std::string size;
+  };
+  const std::vector<Case> cases = {
+      {{"chord e 7"}, 1, "width=\"210mm\" height=\"297mm\""},
+      {{"key a minor-pentatonic --from 5 --to 8", "chord e 7", "shapes am --limit 3"},
+       3,
+       "width=\"210mm\" height=\"297mm\""},
+      {{"print key c", "chords c major", "--page", "letter", "--columns", "1"},
+       2,
+       "width=\"215.9mm\" height=\"279.4mm\""},
+      // A chart's words as a shell reads them.
+      {{"key a --tuning \"D A D G B E\"", "shapes c --tuning 'D A D G B E' --limit 2",
+        "chord \"e\" '7'"},
+       3,
+       "width=\"210mm\" height=\"297mm\""},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunSheetCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    EXPECT_EQ(Count(out.Out, "<svg "), c.charts + 1) << c.args[0];
+    EXPECT_NE(out.Out.find(c.size), std::string::npos) << c.args[0];
+  }
+  const std::string quoted = Command(RunSheetCommand, {"key a --tuning \"D A D G B E\""}).Out;
+  EXPECT_NE(quoted.find("<title>Key: A Major, Tuning: D A D G B E</title>"), std::string::npos);
+  const std::string boxes = Command(RunSheetCommand, {"shapes c --tuning 'D A D G B E'"}).Out;
+  EXPECT_NE(boxes.find("<title>Shapes of C (C E G), tuning D A D G B E"), std::string::npos);
+}
+
+TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
+  const test::CommandRun plain = Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2"});
+  const test::CommandRun quiz =
+      Command(RunSheetCommand, {"chord e 7", "shapes am --limit 2", "--quiz"});
+  ASSERT_EQ(quiz.Status, 0) << quiz.Err;
+  EXPECT_EQ(Count(plain.Out, "<circle class=\"note"), Count(quiz.Out, "<circle class=\"note"));
+  EXPECT_EQ(Count(quiz.Out, "class=\"note tonic\""), Count(plain.Out, "class=\"note tonic\""));
+  // Only the roots keep a colour and a label.
+  EXPECT_EQ(Count(quiz.Out, "fill=\"#dbe5f3\""), 0U);
+  const test::CommandRun neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
+  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note\""));
+  EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
+}
+
+// Every command answers --help and -h wherever an option may stand, with its
+// own usage and nothing else: the words after it are not read.
+TEST(ChordCommands, HelpOfEachCommand) {
+  struct Case {
+    Runner runner;
+    std::string (*usage)();
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {RunPrintCommand, PrintUsage, "Usage: korvu print [VIEW] [OPTIONS]"},
+      {RunShapesCommand, ShapesUsage, "Usage: korvu shapes CHORD [OPTIONS]"},
+      {RunNameCommand, NameUsage, "Usage: korvu name NOTE... | SHAPE [OPTIONS]"},
+      {RunChordsCommand, ChordsUsage, "Usage: korvu chords TONIC [SCALE] [OPTIONS]"},
+      {RunSheetCommand, SheetUsage, "Usage: korvu sheet CHART... [OPTIONS]"},
+  };
+  const std::vector<std::vector<std::string>> placings = {
+      {"--help"}, {"-h"}, {"c", "7", "--help"}, {"-h", "nonsense", "--bogus"}};
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& args : placings) {
+      const test::CommandRun out = Command(c.runner, args);
+      EXPECT_EQ(out.Status, 0) << c.firstLine << " / " << args[0] << ": " << out.Err;
+      EXPECT_EQ(out.Err, "") << c.firstLine;
+      EXPECT_EQ(out.Out, c.usage()) << c.firstLine << " / " << args[0];
+      EXPECT_EQ(LinesOf(out.Out).at(0), c.firstLine);
+    }
+  }
+}
+
+// Every wrong command line: status 2, one line naming the command, nothing on
+// standard output.
+TEST(ChordCommands, WrongCommandLines) {
+  struct Case {
+    Runner runner;
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {RunShapesCommand, {}, "korvu shapes: a chord is needed"},
+      {RunShapesCommand, {"h"}, "korvu shapes: 'h' is no chord: a root and a type"},
+      {RunShapesCommand, {"c", "nonsense"}, "korvu shapes: unknown chord type 'nonsense'"},
+      {RunShapesCommand,
+       {"c", "--span", "7"},
+       "korvu shapes: --span takes a number of frets from 3 to 6, not '7'"},
+      {RunShapesCommand, {"c", "--span", "2"}, "korvu shapes: --span takes"},
+      {RunShapesCommand, {"c", "--limit", "0"}, "korvu shapes: --limit takes"},
+      {RunShapesCommand,
+       {"c", "--limit", "1000"},
+       "korvu shapes: --limit takes a number of shapes from 1 to 999, not '1000'"},
+      {RunShapesCommand, {"c", "--limit"}, "korvu shapes: --limit needs a value"},
+      {RunShapesCommand, {"c", "--svg", "--svg"}, "korvu shapes: --svg is given twice"},
+      {RunShapesCommand, {"c", "--svg=1"}, "korvu shapes: --svg takes no value"},
+      {RunShapesCommand, {"c", "--degrees", "--names"}, "korvu shapes: --degrees and --names"},
+      {RunShapesCommand, {"c", "--bogus"}, "korvu shapes: unknown option '--bogus'"},
+      {RunShapesCommand, {"c", "--tuning", "E A D"}, "korvu shapes: --tuning takes"},
+      {RunShapesCommand, {"c", "--tuning", "E A D G B E A D G"}, "korvu shapes: --tuning takes"},
+      {RunShapesCommand,
+       {"c", "--tuning", "lute"},
+       "korvu shapes: --tuning takes a tuning's name (standard"},
+      {RunShapesCommand, {"c", "--tuning", "E A D G B H"}, "korvu shapes: --tuning: 'H'"},
+      {RunShapesCommand, {"c", "--frets", "25"}, "korvu shapes: --frets takes a fret from 1 to 24"},
+      {RunShapesCommand,
+       {"c", "--from", "9", "--to", "5"},
+       "korvu shapes: --from 9 lies above --to 5"},
+      {RunShapesCommand, {"c", "--to", "20"}, "korvu shapes: --to 20 lies beyond the last fret"},
+      {RunShapesCommand, {"c", "--capo", "13"}, "korvu shapes: --capo takes a fret from 1 to 12"},
+      {RunShapesCommand,
+       {"c", "--capo", "12", "--frets", "15"},
+       "korvu shapes: --capo 12 leaves 12"},
+      {RunNameCommand, {}, "korvu name: name needs notes"},
+      {RunNameCommand, {"c", "h"}, "korvu name: 'h' is no note"},
+      {RunNameCommand,
+       {"x3201"},
+       "korvu name: 'x3201' is no note (a letter A to G, then b, bb, # or x) or shape (x32010, "
+       "x-10-12-12-12-10) for the 6 strings"},
+      {RunNameCommand, {"x32010", "--tuning", "bass"}, "korvu name: 'x32010' is no note"},
+      {RunNameCommand, {"xxxxxx"}, "korvu name: 'xxxxxx' sounds no string"},
+      {RunNameCommand, {"c", "e", "--capo"}, "korvu name: --capo needs a value"},
+      {RunNameCommand,
+       {"24-24-24-24-24-24", "--capo", "12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 24 ('24-24-24-24-24-24')"},
+      {RunNameCommand,
+       {"x-13-12-10-11-10", "--capo=12"},
+       "korvu name: --capo 12 leaves 12 frets above it, not 13"},
+      {RunChordsCommand, {}, "korvu chords: chords needs a key"},
+      {RunChordsCommand, {"h", "major"}, "korvu chords: tonic 'h' is not a note name"},
+      {RunChordsCommand,
+       {"c", "blues"},
+       "korvu chords: chords are built on a scale of seven notes, not 'blues'"},
+      {RunChordsCommand, {"c", "nonsense"}, "korvu chords: unknown scale type 'nonsense'"},
+      {RunChordsCommand, {"c", "major", "--limit", "2"}, "korvu chords: unknown option '--limit'"},
+      {RunChordsCommand,
+       {"c", "major", "--quiz"},
+       "korvu chords: --quiz empties the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--quiz"},
+       "korvu shapes: --quiz empties the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--names"},
+       "korvu shapes: --names puts the notes' names in the boxes' dots: it needs --svg"},
+      {RunShapesCommand,
+       {"c", "--degrees", "--limit", "3"},
+       "korvu shapes: --degrees puts the degrees in the boxes' dots: it needs --svg"},
+      {RunSheetCommand, {}, "korvu sheet: sheet takes 1 to 24 charts"},
+      {RunSheetCommand,
+       {"chord e", "--columns", "5"},
+       "korvu sheet: --columns takes a number from 1 to 4, not '5'"},
+      {RunSheetCommand,
+       {"chord e", "--page", "a3"},
+       "korvu sheet: --page takes a4 or letter, not 'a3'"},
+      {RunSheetCommand, {"chord e", " "}, "korvu sheet: chart 2 is empty"},
+      {RunSheetCommand,
+       {"key a --tuning \"D A D G B E"},
+       "korvu sheet: chart 1 ('key a --tuning \"D A D G B E'): a double quote is left open"},
+      {RunSheetCommand,
+       {"chord e", "shapes c --tuning 'D A"},
+       "korvu sheet: chart 2 ('shapes c --tuning 'D A'): a single quote is left open"},
+      {RunShapesCommand,
+       {"c", "--tuning", "D A D \"G B E"},
+       "korvu shapes: --tuning 'D A D \"G B E': a double quote is left open"},
+      {RunSheetCommand, {"shapes h"}, "korvu sheet: chart 1 ('shapes h'): 'h' is no chord:"},
+      {RunSheetCommand,
+       {"chords c blues"},
+       "korvu sheet: chart 1 ('chords c blues'): chords are built"},
+      {RunSheetCommand,
+       {"key c --indent 2"},
+       "korvu sheet: chart 1 ('key c --indent 2'): --indent is for the text"},
+      {RunSheetCommand,
+       {"shapes c --help"},
+       "korvu sheet: chart 1 ('shapes c --help') asks for help, which is no chart"},
+      {RunSheetCommand, {"chord e", "key a -h"}, "korvu sheet: chart 2 ('key a -h') asks for help"},
+      {RunShapesCommand, {"c", "--bogus", "--help"}, "korvu shapes: unknown option '--bogus'"},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(c.runner, c.args);
+    const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(out.Status, 2) << c.message;
+    EXPECT_EQ(out.Out, "") << c.message;
+    EXPECT_EQ(out.Err.rfind(c.message, 0), 0U) << out.Err;
+    EXPECT_EQ(std::count(out.Err.begin(), out.Err.end(), '\n'), 1) << out.Err;
+  }
+}
+
+}  // namespace
+}  // namespace korvu

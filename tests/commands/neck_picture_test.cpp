@@ -1,0 +1,300 @@
+#include "drawing/neck_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawing/svg.h"
+#include "fretboard/notes.h"
+#include "print_support.h"
+#include "support/golden.h"
+
+namespace korvu::test {
+namespace {
+
+// One marked note of the picture, in drawing order.
+struct DrawnNote {
+  bool Tonic;
+  int X, Y;
+  std::string Label;
+};
+
+std::string AttributeAt(std::string_view text, std::size_t from, std::string_view name) {
+  const std::size_t at = text.find(std::string(name) + "=\"", from) + name.size() + 2;
+  return std::string(text.substr(at, text.find('"', at) - at));
+}
+
+// Where each note circle of a picture starts, in drawing order.
+std::vector<std::size_t> NoteCirclesOf(std::string_view svg) {
+  std::vector<std::size_t> starts;
+  constexpr std::string_view Circle = "<circle class=\"note";
+  for (std::size_t at = svg.find(Circle); at != std::string_view::npos;
+       at = svg.find(Circle, at + 1)) {
+    starts.push_back(at);
+  }
+  return starts;
+}
+
+std::vector<DrawnNote> NotesOf(std::string_view svg) {
+  std::vector<DrawnNote> notes;
+  for (const std::size_t at : NoteCirclesOf(svg)) {
+    const std::size_t labelEnd = svg.find("</text>", at);
+    const std::size_t labelStart = svg.rfind('>', labelEnd) + 1;
+    notes.push_back({AttributeAt(svg, at, "class") == "note tonic",
+                     std::stoi(AttributeAt(svg, at, "cx")), std::stoi(AttributeAt(svg, at, "cy")),
+                     std::string(svg.substr(labelStart, labelEnd - labelStart))});
+  }
+  return notes;
+}
+
+// One marked cell of the text output: its row (0 the open strings, then the
+// frets), its column (0 string 6) and its name without the blank.
+struct MarkedCell {
+  int Row, Column;
+  std::string Name;
+};
+
+// The open row and frets 1 to 12 of the disk layout: the line above the
+// neck's top and every other line below it.
+std::vector<MarkedCell> MarkedCellsOf(std::string_view text) {
+  const std::vector<std::string> lines = LinesOf(text);
+  const auto top = std::find(lines.begin(), lines.end(), "     ======================");
+  if (top == lines.begin() || lines.end() - top < 25) return {};
+  std::vector<std::string> rows = {*(top - 1)};
+  for (std::ptrdiff_t fret = 1; fret <= 12; ++fret) rows.push_back(*(top + 2 * fret - 1));
+  std::vector<MarkedCell> cells;
+  for (int row = 0; row < 13; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      std::string cell = rows[static_cast<std::size_t>(row)].substr(5 + 4 * column, 2);
+      if (cell == ". ") continue;
+      if (cell[1] == ' ') cell.pop_back();
+      cells.push_back({row, column, cell});
+    }
+  }
+  return cells;
+}
+
+Args With(Args args, std::initializer_list<std::string> more) {
+  args.insert(args.end(), more);
+  return args;
+}
+
+// Every marked cell of the text is one circle with that name, at the place of
+// its string and fret: one x a string, one y a row, in the screen's order.
+TEST(NeckSvg, EveryMarkedCellIsOneNamedCircle) {
+  struct Case {
+    Args args;
+    std::string tonic;  // the name of the circles in the second colour; "" for none
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"--sharps", "--left-hand"}, ""},
+      {{"key", "Ab", "minor"}, "Ab"},
+      {{"key", "g#", "blues", "--sharps"}, "G#"},
+      {{"key", "e", "--tuning", "D A D G B E"}, "E"},
+      {{"chord", "g", "7"}, "G"},
+      {{"chord", "c#", "dim7", "--tuning", "Eb Ab Db Gb Bb Eb"}, "Db"},
+      {{"notes", "c", "e", "g"}, ""},
+  };
+  for (const Case& c : cases) {
+    const std::vector<MarkedCell> cells = MarkedCellsOf(RunPrint(c.args).Out);
+    const CommandRun picture = RunPrint(With(c.args, {"--svg"}));
+    ASSERT_EQ(picture.Status, 0) << Describe(c.args);
+    const std::vector<DrawnNote> notes = NotesOf(picture.Out);
+    ASSERT_EQ(notes.size(), cells.size()) << Describe(c.args);
+    std::map<int, int> xOfColumn, yOfRow;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const MarkedCell& cell = cells[i];
+      const DrawnNote& note = notes[i];
+      EXPECT_EQ(note.Label, cell.Name) << Describe(c.args) << ", note " << i;
+      EXPECT_EQ(note.Tonic, cell.Name == c.tonic) << Describe(c.args) << ", note " << i;
+      EXPECT_EQ(xOfColumn.emplace(cell.Column, note.X).first->second, note.X) << Describe(c.args);
+      EXPECT_EQ(yOfRow.emplace(cell.Row, note.Y).first->second, note.Y) << Describe(c.args);
+    }
+    for (auto it = xOfColumn.begin(); it != xOfColumn.end() && std::next(it) != xOfColumn.end();
+         ++it) {
+      EXPECT_LT(it->second, std::next(it)->second) << Describe(c.args) << ": string 6 on the left";
+    }
+    for (auto it = yOfRow.begin(); it != yOfRow.end() && std::next(it) != yOfRow.end(); ++it) {
+      EXPECT_LT(it->second, std::next(it)->second) << Describe(c.args) << ": frets downward";
+    }
+  }
+}
+
+// A title or label may hold what the markup gives a meaning to; the apostrophe
+// is left, as every attribute is in double quotes.
+TEST(NeckSvg, TextsEscapeTheMarkupCharacters) {
+  EXPECT_EQ(svg::Escaped("Tom & \"Jerry\" <b>'s"), "Tom &amp; &quot;Jerry&quot; &lt;b&gt;'s");
+  EXPECT_EQ(svg::Escaped("C#m7b5"), "C#m7b5");
+}
+
+// The pictures of the menus' charts keep their bytes: tests/golden holds them
+// as the program drew them before it drew any other neck.
+TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
+  struct Case {
+    Args args;
+    std::string_view golden;
+  };
+  const Case cases[] = {
+      {{"key", "ab", "minor", "--svg", "--degrees"}, "ab-minor-degrees.svg"},
+      {{"--sharps", "--left-hand", "--svg"}, "chromatic-sharps-left-hand.svg"},
+      {{"notes", "c", "e", "g", "bb", "--svg", "--tuning", "D A D G B E"}, "notes-drop-d.svg"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunPrint(c.args).Out, Golden(c.golden)) << c.golden;
+}
+
+// One note circle with its label as drawn: the circle's radius and outline,
+// the label's type size (the group's 12 unless it gives its own).
+struct DrawnLabel {
+  double Radius, Stroke, Size;
+  std::string Label;
+};
+
+std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
+  std::vector<DrawnLabel> labels;
+  for (const std::size_t at : NoteCirclesOf(svg)) {
+    const std::size_t text = svg.find("<text", at);
+    const std::size_t labelStart = svg.find('>', text) + 1;
+    const std::size_t labelEnd = svg.find("</text>", labelStart);
+    const std::string_view tag = svg.substr(text, labelStart - text);
+    const double size = tag.find("font-size") == std::string_view::npos
+                            ? 12
+                            : std::stod(AttributeAt(svg, text, "font-size"));
+    labels.push_back({std::stod(AttributeAt(svg, at, "r")),
+                      std::stod(AttributeAt(svg, at, "stroke-width")), size,
+                      std::string(svg.substr(labelStart, labelEnd - labelStart))});
+  }
+  return labels;
+}
+
+// Every label stays inside its circle: as wide as a bold sans letter at its
+// widest (three quarters of the type size each), as tall as a capital, within
+// the circle's inner edge.
+TEST(NeckSvg, EveryLabelFitsItsCircle) {
+  const Args cases[] = {
+      {"chord", "eb", "7b5", "--spell", "key"},
+      {"chord", "c", "dim7", "--degrees"},
+      {"chord", "c", "7#11", "--degrees"},
+      {"key", "fb", "harmonic", "--spell", "key"},
+      {"formula", "c", "1", "bb13", "#11", "bb7", "b3", "--degrees"},
+  };
+  for (const Args& args : cases) {
+    bool longLabel = false;
+    for (const DrawnLabel& l : LabelsOf(RunPrint(With(args, {"--svg"})).Out)) {
+      const double inner = l.Radius - l.Stroke / 2;
+      const double halfHeight = 0.73 * l.Size / 2;
+      const double room = 2 * std::sqrt(inner * inner - halfHeight * halfHeight);
+      EXPECT_LE(0.75 * l.Size * static_cast<double>(l.Label.size()), room)
+          << Describe(args) << ": " << l.Label << " at " << l.Size;
+      longLabel = longLabel || l.Label.size() > 2;
+    }
+    EXPECT_TRUE(longLabel) << Describe(args) << ": no label of three characters";
+  }
+}
+
+TEST(NeckSvg, AStandalonePictureWithItsTitle) {
+  struct Case {
+    Args args;
+    std::string_view title;
+  };
+  const Case cases[] = {
+      {{"chord", "g", "7", "--tuning", "D A D G B E"},
+       "<title>Chord: G Dominant 7th, Tuning: D A D G B E</title>"},
+      {{"key", "c#", "minor", "--tuning", "eb ab db gb bb eb"},
+       "<title>Key: Db Minor (Natural), Tuning: Eb Ab Db Gb Bb Eb</title>"},
+      {{"--sharps"}, "<title>Chromatic Scale (Sharps), Tuning: E A D G B E</title>"},
+      {{"notes", "ab", "bb", "c"}, "<title>Notes: Ab Bb C, Tuning: E A D G B E</title>"},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = RunPrint(With(c.args, {"--svg"})).Out;
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0U);
+    for (const std::string_view part :
+         {std::string_view("xmlns=\"http://www.w3.org/2000/svg\""),
+          std::string_view("version=\"1.1\""), std::string_view("viewBox=\"0 0 "), c.title}) {
+      EXPECT_NE(svg.find(part), std::string::npos) << Describe(c.args) << ": " << part;
+    }
+    // Nothing from outside: no links, images, scripts, styles or fonts to fetch.
+    for (const std::string_view part : {"href", "<image", "<script", "<style", "url(", "@font"}) {
+      EXPECT_EQ(svg.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+  }
+}
+
+// The semitones above the tonic a musician's degree name stands for: the
+// number's step of the major scale, a flat or a sharp for each sign before it.
+int DegreeSemitones(std::string_view degree) {
+  constexpr int MajorSteps[] = {0, 0, 2, 4, 5, 7, 9, 11, 12, 14};
+  int shift = 0;
+  for (; degree.front() == 'b' || degree.front() == '#'; degree.remove_prefix(1)) {
+    shift += degree.front() == 'b' ? -1 : 1;
+  }
+  return (MajorSteps[std::stoi(std::string(degree))] + shift + 12) % 12;
+}
+
+int PitchClass(std::string_view name) {
+  const std::string cell = name.size() == 1 ? std::string(name) + " " : std::string(name);
+  const std::size_t sharp = SharpTableText.find(cell);
+  return static_cast<int>(sharp != std::string_view::npos ? sharp : FlatTableText.find(cell)) / 2;
+}
+
+std::string IntervalsLine(std::string_view text) {
+  const std::size_t at = text.find("Intervals: ") + 11;
+  return std::string(text.substr(at, 12));
+}
+
+TEST(NeckSvg, DegreesAreTheIntervalsOfTheMask) {
+  struct Case {
+    Args args;
+    std::string_view tonic;
+  };
+  const Case cases[] = {
+      {{"key", "d", "harmonic"}, "D"}, {{"key", "a", "blues", "--sharps"}, "A"},
+      {{"chord", "bb", "9"}, "Bb"},    {{"chord", "c#", "dim7", "--sharps"}, "C#"},
+      {{"chord", "e", "aug7"}, "E"},
+  };
+  for (const Case& c : cases) {
+    const std::string mask = IntervalsLine(RunPrint(c.args).Out);
+    const std::vector<DrawnNote> named = NotesOf(RunPrint(With(c.args, {"--svg"})).Out);
+    const std::vector<DrawnNote> degrees =
+        NotesOf(RunPrint(With(c.args, {"--svg", "--degrees"})).Out);
+    ASSERT_EQ(degrees.size(), named.size()) << Describe(c.args);
+    std::set<int> shown;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+      const int semitones = DegreeSemitones(degrees[i].Label);
+      EXPECT_EQ((PitchClass(named[i].Label) - PitchClass(c.tonic) + 12) % 12, semitones)
+          << Describe(c.args) << ": " << named[i].Label << " as " << degrees[i].Label;
+      EXPECT_EQ(mask[static_cast<std::size_t>(semitones)], 'o') << degrees[i].Label;
+      EXPECT_EQ(degrees[i].Tonic, degrees[i].Label == "1") << Describe(c.args);
+      shown.insert(semitones);
+    }
+    for (int k = 0; k < 12; ++k) {
+      EXPECT_EQ(shown.count(k) == 1, mask[static_cast<std::size_t>(k)] == 'o')
+          << Describe(c.args) << ": interval " << k;
+    }
+  }
+}
+
+TEST(NeckSvg, DegreesAsMusiciansNameThem) {
+  const auto labels = [](const Args& args) {
+    std::set<std::string> found;
+    for (const DrawnNote& note : NotesOf(RunPrint(args).Out)) found.insert(note.Label);
+    return found;
+  };
+  using Labels = std::set<std::string>;
+  EXPECT_EQ(labels({"key", "c", "minor", "--svg", "--degrees"}),
+            (Labels{"1", "2", "b3", "4", "5", "b6", "b7"}));
+  EXPECT_EQ(labels({"chord", "c", "7b5", "--svg", "--degrees"}), (Labels{"1", "3", "b5", "b7"}));
+  EXPECT_EQ(labels({"chord", "c", "aug", "--svg", "--degrees"}), (Labels{"1", "3", "#5"}));
+  EXPECT_EQ(labels({"chord", "c", "dim7", "--svg", "--degrees"}), (Labels{"1", "b3", "b5", "bb7"}));
+  EXPECT_EQ(labels({"chord", "c", "9", "--svg", "--degrees"}), (Labels{"1", "9", "3", "5", "b7"}));
+}
+
+}  // namespace
+}  // namespace korvu::test
