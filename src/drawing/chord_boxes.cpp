@@ -1,6 +1,7 @@
 #include "drawing/chord_boxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "drawing/svg.h"
 
@@ -8,32 +9,42 @@ namespace korvu {
 
 namespace {
 
-constexpr int StringGap = 18;
-constexpr int FretGap = 24;
+// The least a picture takes; labels, numbers and titles widen it.
+constexpr int MinStringGap = 18;
+constexpr int MinFretGap = 24;
 constexpr int MinRows = 4;
-constexpr int SideMargin = 26;
+constexpr int MinSideMargin = 16;
 constexpr int TitleHeight = 28;
 constexpr int MarkHeight = 16;
 constexpr int CaptionHeight = 24;
+constexpr int PictureTitleY = 22;
 constexpr int PictureTitleHeight = 34;
-constexpr int DotRadius = 8;
+constexpr int TitleMargin = 8;  // the heading's and a box title's room either side
+constexpr int MinDotRadius = 8;
+constexpr int MaxDotRadius = 40;
 constexpr int NutFrets = 5;  // a shape within them is drawn from the nut
 
-// As the neck picture draws notes: fill and outline differ, so the root stays
-// apart in print.
-struct DotStyle {
-  std::string_view Class;
-  std::string_view Fill;
-  std::string_view Stroke;
-  std::string_view Text;
-};
-constexpr DotStyle PlainDot = {"note", "#dbe5f3", "#1f3b73", "#000000"};
-constexpr DotStyle RootDot = {"note tonic", "#a61e1e", "#000000", "#ffffff"};
-constexpr DotStyle QuizDot = {"note", "#ffffff", "#1f3b73", "#000000"};
+// The type of each text of a box.
+constexpr int BoxTitleSize = 14;
+constexpr int LabelSize = 10;
+constexpr int FretNumberSize = 11;
+constexpr int CaptionSize = 11;
+constexpr int MarkSize = 12;
+// The fret number keeps this far from the lowest string's dot.
+constexpr int FretNumberGap = 5;
 
 using svg::Line;
 using svg::Num;
 using svg::Text;
+using svg::TextWidth;
+using svg::Weight;
+
+const svg::NoteStyle& StyleOf(bool root, bool quiz) {
+  static constexpr svg::NoteStyle Root = svg::Thin(svg::TonicNote);
+  static constexpr svg::NoteStyle Plain = svg::Thin(svg::PlainNote);
+  static constexpr svg::NoteStyle Quiz = svg::Thin(svg::HollowNote);
+  return root ? Root : quiz ? Quiz : Plain;
+}
 
 struct Grid {
   int Strings = 0;
@@ -53,18 +64,62 @@ Grid GridOf(const ChordShape& shape) {
   return grid;
 }
 
-void Dot(platform::TextSink& out, int x, int y, const DotStyle& style, std::string_view label) {
-  out.Write("<circle class=\"" + std::string(style.Class) + "\" cx=\"" + Num(x) + "\" cy=\"" +
-            Num(y) + "\" r=\"" + Num(DotRadius) + "\" fill=\"" + std::string(style.Fill) +
-            "\" stroke=\"" + std::string(style.Stroke) + "\" stroke-width=\"1.5\"/>\n");
-  if (!label.empty()) {
-    out.Write("<text x=\"" + Num(x) + "\" y=\"" + Num(y + 4) + "\" fill=\"" +
-              std::string(style.Text) + "\">" + svg::Escaped(label) + "</text>\n");
+// The sizes every box of a picture shares: the dots as large as the widest
+// label needs, the strings and frets as far apart as the dots need, the
+// cells as wide as the widest title, tab or fret number needs.
+struct Layout {
+  int Radius = MinDotRadius;
+  int StringGap = MinStringGap;
+  int FretGap = MinFretGap;
+  int SideMargin = MinSideMargin;
+  int CellWidth = 0;
+  int CellHeight = 0;
+};
+
+// The least radius at which the label lies inside its dot.
+int RadiusFor(std::string_view label) {
+  int radius = MinDotRadius;
+  while (radius < MaxDotRadius &&
+         !svg::FitsCircle(label, LabelSize, Weight::Bold, radius, svg::TonicNote.StrokeWidth)) {
+    ++radius;
   }
+  return radius;
+}
+
+int Ceiling(double length) {
+  return static_cast<int>(std::ceil(length));
+}
+
+Layout LayoutOf(std::size_t count, const BoxFiller& fill) {
+  ShapeBox box;
+  int rows = MinRows;
+  int strings = 1;
+  double widestText = 0;
+  double widestNumber = 0;
+  Layout l;
+  for (std::size_t i = 0; i < count; ++i) {
+    fill(i, box);
+    const Grid grid = GridOf(box.Shape);
+    rows = std::max(rows, grid.Rows);
+    strings = std::max(strings, box.Shape.Strings);
+    widestText = std::max({widestText, TextWidth(box.Title, BoxTitleSize, Weight::Bold),
+                           TextWidth(box.Caption, CaptionSize)});
+    if (!grid.Nut) widestNumber = std::max(widestNumber, TextWidth(Num(grid.First), FretNumberSize));
+    for (const std::string& label : box.Labels) l.Radius = std::max(l.Radius, RadiusFor(label));
+  }
+  l.StringGap = std::max(MinStringGap, 2 * l.Radius + 4);
+  l.FretGap = std::max(MinFretGap, 2 * l.Radius + 8);
+  const int numberRoom = widestNumber > 0 ? l.Radius + FretNumberGap + Ceiling(widestNumber) + 3 : 0;
+  l.SideMargin = std::max({MinSideMargin, l.Radius + 4, numberRoom});
+  l.CellWidth = std::max((strings - 1) * l.StringGap + 2 * l.SideMargin,
+                         Ceiling(widestText) + 2 * TitleMargin);
+  l.CellHeight = TitleHeight + MarkHeight + rows * l.FretGap + CaptionHeight;
+  return l;
 }
 
 // A finger on several strings of one fret: one bar under their dots.
-void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int left, int top) {
+void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, const Layout& l,
+            int left, int top) {
   const ChordShape& shape = box.Shape;
   for (int finger = 1; finger <= MaxFingers; ++finger) {
     int low = -1;
@@ -76,66 +131,71 @@ void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, int 
     }
     if (low < 0 || low == high) continue;
     const int fret = shape.Frets[static_cast<std::size_t>(low)];
-    const int y = top + (fret - grid.First) * FretGap + FretGap / 2;
-    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * StringGap) + "\" y1=\"" + Num(y) +
-              "\" x2=\"" + Num(left + high * StringGap) + "\" y2=\"" + Num(y) +
-              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * DotRadius - 4) +
+    const int y = top + (fret - grid.First) * l.FretGap + l.FretGap / 2;
+    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * l.StringGap) + "\" y1=\"" + Num(y) +
+              "\" x2=\"" + Num(left + high * l.StringGap) + "\" y2=\"" + Num(y) +
+              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * l.Radius - 4) +
               "\" stroke-linecap=\"round\"/>\n");
   }
 }
 
-void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWidth, bool quiz) {
+void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, int y, bool quiz) {
   const ChordShape& shape = box.Shape;
   const Grid grid = GridOf(shape);
-  const int width = (grid.Strings - 1) * StringGap;
-  const int left = x + (cellWidth - width) / 2;
+  const int width = (grid.Strings - 1) * l.StringGap;
+  const int left = x + (l.CellWidth - width) / 2;
   const int marks = y + TitleHeight + MarkHeight / 2;
   const int top = y + TitleHeight + MarkHeight;
-  const int bottom = top + grid.Rows * FretGap;
+  const int bottom = top + grid.Rows * l.FretGap;
   out.Write("<g class=\"box\">\n");
-  out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(y + TitleHeight - 10) +
-            "\" font-size=\"14\" font-weight=\"bold\">" + svg::Escaped(box.Title) + "</text>\n");
+  out.Write(Text(x + l.CellWidth / 2, y + TitleHeight - 10, box.Title,
+                 svg::Attribute("font-size", BoxTitleSize) + svg::Attribute("font-weight", "bold")));
   out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
   for (int row = 0; row <= grid.Rows; ++row) {
-    out.Write(Line(left, top + row * FretGap, left + width, top + row * FretGap));
+    out.Write(Line(left, top + row * l.FretGap, left + width, top + row * l.FretGap));
   }
   for (int s = 0; s < grid.Strings; ++s) {
-    out.Write(Line(left + s * StringGap, top, left + s * StringGap, bottom));
+    out.Write(Line(left + s * l.StringGap, top, left + s * l.StringGap, bottom));
   }
   out.Write("</g>\n");
   if (grid.Nut) {
     out.Write("<g stroke=\"#000000\" stroke-width=\"5\">\n" +
               Line(left - 1, top, left + width + 1, top) + "</g>\n");
   } else {
-    out.Write("<text class=\"fret\" x=\"" + Num(left - 8) + "\" y=\"" + Num(top + FretGap / 2 + 4) +
-              "\" font-size=\"11\" text-anchor=\"end\">" + Num(grid.First) + "</text>\n");
+    out.Write(Text(left - l.Radius - FretNumberGap,
+                   top + l.FretGap / 2 + svg::LabelDrop(FretNumberSize), Num(grid.First),
+                   svg::Attribute("font-size", FretNumberSize) +
+                       svg::Attribute("text-anchor", "end"),
+                   "fret"));
   }
-  out.Write("<g font-size=\"12\">\n");
+  out.Write("<g font-size=\"" + Num(MarkSize) + "\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
-    if (fret == MutedString) out.Write(Text(left + s * StringGap, marks + 4, "x"));
+    if (fret == MutedString) out.Write(Text(left + s * l.StringGap, marks + 4, "x"));
     if (fret == 0) {
-      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * StringGap) + "\" cy=\"" +
+      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * l.StringGap) + "\" cy=\"" +
                 Num(marks) +
                 "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
     }
   }
   out.Write("</g>\n");
-  Barres(out, box, grid, left, top);
-  out.Write("<g font-size=\"10\" font-weight=\"bold\">\n");
+  Barres(out, box, grid, l, left, top);
+  out.Write("<g font-size=\"" + Num(LabelSize) + "\" font-weight=\"bold\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret <= 0) continue;
     const bool root = (box.RootStrings & (1U << s)) != 0;
-    const DotStyle& style = root ? RootDot : quiz ? QuizDot : PlainDot;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    Dot(out, left + s * StringGap, top + (fret - grid.First) * FretGap + FretGap / 2, style, label);
+    out.Write(svg::NoteCircle(left + s * l.StringGap,
+                              top + (fret - grid.First) * l.FretGap + l.FretGap / 2, l.Radius,
+                              StyleOf(root, quiz),
+                              {.Text = label, .Drop = svg::LabelDrop(LabelSize)}));
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {
-    out.Write("<text x=\"" + Num(x + cellWidth / 2) + "\" y=\"" + Num(bottom + CaptionHeight - 6) +
-              "\" font-size=\"11\" fill=\"#404040\">" + svg::Escaped(box.Caption) + "</text>\n");
+    out.Write(Text(x + l.CellWidth / 2, bottom + CaptionHeight - 6, box.Caption,
+                   svg::Attribute("font-size", CaptionSize) + svg::Attribute("fill", "#404040")));
   }
   out.Write("</g>\n");
 }
@@ -144,28 +204,23 @@ void Box(platform::TextSink& out, const ShapeBox& box, int x, int y, int cellWid
 
 void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxFiller& fill,
                         platform::TextSink& out) {
-  ShapeBox box;
-  int rows = MinRows;
-  int strings = 1;
-  for (std::size_t i = 0; i < count; ++i) {
-    fill(i, box);
-    rows = std::max(rows, GridOf(box.Shape).Rows);
-    strings = std::max(strings, box.Shape.Strings);
-  }
+  const Layout l = LayoutOf(count, fill);
   const int boxes = static_cast<int>(count);
-  const int columns = std::max(1, std::min(picture.Columns, boxes));
-  const int cellWidth = 2 * SideMargin + (strings - 1) * StringGap;
-  const int cellHeight = TitleHeight + MarkHeight + rows * FretGap + CaptionHeight;
-  const int width = std::max(columns * cellWidth, 2 * cellWidth);
-  const int height = PictureTitleHeight + std::max((boxes + columns - 1) / columns, 1) * cellHeight;
+  int columns = std::max(1, std::min(picture.Columns, boxes));
+  if (picture.MaxWidth > 0) columns = std::clamp(picture.MaxWidth / l.CellWidth, 1, columns);
+  const int width = std::max(columns * l.CellWidth, 2 * l.CellWidth);
+  const svg::Heading heading =
+      svg::Title(width / 2, PictureTitleY, width - 2 * TitleMargin, picture.Title);
+  const int first = PictureTitleHeight + heading.Extra();
+  const int height = first + std::max((boxes + columns - 1) / columns, 1) * l.CellHeight;
   out.Write(svg::Head(Num(width), Num(height), width, height, picture.Title));
-  out.Write("<text x=\"" + Num(width / 2) + "\" y=\"22\" font-size=\"13\" font-weight=\"bold\" " +
-            "text-anchor=\"middle\">" + svg::Escaped(picture.Title) + "</text>\n");
+  out.Write(heading.Svg);
   out.Write("<g text-anchor=\"middle\">\n");
+  ShapeBox box;
   for (int i = 0; i < boxes; ++i) {
     fill(static_cast<std::size_t>(i), box);
-    Box(out, box, (i % columns) * cellWidth, PictureTitleHeight + (i / columns) * cellHeight,
-        cellWidth, picture.Quiz);
+    Box(out, box, l, (i % columns) * l.CellWidth, first + (i / columns) * l.CellHeight,
+        picture.Quiz);
   }
   out.Write("</g>\n</svg>\n");
 }

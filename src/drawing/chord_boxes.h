@@ -25,6 +25,9 @@ struct BoxPicture {
   std::string Title;  // above the rows
   int Columns = 6;
   bool Quiz = false;  // every dot empty but the root's
+  // 0 for none; else fewer columns where need be, so that the picture is no
+  // wider than this (a sheet's page at its scale), down to one.
+  int MaxWidth = 0;
 };
 
 // Fills `box` with the box numbered `at`, keeping what strings it can.
