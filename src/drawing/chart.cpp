@@ -176,7 +176,6 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
   }
   c.FirstFret = 1;
   c.LastFret = r.LastFret;
-  c.ScreenNeck = true;
   const NoteSetKind* kind = MenuKindOf(r.View);
   const std::string_view tonic = kind != nullptr ? (s.*kind->Note).View() : std::string_view();
   for (int fret = 0; fret <= c.LastFret; ++fret) {
@@ -189,6 +188,7 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
         if (drawn.size() == 2 && drawn != NoNote) {
           cell.Picture = PictureLabel(s, r, drawn);
           cell.Tonic = !tonic.empty() && drawn == tonic;
+          cell.ChordTone = s.ViewKind == ChartView::Chord;
         }
       }
       row.push_back(cell);
@@ -386,6 +386,7 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
     cell.Text = degrees ? tone->Degree : tone->Name;
     cell.Picture = cell.Text;
     cell.Tonic = pitch == chord.TonicPitch;
+    cell.ChordTone = true;
     return;
   }
   cell.Tonic = false;
@@ -423,8 +424,6 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.Capo = r.Capo;
   c.FirstFret = r.FirstFret;
   c.LastFret = r.LastFret;
-  // The screen's markers only on the pictures they were drawn on before.
-  c.ScreenNeck = MenusView(r) && r.FirstFret == 1 && r.LastFret == PictureFrets && r.Capo == 0;
   const TheorySet over = OverChord(spell, c);
   for (int fret = 0; fret <= r.LastFret; ++fret) {
     std::vector<ChartCell> row;
@@ -437,6 +436,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
         cell.Text = r.Degrees ? member->Degree : member->Name;
         cell.Picture = cell.Text;
         cell.Tonic = pitch == set.TonicPitch;
+        cell.ChordTone = r.View == PrintView::Chord;
       }
       if (string.Pitch >= 0 && r.HasOverChord) MarkOverChord(cell, over, pitch, r.Degrees);
       row.push_back(cell);

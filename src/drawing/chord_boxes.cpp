@@ -41,9 +41,9 @@ using svg::Weight;
 
 const svg::NoteStyle& StyleOf(bool root, bool quiz) {
   static constexpr svg::NoteStyle Root = svg::Thin(svg::TonicNote);
-  static constexpr svg::NoteStyle Plain = svg::Thin(svg::PlainNote);
+  static constexpr svg::NoteStyle Tone = svg::Thin(svg::ChordNote);
   static constexpr svg::NoteStyle Quiz = svg::Thin(svg::HollowNote);
-  return root ? Root : quiz ? Quiz : Plain;
+  return root ? Root : quiz ? Quiz : Tone;
 }
 
 struct Grid {
@@ -80,7 +80,7 @@ struct Layout {
 int RadiusFor(std::string_view label) {
   int radius = MinDotRadius;
   while (radius < MaxDotRadius &&
-         !svg::FitsCircle(label, LabelSize, Weight::Bold, radius, svg::TonicNote.StrokeWidth)) {
+         !svg::FitsCircle(label, LabelSize, Weight::Bold, radius, StyleOf(true, false).StrokeWidth)) {
     ++radius;
   }
   return radius;

@@ -1,5 +1,6 @@
 #include "drawing/neck_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,9 +10,11 @@ namespace korvu {
 
 namespace {
 
-// The picture in pixels, scaled by its viewBox: as wide for any number of
-// strings, as tall as the frets shown.
-constexpr int Width = 480;
+// The picture in pixels, scaled by its viewBox: as wide as its strings with
+// room for the fret numbers either side (the neck stays in the middle), and
+// no narrower than a heading of a few words needs; as tall as the frets shown.
+constexpr int MinWidth = 300;
+constexpr int SideRoom = 52;
 constexpr int StringGap = 44;
 constexpr int FretGap = 40;
 constexpr int TitleY = 26;
@@ -20,16 +23,8 @@ constexpr int OpenNoteTop = 82;
 constexpr int NutTop = 104;
 constexpr int BottomMargin = 26;
 constexpr int NoteRadius = 14;
+// Between two strings, clear of the note circles on either side.
 constexpr int MarkerRadius = 5;
-// On a string, a dot keeps clear of a note circle by lying against the fret wire.
-constexpr int SmallMarkerRadius = 3;
-
-// The screen marks frets 5, 7 and 12; the twelfth, the octave, gets two dots.
-struct ScreenMarker {
-  int Fret;
-  int Between;  // strings counted from the left: the dot stands after this one
-};
-constexpr std::array<ScreenMarker, 4> ScreenMarkers = {{{5, 2}, {7, 2}, {12, 1}, {12, 3}}};
 
 // Where a guitar has its dots: one, or two at the octaves.
 struct GuitarMarker {
@@ -57,6 +52,10 @@ using svg::Line;
 using svg::Num;
 using svg::Text;
 
+int WidthOf(int strings) {
+  return std::max(MinWidth, (strings - 1) * StringGap + 2 * SideRoom);
+}
+
 struct Geometry {
   int Strings;
   int FirstFret;
@@ -65,7 +64,8 @@ struct Geometry {
   int OpenNameY() const { return OpenNameTop + Drop; }
   int OpenNoteY() const { return OpenNoteTop + Drop; }
   int NutY() const { return NutTop + Drop; }
-  int Left() const { return (Width - (Strings - 1) * StringGap) / 2; }
+  int Width() const { return WidthOf(Strings); }
+  int Left() const { return (Width() - (Strings - 1) * StringGap) / 2; }
   int Right() const { return Left() + (Strings - 1) * StringGap; }
   int StringX(int column) const { return Left() + column * StringGap; }
   int Height() const { return NutY() + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
@@ -85,9 +85,10 @@ svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style) {
 }
 
 std::string Note(int x, int y, const ChartCell& cell) {
-  const svg::NoteStyle& style = cell.Tonic    ? svg::TonicNote
-                                : cell.Hollow ? svg::HollowNote
-                                              : svg::PlainNote;
+  const svg::NoteStyle& style = cell.Tonic       ? svg::TonicNote
+                                : cell.Hollow    ? svg::HollowNote
+                                : cell.ChordTone ? svg::ChordNote
+                                                 : svg::PlainNote;
   return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture, style));
 }
 
@@ -105,7 +106,8 @@ std::string TuningOf(const Chart& c) {
 }
 
 svg::Heading HeadingOf(const Chart& c) {
-  return svg::Title(Width / 2, TitleY, Width - 2 * TitleMargin, c.PictureTitle, TuningOf(c));
+  const int width = WidthOf(static_cast<int>(c.StringNames.size()));
+  return svg::Title(width / 2, TitleY, width - 2 * TitleMargin, c.PictureTitle, TuningOf(c));
 }
 
 std::string OpenStringNames(const Chart& c, const Geometry& g) {
@@ -116,39 +118,31 @@ std::string OpenStringNames(const Chart& c, const Geometry& g) {
   return out + "</g>\n";
 }
 
-std::string Marker(int x, int y, int r) {
-  return svg::Circle("marker", x, y, r);
+std::string Marker(int x, int y) {
+  return svg::Circle("marker", x, y, MarkerRadius);
 }
 
-// Single dots on the centre line of the neck, double ones a string's gap to
-// either side of it; where the centre line is a string, the dot sits against
-// the fret wire below the note circles. The dots stand at the neck's own
-// frets, the capo's counted in.
-std::string GuitarDots(const Chart& c, const Geometry& g) {
-  const int twice = g.StringX(0) + g.StringX(g.Strings - 1);  // twice the centre line
+// A guitar's dots, each in the middle of its fret, between two strings: on
+// an even number of strings the single dots on the centre line, the pairs a
+// string's gap to either side of it; on an odd number, where the centre line
+// is a string, the pairs in the gaps either side of it and the single dots in
+// the one towards the treble. The dots stand at the neck's own frets, the
+// capo's counted in.
+std::string Dots(const Chart& c, const Geometry& g) {
+  const int centre = (g.StringX(0) + g.StringX(g.Strings - 1)) / 2;
   const bool onString = g.Strings % 2 == 1;
+  const int pair = onString ? StringGap / 2 : StringGap;
+  const int single = onString ? centre + StringGap / 2 : centre;
   std::string out;
   for (const GuitarMarker& marker : GuitarMarkers) {
     const int fret = marker.Fret - c.Capo;
     if (fret < g.FirstFret || fret > g.LastFret) continue;
     if (marker.Double) {
-      const int offset = onString ? StringGap / 2 : StringGap;
-      out += Marker(twice / 2 - offset, g.MiddleY(fret), MarkerRadius);
-      out += Marker(twice / 2 + offset, g.MiddleY(fret), MarkerRadius);
-    } else if (onString) {
-      out += Marker(twice / 2, g.FretY(fret) - SmallMarkerRadius, SmallMarkerRadius);
+      out += Marker(centre - pair, g.MiddleY(fret));
+      out += Marker(centre + pair, g.MiddleY(fret));
     } else {
-      out += Marker(twice / 2, g.MiddleY(fret), MarkerRadius);
+      out += Marker(single, g.MiddleY(fret));
     }
-  }
-  return out;
-}
-
-std::string Dots(const Chart& c, const Geometry& g) {
-  if (!c.ScreenNeck) return GuitarDots(c, g);
-  std::string out;
-  for (const ScreenMarker& marker : ScreenMarkers) {
-    out += Marker(g.StringX(marker.Between) - StringGap / 2, g.MiddleY(marker.Fret), MarkerRadius);
   }
   return out;
 }
@@ -194,7 +188,7 @@ std::string NeckSvg(const Chart& c) {
   const svg::Heading heading = HeadingOf(c);
   const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret,
                    heading.Extra()};
-  std::string out = svg::Head(Num(Width), Num(g.Height()), Width, g.Height(),
+  std::string out = svg::Head(Num(g.Width()), Num(g.Height()), g.Width(), g.Height(),
                               c.PictureTitle + ", " + TuningOf(c)) +
                     heading.Svg;
   out += OpenStringNames(c, g);

@@ -182,7 +182,9 @@ Heading Title(int x, int y, int width, std::string_view bold, std::string_view r
 std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const NoteLabel& label) {
   std::string out = Circle(style.Class, x, y, radius,
                            Attribute("fill", style.Fill) + Attribute("stroke", style.Stroke) +
-                               Attribute("stroke-width", Decimal(style.StrokeWidth)));
+                               Attribute("stroke-width", Decimal(style.StrokeWidth)) +
+                               (style.Dash.empty() ? std::string()
+                                                   : Attribute("stroke-dasharray", style.Dash)));
   if (!label.Text.empty() || label.KeepEmpty) {
     const std::string size = label.Size == 0 ? std::string() : Attribute("font-size", label.Size);
     out += Text(x, y + label.Drop, label.Text, Attribute("fill", style.Text) + size);

@@ -56,21 +56,27 @@ struct Heading {
 };
 Heading Title(int x, int y, int width, std::string_view bold, std::string_view rest = {});
 
-// How a note is drawn: fill and outline differ, not only the hue, so that the
-// tonic or root stays apart in print too.
+// How a note is drawn: fill and outline differ, not only the hue, so that
+// the marks stay apart in print and on a photocopy too.
 struct NoteStyle {
   std::string_view Class;
   std::string_view Fill;
   std::string_view Stroke;
   double StrokeWidth;
-  std::string_view Text;  // the label's colour
+  std::string_view Text;       // the label's colour
+  std::string_view Dash = {};  // the outline's dashes; none for a whole line
 };
-inline constexpr NoteStyle PlainNote = {"note", "#dbe5f3", "#1f3b73", 1.5, "#000000"};
-inline constexpr NoteStyle TonicNote = {"note tonic", "#a61e1e", "#000000", 3, "#ffffff"};
-inline constexpr NoteStyle HollowNote = {"note", "#ffffff", "#1f3b73", 1.5, "#000000"};
-// The same colours under a thin outline, for a small circle.
+// From the hollow note up, each a quarter of the ink or more darker than the
+// one before in grey (as a photocopier sees it), each outlined its own way:
+// the tonic or root, a chord's tone, any other note, a note left hollow.
+inline constexpr NoteStyle TonicNote = {"note tonic", "#5c0e0e", "#000000", 3, "#ffffff"};
+inline constexpr NoteStyle ChordNote = {"note chord", "#4a6dab", "#0f2147", 2, "#ffffff"};
+inline constexpr NoteStyle PlainNote = {"note", "#9fb5dc", "#1f3b73", 1, "#000000"};
+inline constexpr NoteStyle HollowNote = {"note hollow", "#ffffff", "#1f3b73", 1.5, "#000000",
+                                         "3 2"};
+// The same marks under outlines two thirds as wide, for a small circle.
 constexpr NoteStyle Thin(NoteStyle style) {
-  style.StrokeWidth = PlainNote.StrokeWidth;
+  style.StrokeWidth = style.StrokeWidth * 2 / 3;
   return style;
 }
 

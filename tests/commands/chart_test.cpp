@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -361,6 +363,18 @@ std::vector<Circle> CirclesOf(std::string_view svg) {
   return circles;
 }
 
+// The gap between two neighbouring strings: the least between two notes'
+// places across.
+double StringGap(const std::vector<Circle>& notes) {
+  double gap = 1e9;
+  for (const Circle& a : notes) {
+    for (const Circle& b : notes) {
+      if (a.X != b.X) gap = std::min(gap, std::abs(a.X - b.X));
+    }
+  }
+  return gap;
+}
+
 // A guitar's dots at the frets shown, never under a note circle: the
 // chromatic scale marks every cell of the neck.
 TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
@@ -380,13 +394,27 @@ TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
         EXPECT_GE(std::hypot(m.X - n.X, m.Y - n.Y), m.R + n.R) << Describe(args);
       }
     }
-    // Single dots on the centre line, pairs symmetric about it.
+    // Pairs symmetric about the centre line; single dots on it where it runs
+    // between two strings, else in the gap beside it; every dot in the middle
+    // of a fret, where the notes of that fret stand.
+    std::set<double> strings;
+    for (const Circle& n : notes) strings.insert(n.X);
+    const bool even = strings.size() % 2 == 0;
+    const double centre = (left + right) / 2;
     std::map<double, std::vector<double>> byRow;
     for (const Circle& m : markers) byRow[m.Y].push_back(m.X);
     for (const auto& [y, xs] : byRow) {
       double sum = 0;
       for (const double x : xs) sum += x;
-      EXPECT_DOUBLE_EQ(sum / static_cast<double>(xs.size()), (left + right) / 2) << Describe(args);
+      const double mean = sum / static_cast<double>(xs.size());
+      if (xs.size() == 2 || even) {
+        EXPECT_DOUBLE_EQ(mean, centre) << Describe(args);
+      } else {
+        EXPECT_DOUBLE_EQ(std::abs(mean - centre), StringGap(notes) / 2) << Describe(args);
+      }
+      EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [y = y](const Circle& n) {
+        return n.Y == y;
+      })) << Describe(args) << ": a dot at " << y << " off the middle of its fret";
     }
   }
   // A window draws its own frets' numbers and no nut; a capo draws its bar.
@@ -418,32 +446,27 @@ std::vector<int> DottedFrets(std::string_view svg) {
   return frets;
 }
 
-// The screen's dots at 5, 7 and 12 stay on the pictures the menus' views drew
-// before; every other picture has a guitar's.
-TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
-  const std::vector<int> screen = {5, 7, 12, 12};
+// Every picture has a guitar's dots, the menus' own views as much as any
+// other: the screen keeps its diamonds at 5, 7 and 12.
+TEST(Charts, EveryPictureHasAGuitarsDots) {
   const std::vector<int> guitar = {3, 5, 7, 9, 12, 12};
-  struct Case {
-    Args Print;
-    std::vector<int> Frets;
+  const Args cases[] = {
+      {},
+      {"chord", "g", "7"},
+      {"chord", "g", "7", "--frets", "12"},
+      {"key", "c", "major", "--degrees", "--from", "1", "--to", "12"},
+      {"notes", "c", "e", "g", "--tuning", "D A D G B E"},
+      {"chord", "F#m7b5", "--degrees"},
+      {"key", "c", "dorian"},
+      {"key", "ab", "harmonic", "--spell", "key"},
+      {"formula", "a", "1", "b3", "5"},
+      {"notes", "c", "e", "g", "--root", "c"},
+      {"key", "a", "minor", "--chord", "e", "7"},
   };
-  const Case cases[] = {
-      {{}, screen},
-      {{"chord", "g", "7"}, screen},
-      {{"chord", "g", "7", "--frets", "12"}, screen},
-      {{"key", "c", "major", "--degrees", "--from", "1", "--to", "12"}, screen},
-      {{"notes", "c", "e", "g", "--tuning", "D A D G B E"}, screen},
-      {{"chord", "F#m7b5", "--degrees"}, guitar},
-      {{"key", "c", "dorian"}, guitar},
-      {{"key", "ab", "harmonic", "--spell", "key"}, guitar},
-      {{"formula", "a", "1", "b3", "5"}, guitar},
-      {{"notes", "c", "e", "g", "--root", "c"}, guitar},
-      {{"key", "a", "minor", "--chord", "e", "7"}, guitar},
-  };
-  for (const Case& c : cases) {
-    Args args = c.Print;
+  for (const Args& c : cases) {
+    Args args = c;
     args.push_back("--svg");
-    EXPECT_EQ(DottedFrets(Printed(args)), c.Frets) << Describe(args);
+    EXPECT_EQ(DottedFrets(Printed(args)), guitar) << Describe(args);
   }
 }
 

@@ -312,11 +312,12 @@ TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
   ASSERT_EQ(quiz.Status, 0) << quiz.Err;
   EXPECT_EQ(Count(plain.Out, "<circle class=\"note"), Count(quiz.Out, "<circle class=\"note"));
   EXPECT_EQ(Count(quiz.Out, "class=\"note tonic\""), Count(plain.Out, "class=\"note tonic\""));
-  // Only the roots keep a colour and a label.
-  EXPECT_EQ(Count(quiz.Out, "fill=\"#dbe5f3\""), 0U);
+  // Only the roots keep a fill and a label; every other circle is hollow.
+  EXPECT_EQ(Count(quiz.Out, "<circle class=\"note hollow\""),
+            Count(quiz.Out, "<circle class=\"note") - Count(quiz.Out, "class=\"note tonic\""));
   const test::CommandRun neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
-  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note\""));
-  EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
+  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note hollow\""));
+  EXPECT_GT(Count(neck.Out, "<circle class=\"note hollow\""), 0U);
 }
 
 // Every command answers --help and -h wherever an option may stand, with its
