@@ -24,9 +24,15 @@ struct ChordsRequest {
   NeckWords Neck{ChordNeck};
   bool Svg = false;
   bool Quiz = false;
+  PictureWords Picture;
 };
 
-constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<ChordsRequest> Picture(std::string_view text) {
+  return PictureOptionRow<ChordsRequest, &ChordsRequest::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
         ChordNeck,
         "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
@@ -37,6 +43,9 @@ constexpr std::array<CommandOption<ChordsRequest>, 4> ChordsOptions = {{
       "sevenths below"},
      TakeFlag<ChordsRequest, &ChordsRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
+    Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
+    Picture<PictureOption::Png>("the boxes as a PNG image"),
+    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
     HelpOption<ChordsRequest>(),
 }};
 
@@ -128,7 +137,7 @@ CommandOutput Lines(const ChordsRequest& r) {
 }
 
 // The first shape of each chord, the triads in one row, the sevenths below.
-CommandOutput Boxes(const ChordsRequest& r, const State& s) {
+CommandOutput Boxes(const ChordsRequest& r, const State& s, int maxWidth) {
   const ChosenNeck neck = ChooseNeck(r.Neck, s);
   std::vector<ShapeBox> boxes;
   for (const std::size_t tones : {std::size_t{3}, std::size_t{4}}) {
@@ -159,7 +168,8 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s) {
                                        std::string(scale.Name) + ", tuning " +
                                        TuningText(neck.Tuning),
                               .Columns = KeyDegrees,
-                              .Quiz = r.Quiz};
+                              .Quiz = r.Quiz,
+                              .MaxWidth = maxWidth};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
         picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
@@ -173,18 +183,30 @@ std::vector<OptionText> ChordsOptionTexts() {
 }
 
 PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+  return ChordsPicture(args, startUp, 0);
+}
+
+PrintOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                           int maxWidth) {
   ChordsRequest r;
   CommandWords words;
   std::string error;
   const OptionsRead read =
       TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
   if (read == OptionsRead::Help) return Written(ChordsUsage());
-  if (read == OptionsRead::Failed || !ParseKey(r, words, error)) return Refused("chords", error);
+  if (read == OptionsRead::Failed || !ParseKey(r, words, error) ||
+      !CheckPicture(r.Picture, r.Svg, error)) {
+    return Refused("chords", error);
+  }
+  r.Svg = r.Svg || r.Picture.Rendered();
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
   if (!r.Svg) return Streamed(Lines(r));
   State s;
   startUp(s);
-  return Streamed(Boxes(r, s));
+  if (r.Picture.Rendered()) {
+    return PictureOutcome("chords", r.Picture, {TextOf(Boxes(r, s, maxWidth))});
+  }
+  return Streamed(Boxes(r, s, maxWidth));
 }
 
 }  // namespace korvu

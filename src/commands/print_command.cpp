@@ -66,6 +66,7 @@ struct Parse {
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
+  PictureWords Picture;
   bool HasRoot = false;
   bool Failed() const { return !Error.empty(); }
 };
@@ -118,7 +119,12 @@ constexpr CommandOption<Parse> Neck(std::string_view text) {
   return NeckOptionRow<Parse, &Parse::Neck, Option>(PrintNeck, text);
 }
 
-constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<Parse> Picture(std::string_view text) {
+  return PictureOptionRow<Parse, &Parse::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
     Neck<NeckOption::Tuning>("4 to 8 names in one word, the lowest string first, or a name"),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -142,6 +148,9 @@ constexpr std::array<CommandOption<Parse>, 15> PrintOptions = {{
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow",
       ListValues(ValueKind::Chords)},
      nullptr},
+    Picture<PictureOption::Pdf>("the picture as a PDF page of its size, its text as text"),
+    Picture<PictureOption::Png>("the picture as a PNG image"),
+    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
     HelpOption<Parse>(),
 }};
 
@@ -340,6 +349,9 @@ bool CheckCombination(Parse& p) {
     return false;
   }
   r.HasTonic = r.HasTonic || p.HasRoot;
+  if (!CheckPicture(p.Picture, r.Svg, p.Error)) return false;
+  const std::string_view picture = p.Picture.Rendered() ? p.Picture.Given : "--svg";
+  r.Svg = r.Svg || p.Picture.Rendered();
   if (r.LeftHand && !r.Tuning.empty()) {
     p.Error = "--tuning and --left-hand both give the tuning; choose one";
   } else if (r.Degrees && !r.HasTonic) {
@@ -351,7 +363,7 @@ bool CheckCombination(Parse& p) {
         "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "
         "and free notes have no key";
   } else if (r.Svg && r.Indent != 0) {
-    p.Error = "--indent is for the text output, not --svg";
+    p.Error = "--indent is for the text output, not " + std::string(picture);
   }
   return !p.Failed() && ResolveNeck(p);
 }
@@ -366,8 +378,8 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error};
-  return {true, p.Request, {}};
+  if (p.Failed()) return {false, {}, p.Error, {}};
+  return {true, p.Request, {}, p.Picture};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -396,6 +408,9 @@ PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const Start
   if (parsed.Request.Help) return Written(PrintUsage());
   State s;
   startUp(s);
+  if (parsed.Picture.Rendered()) {
+    return PictureOutcome("print", parsed.Picture, {PrintedChart(s, parsed.Request)});
+  }
   return Written(PrintedChart(s, parsed.Request));
 }
 

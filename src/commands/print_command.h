@@ -1,5 +1,6 @@
 // korvu print: one chart on standard output, as the lines of the disk report
-// or as an SVG picture of the neck, from the command line and the settings file.
+// or as a picture of the neck (SVG, PDF or PNG), from the command line and the
+// settings file.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "commands/neck_options.h"
 #include "commands/options.h"
+#include "commands/picture_options.h"
 #include "drawing/chart_request.h"
 #include "fretboard/report_layout.h"
 #include "state/state.h"
@@ -20,6 +22,7 @@ struct ParsedPrint {
   bool Ok = false;
   PrintRequest Request;
   std::string Error;  // when not Ok: one line, without the command's name and the line end
+  PictureWords Picture;
 };
 
 // The arguments after "print": its words turned into a request, without any

@@ -46,7 +46,12 @@ constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
   return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(ChordNeck, text);
 }
 
-constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
+  return PictureOptionRow<ShapesRequest, &ShapesRequest::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<ShapesRequest>, 17> ShapesOptions = {{
     Neck<NeckOption::Tuning>(
         "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
     Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
@@ -69,6 +74,9 @@ constexpr std::array<CommandOption<ShapesRequest>, 14> ShapesOptions = {{
      TakeDegrees},
     {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
      TakeNames},
+    Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
+    Picture<PictureOption::Png>("the boxes as a PNG image"),
+    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
     HelpOption<ShapesRequest>(),
 }};
 
@@ -133,10 +141,11 @@ void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
       out);
 }
 
-void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextSink& out) {
+void WriteBoxes(const ShapesAnswer& a, const std::string& title, int maxWidth,
+                platform::TextSink& out) {
   const ToneWords words = ToneWordsOf(a.Request.Chord);
   WriteShapeBoxesSvg(
-      {.Title = title, .Quiz = a.Request.Quiz}, a.Shapes.size(),
+      {.Title = title, .Quiz = a.Request.Quiz, .MaxWidth = maxWidth}, a.Shapes.size(),
       [&](std::size_t i, ShapeBox& box) {
         FillBox(box, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord), words, a.Request.Label);
       },
@@ -170,6 +179,8 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   const std::optional<TypedChord> chord = ParseTypedChord(words, error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
+  if (!CheckPicture(request.Picture, request.Svg, error)) return Failed(error);
+  request.Svg = request.Svg || request.Picture.Rendered();
   if (!request.Svg) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
     const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
@@ -226,7 +237,7 @@ PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const Star
 }
 
 PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int boxes) {
+                           int boxes, int maxWidth) {
   const ParsedShapes parsed = ParseShapesCommand(args);
   if (!parsed.Ok) return Refused("shapes", parsed.Error);
   if (parsed.Help) return Written(ShapesUsage());
@@ -259,9 +270,11 @@ PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUp
     title +=
         "; " + std::to_string(asked) + " drawn, " + std::to_string(found - asked) + " left out";
   }
-  return Streamed([a = std::move(a), title = std::move(title)](platform::TextSink& out) {
-    WriteBoxes(a, title, out);
-  });
+  const PictureWords format = r.Picture;
+  CommandOutput picture = [a = std::move(a), title = std::move(title), maxWidth](
+                              platform::TextSink& out) { WriteBoxes(a, title, maxWidth, out); };
+  if (format.Rendered()) return PictureOutcome("shapes", format, {TextOf(picture)});
+  return Streamed(std::move(picture));
 }
 
 }  // namespace korvu

@@ -28,6 +28,7 @@ struct ShapesRequest {
   bool Svg = false;
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
+  PictureWords Picture;
 };
 
 struct ParsedShapes {
@@ -64,9 +65,9 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
 
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws
-// `boxes`.
+// `boxes` in a picture no wider than `maxWidth` (0: as wide as its rows).
 PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int boxes);
+                           int boxes, int maxWidth = 0);
 
 }  // namespace korvu

@@ -19,14 +19,13 @@ constexpr int MarkHeight = 16;
 constexpr int CaptionHeight = 24;
 constexpr int PictureTitleY = 22;
 constexpr int PictureTitleHeight = 34;
-constexpr int TitleMargin = 8;  // the heading's and a box title's room either side
+constexpr int TitleMargin = 4;  // the heading's and a box title's room either side
 constexpr int MinDotRadius = 8;
-constexpr int MaxDotRadius = 40;
 constexpr int NutFrets = 5;  // a shape within them is drawn from the nut
 
 // The type of each text of a box.
-constexpr int BoxTitleSize = 14;
-constexpr int LabelSize = 10;
+constexpr int BoxTitleSize = 13;
+constexpr int LabelSize = svg::LeastType;
 constexpr int FretNumberSize = 11;
 constexpr int CaptionSize = 11;
 constexpr int MarkSize = 12;
@@ -76,16 +75,6 @@ struct Layout {
   int CellHeight = 0;
 };
 
-// The least radius at which the label lies inside its dot.
-int RadiusFor(std::string_view label) {
-  int radius = MinDotRadius;
-  while (radius < MaxDotRadius &&
-         !svg::FitsCircle(label, LabelSize, Weight::Bold, radius, StyleOf(true, false).StrokeWidth)) {
-    ++radius;
-  }
-  return radius;
-}
-
 int Ceiling(double length) {
   return static_cast<int>(std::ceil(length));
 }
@@ -104,12 +93,17 @@ Layout LayoutOf(std::size_t count, const BoxFiller& fill) {
     strings = std::max(strings, box.Shape.Strings);
     widestText = std::max({widestText, TextWidth(box.Title, BoxTitleSize, Weight::Bold),
                            TextWidth(box.Caption, CaptionSize)});
-    if (!grid.Nut) widestNumber = std::max(widestNumber, TextWidth(Num(grid.First), FretNumberSize));
-    for (const std::string& label : box.Labels) l.Radius = std::max(l.Radius, RadiusFor(label));
+    if (!grid.Nut)
+      widestNumber = std::max(widestNumber, TextWidth(Num(grid.First), FretNumberSize));
+    for (const std::string& label : box.Labels) {
+      l.Radius = std::max(l.Radius, svg::RadiusFor(label, LabelSize, MinDotRadius,
+                                                   StyleOf(true, false).StrokeWidth));
+    }
   }
-  l.StringGap = std::max(MinStringGap, 2 * l.Radius + 4);
+  l.StringGap = std::max(MinStringGap, 2 * l.Radius + 2);
   l.FretGap = std::max(MinFretGap, 2 * l.Radius + 8);
-  const int numberRoom = widestNumber > 0 ? l.Radius + FretNumberGap + Ceiling(widestNumber) + 3 : 0;
+  const int numberRoom =
+      widestNumber > 0 ? l.Radius + FretNumberGap + Ceiling(widestNumber) + 3 : 0;
   l.SideMargin = std::max({MinSideMargin, l.Radius + 4, numberRoom});
   l.CellWidth = std::max((strings - 1) * l.StringGap + 2 * l.SideMargin,
                          Ceiling(widestText) + 2 * TitleMargin);
@@ -148,8 +142,9 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * l.FretGap;
   out.Write("<g class=\"box\">\n");
-  out.Write(Text(x + l.CellWidth / 2, y + TitleHeight - 10, box.Title,
-                 svg::Attribute("font-size", BoxTitleSize) + svg::Attribute("font-weight", "bold")));
+  out.Write(
+      Text(x + l.CellWidth / 2, y + TitleHeight - 10, box.Title,
+           svg::Attribute("font-size", BoxTitleSize) + svg::Attribute("font-weight", "bold")));
   out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
   for (int row = 0; row <= grid.Rows; ++row) {
     out.Write(Line(left, top + row * l.FretGap, left + width, top + row * l.FretGap));
@@ -162,11 +157,11 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
     out.Write("<g stroke=\"#000000\" stroke-width=\"5\">\n" +
               Line(left - 1, top, left + width + 1, top) + "</g>\n");
   } else {
-    out.Write(Text(left - l.Radius - FretNumberGap,
-                   top + l.FretGap / 2 + svg::LabelDrop(FretNumberSize), Num(grid.First),
-                   svg::Attribute("font-size", FretNumberSize) +
-                       svg::Attribute("text-anchor", "end"),
-                   "fret"));
+    out.Write(
+        Text(left - l.Radius - FretNumberGap, top + l.FretGap / 2 + svg::LabelDrop(FretNumberSize),
+             Num(grid.First),
+             svg::Attribute("font-size", FretNumberSize) + svg::Attribute("text-anchor", "end"),
+             "fret"));
   }
   out.Write("<g font-size=\"" + Num(MarkSize) + "\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
@@ -187,10 +182,9 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
     const bool root = (box.RootStrings & (1U << s)) != 0;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    out.Write(svg::NoteCircle(left + s * l.StringGap,
-                              top + (fret - grid.First) * l.FretGap + l.FretGap / 2, l.Radius,
-                              StyleOf(root, quiz),
-                              {.Text = label, .Drop = svg::LabelDrop(LabelSize)}));
+    out.Write(svg::NoteCircle(
+        left + s * l.StringGap, top + (fret - grid.First) * l.FretGap + l.FretGap / 2, l.Radius,
+        StyleOf(root, quiz), {.Text = label, .Drop = svg::LabelDrop(LabelSize)}));
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {

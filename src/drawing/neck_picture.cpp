@@ -22,7 +22,7 @@ constexpr int OpenNameTop = 58;
 constexpr int OpenNoteTop = 82;
 constexpr int NutTop = 104;
 constexpr int BottomMargin = 26;
-constexpr int NoteRadius = 14;
+constexpr int NoteRadius = 14;  // the least: a longer label than most widens it
 // Between two strings, clear of the note circles on either side.
 constexpr int MarkerRadius = 5;
 
@@ -44,7 +44,7 @@ constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
 
 // A label in the group's type where it fits its circle, else in a smaller one.
 constexpr int LabelType = 12;
-constexpr std::array<int, 5> LabelSizes = {LabelType, 11, 10, 9, 8};
+constexpr std::array<int, 3> LabelSizes = {LabelType, 11, svg::LeastType};
 // The heading keeps this far from the picture's sides.
 constexpr int TitleMargin = 12;
 
@@ -61,6 +61,7 @@ struct Geometry {
   int FirstFret;
   int LastFret;
   int Drop = 0;  // how far a heading of more than one line moves the neck down
+  int Radius = NoteRadius;
   int OpenNameY() const { return OpenNameTop + Drop; }
   int OpenNoteY() const { return OpenNoteTop + Drop; }
   int NutY() const { return NutTop + Drop; }
@@ -74,9 +75,9 @@ struct Geometry {
 };
 
 // The label inside a note circle, written even when it is blank for a quiz.
-svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style) {
+svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style, int radius) {
   svg::NoteLabel label{.Text = text, .KeepEmpty = true};
-  const int size = svg::LabelSize(text, LabelSizes, NoteRadius, style.StrokeWidth);
+  const int size = svg::LabelSize(text, LabelSizes, radius, style.StrokeWidth);
   if (size != LabelType) {
     label.Size = size;
     label.Drop = svg::LabelDrop(size);
@@ -84,19 +85,20 @@ svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style) {
   return label;
 }
 
-std::string Note(int x, int y, const ChartCell& cell) {
+std::string Note(int x, int y, int radius, const ChartCell& cell) {
   const svg::NoteStyle& style = cell.Tonic       ? svg::TonicNote
                                 : cell.Hollow    ? svg::HollowNote
                                 : cell.ChordTone ? svg::ChordNote
                                                  : svg::PlainNote;
-  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture, style));
+  return svg::NoteCircle(x, y, radius, style,
+                         LabelOf(cell.Blank ? "" : cell.Picture, style, radius));
 }
 
 std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
   std::string out;
   for (int column = 0; column < g.Strings; ++column) {
     const ChartCell& cell = row[static_cast<std::size_t>(column)];
-    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, cell);
+    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, g.Radius, cell);
   }
   return out;
 }
@@ -151,8 +153,8 @@ std::string Dots(const Chart& c, const Geometry& g) {
 // starts at a plain fret.
 std::string TopOfNeck(const Chart& c, const Geometry& g) {
   if (c.FirstFret > 1) {
-    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), g.NutY(), g.Right(), g.NutY()) +
-           "</g>\n";
+    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" +
+           Line(g.Left(), g.NutY(), g.Right(), g.NutY()) + "</g>\n";
   }
   std::string out = "<g stroke=\"#000000\" stroke-width=\"6\">\n" +
                     Line(g.Left() - 3, g.NutY(), g.Right() + 3, g.NutY()) + "</g>\n";
@@ -186,8 +188,15 @@ std::string Frets(const Chart& c, const Geometry& g) {
 
 std::string NeckSvg(const Chart& c) {
   const svg::Heading heading = HeadingOf(c);
-  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret,
-                   heading.Extra()};
+  int radius = NoteRadius;
+  for (const std::vector<ChartCell>& row : c.Rows) {
+    for (const ChartCell& cell : row) {
+      radius = std::max(radius, svg::RadiusFor(cell.Picture, svg::LeastType, NoteRadius,
+                                               svg::TonicNote.StrokeWidth));
+    }
+  }
+  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret, heading.Extra(),
+                   radius};
   std::string out = svg::Head(Num(g.Width()), Num(g.Height()), g.Width(), g.Height(),
                               c.PictureTitle + ", " + TuningOf(c)) +
                     heading.Svg;

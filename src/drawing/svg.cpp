@@ -53,10 +53,9 @@ std::string Head(std::string_view width, std::string_view height, int viewWidth,
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
          std::string(width) + "\" height=\"" + std::string(height) + "\" viewBox=\"0 0 " +
-         Num(viewWidth) + " " + Num(viewHeight) + "\" font-family=\"" +
-         std::string(FontFamily) + "\">\n<title>" +
-         Escaped(title) + "</title>\n<rect width=\"" + Num(viewWidth) + "\" height=\"" +
-         Num(viewHeight) + "\" fill=\"#ffffff\"/>\n";
+         Num(viewWidth) + " " + Num(viewHeight) + "\" font-family=\"" + std::string(FontFamily) +
+         "\">\n<title>" + Escaped(title) + "</title>\n<rect width=\"" + Num(viewWidth) +
+         "\" height=\"" + Num(viewHeight) + "\" fill=\"#ffffff\"/>\n";
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {
@@ -158,7 +157,7 @@ Heading Title(int x, int y, int width, std::string_view bold, std::string_view r
     return heading;
   }
   std::vector<TitleLine> lines;
-  for (int size = TitleSize; size >= MinTitleSize; --size) {
+  for (int size = TitleSize; size >= LeastType; --size) {
     lines.clear();
     bool fit = true;
     for (const auto& [text, isBold] : {std::pair{bold, true}, std::pair{rest, false}}) {
@@ -180,11 +179,11 @@ Heading Title(int x, int y, int width, std::string_view bold, std::string_view r
 }
 
 std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const NoteLabel& label) {
-  std::string out = Circle(style.Class, x, y, radius,
-                           Attribute("fill", style.Fill) + Attribute("stroke", style.Stroke) +
-                               Attribute("stroke-width", Decimal(style.StrokeWidth)) +
-                               (style.Dash.empty() ? std::string()
-                                                   : Attribute("stroke-dasharray", style.Dash)));
+  std::string out =
+      Circle(style.Class, x, y, radius,
+             Attribute("fill", style.Fill) + Attribute("stroke", style.Stroke) +
+                 Attribute("stroke-width", Decimal(style.StrokeWidth)) +
+                 (style.Dash.empty() ? std::string() : Attribute("stroke-dasharray", style.Dash)));
   if (!label.Text.empty() || label.KeepEmpty) {
     const std::string size = label.Size == 0 ? std::string() : Attribute("font-size", label.Size);
     out += Text(x, y + label.Drop, label.Text, Attribute("fill", style.Text) + size);
@@ -197,6 +196,14 @@ int LabelSize(std::string_view label, std::span<const int> sizes, double radius,
     if (FitsCircle(label, size, Weight::Bold, radius, stroke)) return size;
   }
   return sizes.back();
+}
+
+int RadiusFor(std::string_view label, int size, int least, double stroke) {
+  // As wide as the label at the most: its half-diagonal and the outline.
+  const int most = least + static_cast<int>(TextWidth(label, size, Weight::Bold) + stroke) + 1;
+  int radius = least;
+  while (radius < most && !FitsCircle(label, size, Weight::Bold, radius, stroke)) ++radius;
+  return radius;
 }
 
 }  // namespace korvu::svg

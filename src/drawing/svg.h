@@ -11,6 +11,10 @@
 
 namespace korvu::svg {
 
+// No text of any picture is set smaller, so that a sheet knows the least
+// scale its charts print readably at.
+inline constexpr int LeastType = 10;
+
 std::string Num(int n);
 // At most two decimals, without trailing zeros: 1.5 -> "1.5", 3 -> "3".
 std::string Decimal(double n);
@@ -43,9 +47,8 @@ std::string Circle(std::string_view cls, int x, int y, int radius,
 // where they fit; else each part on lines of its own, broken after its
 // commas and then between words, each line its own <text> so that every
 // renderer places it alike. A word wider than the width sets every line
-// smaller, down to MinTitleSize.
+// smaller, down to LeastType.
 inline constexpr int TitleSize = 13;
-inline constexpr int MinTitleSize = 9;
 inline constexpr int TitleLeading = 17;  // from a line's baseline to the next
 struct Heading {
   std::string Svg;
@@ -72,8 +75,8 @@ struct NoteStyle {
 inline constexpr NoteStyle TonicNote = {"note tonic", "#5c0e0e", "#000000", 3, "#ffffff"};
 inline constexpr NoteStyle ChordNote = {"note chord", "#4a6dab", "#0f2147", 2, "#ffffff"};
 inline constexpr NoteStyle PlainNote = {"note", "#9fb5dc", "#1f3b73", 1, "#000000"};
-inline constexpr NoteStyle HollowNote = {"note hollow", "#ffffff", "#1f3b73", 1.5, "#000000",
-                                         "3 2"};
+inline constexpr NoteStyle HollowNote = {"note hollow", "#ffffff", "#1f3b73",
+                                         1.5,           "#000000", "3 2"};
 // The same marks under outlines two thirds as wide, for a small circle.
 constexpr NoteStyle Thin(NoteStyle style) {
   style.StrokeWidth = style.StrokeWidth * 2 / 3;
@@ -97,5 +100,9 @@ std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const N
 // inside a circle of `radius` under an outline of `stroke`; the last where
 // none does.
 int LabelSize(std::string_view label, std::span<const int> sizes, double radius, double stroke);
+
+// The least radius, `least` or more, of a circle the label in bold at `size`
+// lies inside under an outline of `stroke`.
+int RadiusFor(std::string_view label, int size, int least, double stroke);
 
 }  // namespace korvu::svg
