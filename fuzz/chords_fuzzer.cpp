@@ -18,7 +18,6 @@
 #include "commands/print_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
-#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
 #include "support/command_run.h"
 
@@ -43,7 +42,7 @@ void RequireReport(std::string_view out) {
 
 struct Command {
   std::string_view Word;
-  korvu::test::CommandRunner Run;
+  korvu::CommandRunner Run;
   bool MayFindNone;                // status 1: the command line was right, but nothing comes of it
   std::string_view FirstArgument;  // before the input's own, if any
   void (*RequireText)(std::string_view out);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "commands/print_command.h"
-#include "commands/word_lists.h"
 #include "fuzz/command_lines.h"
 #include "support/command_run.h"
 

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "commands/chords_command.h"
-#include "commands/name_command.h"
-#include "commands/options.h"
-#include "commands/print_command.h"
-#include "commands/shapes_command.h"
-#include "commands/sheet_command.h"
+#include "app/run_command.h"
+#include "commands/commands.h"
+#include "drawing/sheet_layout.h"
 #include "platform/curses_terminal.h"
+#include "platform/picture_render.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/version.h"
@@ -25,7 +23,8 @@ namespace {
 // The build's project version is a string literal, so the answer is one too.
 constexpr std::string_view Version = "korvu " KORVU_VERSION "\n";
 
-constexpr std::string_view Help =
+// Its bounds are made from the constants the commands check.
+constexpr auto HelpText = korvu::Composed(
     "Usage: korvu\n"
     "       korvu print [VIEW] [OPTIONS]\n"
     "       korvu shapes CHORD [OPTIONS]\n"
@@ -67,23 +66,35 @@ constexpr std::string_view Help =
     "  key TONIC [TYPE]        a scale: major, minor, harmonic, dorian, ...\n"
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
     "                          symbol such as F#m7b5\n"
-    "  notes [NAME...]         a free set of up to twelve notes, or none\n"
+    "  notes [NAME...]         a free set of up to ",
+    korvu::InWords{korvu::MaxFreeNotes},
+    " notes, or none\n"
     "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
     "                          or --flats is given: formula a 1 b3 4 5 b7\n"
     "OPTIONS:\n"
-    "  --tuning NAMES          4 to 8 names, the lowest string first, or a name\n"
+    "  --tuning NAMES          ",
+    korvu::MinStrings, " to ", korvu::MaxStrings,
+    " names, the lowest string first, or a name\n"
     "                          such as drop-d, bass, ukulele\n"
     "  --left-hand             the left-handed tuning\n"
     "  --sharps, --flats       the spelling\n"
     "  --spell key             each note by its degree: Ab Bb Cb Db Eb Fb G\n"
-    "  --indent N              N blanks (0 to 24) before every non-empty line\n"
+    "  --indent N              N blanks (0 to ",
+    korvu::MaxIndent,
+    ") before every non-empty line\n"
     "  --svg                   an SVG picture of the neck\n"
     "  --pdf, --png            the picture as a PDF page or as a PNG image\n"
-    "  --dpi N                 with --png: N pixels to the inch (1 to 600, 96)\n"
+    "  --dpi N                 with --png: N pixels to the inch (1 to ",
+    platform::MaxDpi, ", ", platform::DefaultDpi,
+    ")\n"
     "  --degrees               the degrees (1 b3 5) in place of the names\n"
-    "  --frets N               the last fret shown, up to 24\n"
+    "  --frets N               the last fret shown, up to ",
+    korvu::MaxFret,
+    "\n"
     "  --from F, --to T        only frets F to T, as on the neck\n"
-    "  --capo N                a capo at fret N (1 to 12)\n"
+    "  --capo N                a capo at fret N (1 to ",
+    korvu::MaxCapo,
+    ")\n"
     "  --root NOTE             with notes: the root of the degrees\n"
     "  --chord CHORD           with a key: the chord's tones filled, its other\n"
     "                          notes hollow (key a minor --chord e 7)\n"
@@ -101,11 +112,15 @@ constexpr std::string_view Help =
     "                          (x32010  C E G C E  1 3 5 1 3  fingers x32010)\n"
     "      CHORD is a symbol (Cmaj7, F#m7b5) or a root and a type (c 7)\n"
     "      --tuning, --frets N, --from F, --to T, --capo N  the neck, as in print\n"
-    "      --span N (3-6, 4)   the frets a hand spans\n"
+    "      --span N (",
+    korvu::MinShapeSpan, "-", korvu::MaxShapeSpan, ", ", korvu::ShapeRules{}.Span,
+    ")   the frets a hand spans\n"
     "      --inner-mutes       a muted string may lie between sounding ones\n"
     "      --inversions        another chord tone in the bass too (C/E)\n"
     "      --limit N           the first N shapes\n"
-    "      --svg               chord boxes, 48 unless --limit says; --degrees\n"
+    "      --svg               chord boxes, ",
+    korvu::PictureBoxes,
+    " unless --limit says; --degrees\n"
     "                          or --names in the dots in place of the fingers;\n"
     "                          --quiz empties them; --pdf, --png as in print\n"
     "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
@@ -117,9 +132,13 @@ constexpr std::string_view Help =
     "                          --pdf, --png)\n"
     "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
     "                          charts of print, shapes or chords at one scale, the\n"
-    "                          smallest text at 6 pt: one page as SVG or PNG, every\n"
+    "                          smallest text at ",
+    korvu::LeastPoints,
+    " pt: one page as SVG or PNG, every\n"
     "                          page they fill with --pdf; --page a4|letter,\n"
-    "                          --columns N (1-4, 2), --quiz (every circle empty\n"
+    "                          --columns N (1-",
+    korvu::MaxColumns, ", ", korvu::DefaultColumns,
+    "), --quiz (every circle empty\n"
     "                          but the root)\n"
     "  korvu COMMAND --help    the usage and options of print, shapes, name,\n"
     "                          chords or sheet (also -h)\n"
@@ -134,7 +153,8 @@ constexpr std::string_view Help =
     "  1-255               a run-time error: the system's error number, on stderr\n"
     "  129, 130, 131, 143  ended by SIGHUP, Ctrl-C, Ctrl-\\ or SIGTERM\n"
     "  141                 standard output's reader gone (SIGPIPE), with no message\n"
-    "  128+N               ended by any other signal N that ends a program\n";
+    "  128+N               ended by any other signal N that ends a program\n");
+constexpr std::string_view Help = HelpText.View();
 
 void Print(std::FILE* to, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), to);
@@ -169,36 +189,13 @@ class StandardOutput final : public platform::TextSink {
   void EndReport() override {}
 };
 
-using CommandRunner = korvu::PrintOutcome (*)(std::span<const std::string_view>,
-                                              const korvu::StartUpState&);
-
-// The commands that write a chart, a list or a picture without a terminal.
-struct Command {
-  std::string_view Word;
-  CommandRunner Run;
-};
-
-constexpr std::array Commands = {
-    Command{"print", korvu::RunPrintCommand}, Command{"shapes", korvu::RunShapesCommand},
-    Command{"name", korvu::RunNameCommand},   Command{"chords", korvu::RunChordsCommand},
-    Command{"sheet", korvu::RunSheetCommand},
-};
-
-const Command* CommandOf(std::string_view word) {
-  for (const Command& command : Commands) {
-    if (command.Word == word) return &command;
-  }
-  return nullptr;
-}
-
 // A failed read of the settings file, a failed write of standard output, or
 // memory the system will not give, ends the command as a run-time error does.
-int RunCommand(const Command& command, int argc, char** argv) {
+int AnswerCommand(const korvu::Command& command, int argc, char** argv) {
   try {
     const std::vector<std::string_view> args(argv + 2, argv + argc);
     platform::WorkDir dir;
-    const korvu::PrintOutcome outcome =
-        command.Run(args, [&dir](korvu::State& s) { korvu::SetStartUpValues(s, dir); });
+    const korvu::CommandOutcome outcome = korvu::RunCommand(command.Run, args, dir);
     Print(stderr, outcome.Err);
     if (outcome.Out) {
       StandardOutput out;
@@ -242,7 +239,9 @@ int Tell(const Answer& answer) {
 // arguments, and an answer takes none after its option.
 int AnswerCommandLine(int argc, char** argv) {
   const std::string_view arg = argv[1];
-  if (const Command* command = CommandOf(arg)) return RunCommand(*command, argc, argv);
+  if (const korvu::Command* command = korvu::CommandOf(arg)) {
+    return AnswerCommand(*command, argc, argv);
+  }
   const Answer* answer = AnswerTo(arg);
   if (answer != nullptr && argc == 2) return Tell(*answer);
   // Quoted as every command quotes a word it refuses: a byte a terminal could
@@ -250,7 +249,7 @@ int AnswerCommandLine(int argc, char** argv) {
   std::string message = "korvu: unexpected argument " +
                         korvu::QuotedWord(answer != nullptr ? argv[2] : argv[1]) +
                         " (the program takes none but a command:";
-  for (const Command& command : Commands) message += " " + std::string(command.Word);
+  for (const korvu::Command& command : korvu::Commands) message += " " + std::string(command.Word);
   Print(stderr, message + "; see korvu --help)\n");
   return 2;
 }

@@ -6,13 +6,19 @@
 #include <utility>
 #include <vector>
 
-#include "commands/chord_words.h"
+#include "commands/command_help.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
 #include "commands/shapes_command.h"
-#include "commands/word_lists.h"
 #include "drawing/chord_boxes.h"
+#include "drawing/column_table.h"
 #include "theory/chord_names.h"
+#include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
+#include "theory/degrees.h"
 #include "theory/key_chords.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -32,11 +38,13 @@ constexpr CommandOption<ChordsRequest> Picture(std::string_view text) {
   return PictureOptionRow<ChordsRequest, &ChordsRequest::Picture, Option>(text);
 }
 
+// The line of --help that names a bound, made from it.
+constexpr auto TuningHelp =
+    Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
+             MaxStrings, " names in one word, the lowest string first");
+
 constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
-    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(
-        ChordNeck,
-        "the tuning of the boxes' shapes: a tuning's name, or 4 to 8 names in one word, the "
-        "lowest string first"),
+    NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     {{"--svg",
       {},
       "a chord box each, the first shape of the chord: the triads in one row, the "
@@ -45,28 +53,29 @@ constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
     {{"--quiz", {}, "with --svg: every dot empty"}, TakeFlag<ChordsRequest, &ChordsRequest::Quiz>},
     Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
     Picture<PictureOption::Png>("the boxes as a PNG image"),
-    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
     HelpOption<ChordsRequest>(),
 }};
 
 std::string SevenNoteScales() {
-  std::string list;
+  std::vector<std::string> words;
   for (const VocabularyType& type : ScaleVocabulary) {
-    if (DegreesOf(type).size() != static_cast<std::size_t>(KeyDegrees)) continue;
-    list += (list.empty() ? "" : ", ") + TypeWord(type);
+    if (DegreesOf(type).size() == static_cast<std::size_t>(KeyDegrees)) {
+      words.push_back(TypeWord(type));
+    }
   }
-  return list;
+  return JoinedWords(words, ", ");
 }
 
 bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
   if (words.empty()) {
-    error = "chords needs a key: a tonic and a scale of seven notes, such as c major";
+    error = "chords needs a key: a tonic and a scale of " + std::string(NumberWords[KeyDegrees]) +
+            " notes, such as c major";
     return false;
   }
-  const std::optional<TypedNote> tonic = ParseTypedNote(words[0]);
+  const std::optional<TypedNote> tonic = ParseNote(words[0]);
   if (!tonic) {
-    error = "tonic " + QuotedWord(words[0]) +
-            " is not a note name (a letter A to G, then b, bb, # or x)";
+    error = "tonic " + NotANote(words[0]);
     return false;
   }
   r.Tonic = *tonic;
@@ -77,9 +86,10 @@ bool ParseKey(ChordsRequest& r, const CommandWords& words, std::string& error) {
       r.Scale >= 0 && DegreesOf(ScaleVocabulary[static_cast<std::size_t>(r.Scale)]).size() ==
                           static_cast<std::size_t>(KeyDegrees);
   if (!seven) {
-    error =
-        (r.Scale < 0 ? "unknown scale type " : "chords are built on a scale of seven notes, not ") +
-        QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
+    error = (r.Scale < 0 ? "unknown scale type "
+                         : "chords are built on a scale of " +
+                               std::string(NumberWords[KeyDegrees]) + " notes, not ") +
+            QuotedWord(typed) + " (scales: " + SevenNoteScales() + ")";
     return false;
   }
   return true;
@@ -101,11 +111,12 @@ KeyChordText TextOf(const KeyChord& chord, std::size_t tones,
   const std::string_view rootDegree = degrees[static_cast<std::size_t>(chord.Degree)];
   text.Root = SpellDegree(tonic, ParseDegree(rootDegree).value_or(Degree{})).value_or(tonic);
   unsigned classes = 0;
+  std::vector<std::string> notes;
   for (std::size_t i = 0; i < tones; ++i) {
     classes |= 1U << chord.Semitones[i];
-    const std::string_view degree = degrees[static_cast<std::size_t>(chord.Steps[i])];
-    text.Notes += (text.Notes.empty() ? "" : " ") + SpelledTone(tonic, degree);
+    notes.push_back(SpelledTone(tonic, degrees[static_cast<std::size_t>(chord.Steps[i])]));
   }
+  text.Notes = JoinedWords(notes);
   text.Type = TypeOfClasses(classes, ShapeTypeTable());
   text.Symbol =
       text.Type >= 0 ? SymbolOf(text.Root, text.Type) : NameOf(text.Root) + "(" + text.Notes + ")";
@@ -145,7 +156,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s, int maxWidth) {
       ShapeBox box;
       if (text.Type >= 0) {
         ShapesRequest request;
-        request.Chord = {text.Root, text.Type};
+        request.Chord = {text.Root, text.Type, std::nullopt};
         request.Neck = r.Neck;
         const std::vector<FoundShape> shapes = ShapesOf(request, neck);
         if (!shapes.empty()) {
@@ -166,7 +177,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s, int maxWidth) {
   const VocabularyType& scale = ScaleVocabulary[static_cast<std::size_t>(r.Scale)];
   const BoxPicture picture = {.Title = "Chords of " + NameOf(r.Tonic) + " " +
                                        std::string(scale.Name) + ", tuning " +
-                                       TuningText(neck.Tuning),
+                                       NamesOfTuning(neck.Tuning),
                               .Columns = KeyDegrees,
                               .Quiz = r.Quiz,
                               .MaxWidth = maxWidth};
@@ -176,28 +187,48 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s, int maxWidth) {
   };
 }
 
+constexpr auto ChordsHead = Composed(
+    "Usage: korvu chords TONIC [SCALE] [OPTIONS]\n"
+    "The triad and the seventh chord on each degree of a scale of ",
+    InWords{KeyDegrees},
+    " notes,\n"
+    "major unless SCALE is given: one line a degree, the roman numerals, the\n"
+    "symbols and the notes spelled by the key; or a chord box each with --svg, in\n"
+    "the tuning of KORVU.DAT unless --tuning gives one. chords never writes the\n"
+    "file.\n");
+
+constexpr CommandHelp ChordsHelp = {
+    ChordsHead.View(),
+    ChordsOptionTexts,
+    {},
+    "For example:\n"
+    "  korvu chords c major\n"
+    "  korvu chords f# harmonic --svg > f.svg\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> ChordsOptionTexts() {
   return OptionTextsOf<ChordsRequest>(ChordsOptions);
 }
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp) {
   return ChordsPicture(args, startUp, 0);
 }
 
-PrintOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int maxWidth) {
+CommandOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int maxWidth) {
   ChordsRequest r;
   CommandWords words;
   std::string error;
   const OptionsRead read =
       TakeChordCommandOptions<ChordsRequest>(ChordsOptions, args, r, words, error);
   if (read == OptionsRead::Help) return Written(ChordsUsage());
-  if (read == OptionsRead::Failed || !ParseKey(r, words, error) ||
-      !CheckPicture(r.Picture, r.Svg, error)) {
-    return Refused("chords", error);
-  }
+  if (read == OptionsRead::Failed) return Refused("chords", error);
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split || !ParseKey(r, WordViews(*split), error)) return Refused("chords", error);
+  if (!CheckPicture(r.Picture, r.Svg, error)) return Refused("chords", error);
   r.Svg = r.Svg || r.Picture.Rendered();
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
   if (!r.Svg) return Streamed(Lines(r));
@@ -207,6 +238,10 @@ PrintOutcome ChordsPicture(std::span<const std::string_view> args, const StartUp
     return PictureOutcome("chords", r.Picture, {TextOf(Boxes(r, s, maxWidth))});
   }
   return Streamed(Boxes(r, s, maxWidth));
+}
+
+std::string ChordsUsage() {
+  return UsageOf(ChordsHelp);
 }
 
 }  // namespace korvu

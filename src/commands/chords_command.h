@@ -7,18 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/print_command.h"
 #include "state/state.h"
 
 namespace korvu {
 
+// Its help: what it does, its options, what it reads and writes, how it ends.
+std::string ChordsUsage();
+
 // The options korvu chords takes, as --help lists them.
 std::vector<OptionText> ChordsOptionTexts();
 
-PrintOutcome RunChordsCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp);
 // The same, the boxes of a picture in a picture no wider than `maxWidth` (0:
 // as wide as its row), as a sheet's chart.
-PrintOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int maxWidth);
+CommandOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int maxWidth);
 
 }  // namespace korvu

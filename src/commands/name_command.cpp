@@ -8,10 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "commands/chord_words.h"
-#include "commands/word_lists.h"
+#include "commands/command_help.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
+#include "drawing/column_table.h"
 #include "theory/chord_names.h"
+#include "theory/chord_symbols.h"
 #include "theory/chord_tones.h"
+#include "theory/degrees.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -23,19 +29,22 @@ struct NameRequest {
   std::string_view Shape;
 };
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp =
+    Composed("the tuning a shape is played in: a tuning's name, or ", MinStrings, " to ",
+             MaxStrings, " names in one word, the lowest string first");
+constexpr auto CapoHelp =
+    Composed("a capo at fret N (1 to ", MaxCapo, "): the shape's frets count from it");
+
 constexpr std::array<CommandOption<NameRequest>, 3> NameOptions = {{
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(
-        ChordNeck,
-        "the tuning a shape is played in: a tuning's name, or 4 to 8 names in one word, the "
-        "lowest string first"),
-    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(
-        ChordNeck, "a capo at fret N (1 to 12): the shape's frets count from it"),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
+    NeckOptionRow<NameRequest, &NameRequest::Neck, NeckOption::Capo>(CapoHelp.View()),
     HelpOption<NameRequest>(),
 }};
 
 std::string NoNoteOrShape(std::string_view word) {
-  return QuotedWord(word) +
-         " is no note (a letter A to G, then b, bb, # or x) or shape (x32010, x-10-12-12-12-10)";
+  return QuotedWord(word) + " is no note (" + std::string(NoteForm) +
+         ") or shape (x32010, x-10-12-12-12-10)";
 }
 
 bool LooksLikeShape(std::string_view word) {
@@ -53,7 +62,7 @@ bool ParseNameWords(NameRequest& r, const CommandWords& words, std::string& erro
     return true;
   }
   for (const std::string_view word : words) {
-    const std::optional<TypedNote> note = ParseTypedNote(word);
+    const std::optional<TypedNote> note = ParseNote(word);
     if (!note) {
       error = NoNoteOrShape(word);
       return false;
@@ -73,7 +82,7 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   std::vector<int> frets;
   if (!ParseTab(r.Shape, static_cast<int>(neck.Tuning.size()), frets)) {
     error = NoNoteOrShape(r.Shape) + " for the " + std::to_string(neck.Tuning.size()) +
-            " strings of " + TuningText(neck.Tuning);
+            " strings of " + NamesOfTuning(neck.Tuning);
     return std::nullopt;
   }
   if (!CheckCapo(neck.Capo, *std::max_element(frets.begin(), frets.end()), QuotedWord(r.Shape),
@@ -90,7 +99,7 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
       bass = notes.size();
       bassPitch = pitch;
     }
-    notes.push_back(PlainNote(pitch, s.UseFlats));
+    notes.push_back(NoteOfPitch(pitch, s.UseFlats));
   }
   if (notes.empty()) {
     error = QuotedWord(r.Shape) + " sounds no string";
@@ -101,20 +110,38 @@ std::optional<std::vector<TypedNote>> NotesOfShape(const NameRequest& r, const S
   return notes;
 }
 
+constexpr CommandHelp NameHelp = {
+    "Usage: korvu name NOTE... | SHAPE [OPTIONS]\n"
+    "Every chord the notes make, the first note typed the bass (c e g bb), or that\n"
+    "a shape sounds (x02010, x-10-12-12-12-10): one line each, the symbol, the\n"
+    "notes spelled by the chord, their degrees and the tones left out. The root in\n"
+    "the bass comes first, then fewer tones left out, then fewer tones. A shape\n"
+    "sounds in the tuning of KORVU.DAT unless --tuning gives one, its notes in the\n"
+    "file's spelling; name never writes the file.\n",
+    NameOptionTexts,
+    "the notes make no chord of the types of korvu print",
+    "For example:\n"
+    "  korvu name c e g bb\n"
+    "  korvu name x02010\n"
+    "  korvu name 2220 --tuning ukulele\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> NameOptionTexts() {
   return OptionTextsOf<NameRequest>(NameOptions);
 }
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
   NameRequest r;
   CommandWords words;
   std::string error;
   const OptionsRead read = TakeChordCommandOptions<NameRequest>(NameOptions, args, r, words, error);
   if (read == OptionsRead::Help) return Written(NameUsage());
-  if (read == OptionsRead::Failed || !ParseNameWords(r, words, error))
-    return Refused("name", error);
+  if (read == OptionsRead::Failed) return Refused("name", error);
+  // The shape is read from these words.
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split || !ParseNameWords(r, WordViews(*split), error)) return Refused("name", error);
   std::vector<TypedNote> notes = r.Notes;
   Bass bassed = Bass::First;
   if (!r.Shape.empty()) {
@@ -129,17 +156,18 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
   for (const TypedNote& note : notes) pitches.push_back(PitchOf(note));
   const std::vector<ChordReading> readings = NameChord(pitches, ShapeTypeTable(), bassed);
   if (readings.empty()) {
-    std::string typed;
-    for (const TypedNote& note : notes) typed += (typed.empty() ? "" : " ") + NameOf(note);
-    return NoneFound("name", typed + " make no chord of the vocabulary");
+    std::vector<std::string> typed;
+    typed.reserve(notes.size());
+    for (const TypedNote& note : notes) typed.push_back(NameOf(note));
+    return NoneFound("name", JoinedWords(typed) + " make no chord of the vocabulary");
   }
   std::vector<std::vector<std::string>> rows;
   for (const ChordReading& reading : readings) {
     const TypedNote root = notes[static_cast<std::size_t>(reading.RootNote)];
     const std::vector<ChordTone>& tones = TonesOf(reading.Type);
     std::string symbol = SymbolOf(root, reading.Type);
-    std::string spelled;
-    std::string degrees;
+    std::vector<std::string> spelled;
+    std::vector<std::string> degrees;
     std::string leftOut;
     for (std::size_t i = 0; i < tones.size(); ++i) {
       const std::string degree(tones[i].Degree);
@@ -147,17 +175,22 @@ PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartU
         leftOut += " " + degree;
         continue;
       }
-      spelled += (spelled.empty() ? "" : " ") + SpelledTone(root, degree);
-      degrees += (degrees.empty() ? "" : " ") + degree;
+      spelled.push_back(SpelledTone(root, degree));
+      degrees.push_back(degree);
       const bool bass = (PitchOf(root) + tones[i].Semitones) % 12 == PitchOf(notes[0]);
       // Typed notes keep the bass as typed: Ebdim7/C for c eb gb a.
       if (reading.Slash && bass) {
         symbol += "/" + (r.Shape.empty() ? NameOf(notes[0]) : SlashBass(root, degree));
       }
     }
-    rows.push_back({symbol, spelled, degrees, leftOut.empty() ? "" : "leaves out" + leftOut});
+    rows.push_back({symbol, JoinedWords(spelled), JoinedWords(degrees),
+                    leftOut.empty() ? "" : "leaves out" + leftOut});
   }
   return Streamed(ColumnTable(std::move(rows)));
+}
+
+std::string NameUsage() {
+  return UsageOf(NameHelp);
 }
 
 }  // namespace korvu

@@ -7,14 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/print_command.h"
 #include "state/state.h"
 
 namespace korvu {
 
+// Its help: what it does, its options, what it reads and writes, how it ends.
+std::string NameUsage();
+
 // The options korvu name takes, as --help lists them.
 std::vector<OptionText> NameOptionTexts();
 
-PrintOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunNameCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

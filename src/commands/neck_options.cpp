@@ -31,8 +31,8 @@ bool TakeNeckOption(NeckWords& neck, NeckOption option, std::string_view value,
       return TakeFret(neck, &NeckWords::Frets, {"--frets", reading.LastFret, 1, MaxFret}, value,
                       error);
     case NeckOption::From:
-      return TakeFret(neck, &NeckWords::From, {"--from", "a fret", reading.LowestFrom, MaxFret},
-                      value, error);
+      return TakeFret(neck, &NeckWords::From, {"--from", "a fret", OpenFret, MaxFret}, value,
+                      error);
     case NeckOption::To:
       return TakeFret(neck, &NeckWords::To, {"--to", "a fret", 1, MaxFret}, value, error);
     case NeckOption::Capo:
@@ -46,6 +46,44 @@ bool CheckCapo(int capo, int frets, std::string_view what, std::string& error) {
   error = "--capo " + std::to_string(capo) + " leaves " + std::to_string(MaxFret - capo) +
           " frets above it, not " + std::to_string(frets) + " (" + std::string(what) + ")";
   return false;
+}
+
+bool CheckNeck(const NeckWords& neck, std::string& error) {
+  const int frets = neck.Frets.value_or(DefaultFrets);
+  const int from = neck.From.value_or(0);
+  const int to = neck.To.value_or(frets);
+  const int capo = neck.Capo.value_or(0);
+  if (from > to) {
+    error = "--from " + std::to_string(from) + " lies above --to " + std::to_string(to);
+  } else if (to > frets) {
+    error = "--to " + std::to_string(to) + " lies beyond the last fret, " + std::to_string(frets) +
+            " (--frets)";
+  } else {
+    CheckCapo(capo, frets, "--frets", error);
+  }
+  return error.empty();
+}
+
+ChosenNeck ChooseNeck(const NeckWords& words, const State& settings) {
+  ChosenNeck neck;
+  neck.Tuning = words.Tuning ? *words.Tuning : TuningOfState(settings);
+  neck.Capo = words.Capo.value_or(0);
+  neck.OpenPitches =
+      words.Tuning && !words.Pitches.empty() ? words.Pitches : StackedPitches(neck.Tuning);
+  for (int& pitch : neck.OpenPitches) pitch += neck.Capo;
+  neck.From = words.From.value_or(0);
+  neck.To = words.To.value_or(words.Frets.value_or(DefaultFrets));
+  return neck;
+}
+
+TuningNotes TuningOfState(const State& s) {
+  TuningNotes tuning;
+  for (int string = 6; string >= 1; --string) {
+    std::string_view name = s.Tuning[string].View();
+    name = name.substr(0, name.find(' '));
+    tuning.push_back(ParseNote(name).value_or(TypedNote{}));
+  }
+  return tuning;
 }
 
 }  // namespace korvu

@@ -1,6 +1,7 @@
-// The neck options korvu print and the chord commands take alike: --tuning,
-// --frets, --from, --to and --capo, each read as given into NeckWords; what
-// a command makes of them, and of those not given, is its own.
+// The neck options every command takes alike: --tuning, --frets, --from, --to
+// and --capo, each read as given into NeckWords; what a command makes of
+// them, and of those not given, is its own: korvu print's chart, or the neck
+// the chord commands search and name shapes on (ChooseNeck).
 #pragma once
 
 #include <array>
@@ -10,23 +11,22 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/options.h"
+#include "state/state.h"
+#include "theory/frets.h"
+#include "theory/shape_search.h"
 #include "theory/tunings.h"
 #include "theory/vocabulary.h"
 
 namespace korvu {
 
-inline constexpr int MaxFret = 24;
-inline constexpr int MaxCapo = 12;
-
-// How a command reads them: every command takes a tuning alike and fret 0,
-// the open strings, where a stretch of the neck starts, as a tab writes them;
-// korvu print writes its frets with two digits at most.
+// How a command reads the frets. Every command takes a tuning alike, and fret
+// 0, the open strings, as a tab writes them, where a stretch of the neck
+// starts; korvu print writes its frets with two digits at most.
 struct NeckReading {
-  std::optional<TuningNotes> (*Tuning)(std::string_view value, std::string& error);
   std::string_view LastFret;  // what --frets's message says it takes
-  int LowestFrom;
-  std::size_t Digits;  // the most a fret number is written with
+  std::size_t Digits;         // the most a fret number is written with
 };
 
 struct NeckWords {
@@ -55,15 +55,13 @@ bool TakeNeck(Request& request, std::string_view value, std::string& error) {
   return TakeNeckOption(request.*Neck, Option, value, error);
 }
 
-// The option's row of a command's table as the command reads the neck,
-// `text` its line of --help.
+// The option's row of a command's table, `text` its line of --help.
 template <typename Request, NeckWords Request::*Neck, NeckOption Option>
-constexpr CommandOption<Request> NeckOptionRow(const NeckReading& reading,
-                                               std::string_view text = {}) {
+constexpr CommandOption<Request> NeckOptionRow(std::string_view text = {}) {
   const std::array<OptionText, 5> names = {{
       {"--tuning", "NAMES", {}, ListValues(ValueKind::Tunings)},
       {"--frets", "N", {}, CountValues(1, MaxFret)},
-      {"--from", "F", {}, CountValues(reading.LowestFrom, MaxFret)},
+      {"--from", "F", {}, CountValues(OpenFret, MaxFret)},
       {"--to", "T", {}, CountValues(1, MaxFret)},
       {"--capo", "N", {}, CountValues(1, MaxCapo)},
   }};
@@ -71,5 +69,28 @@ constexpr CommandOption<Request> NeckOptionRow(const NeckReading& reading,
   shown.Text = text;
   return {shown, TakeNeck<Request, Neck, Option>};
 }
+
+// The neck the chord commands look at; every fret number counts from the
+// capo up, as the tab does. Not given: the settings file's tuning, frets 0 to
+// DefaultFrets, no capo.
+inline constexpr int DefaultFrets = 15;
+inline constexpr NeckReading ChordNeck = {.LastFret = "a fret", .Digits = CountDigits};
+
+// The window and the capo together; the error line when they do not fit.
+bool CheckNeck(const NeckWords& neck, std::string& error);
+
+// The tuning of the settings (Tuning, string 6 first).
+TuningNotes TuningOfState(const State& s);
+
+// The neck for the finder: the open pitches with the capo in them.
+struct ChosenNeck {
+  TuningNotes Tuning;
+  std::vector<int> OpenPitches;
+  int From = 0;
+  int To = 0;
+  int Capo = 0;
+  ShapeNeck Finder() const { return {.OpenPitches = OpenPitches, .From = From, .To = To}; }
+};
+ChosenNeck ChooseNeck(const NeckWords& words, const State& settings);
 
 }  // namespace korvu

@@ -2,30 +2,6 @@
 
 namespace korvu {
 
-namespace {
-
-std::string Complaint(std::string_view command, std::string_view why) {
-  return "korvu " + std::string(command) + ": " + std::string(why) + "\n";
-}
-
-}  // namespace
-
-PrintOutcome Written(std::string out) {
-  return Streamed([text = std::move(out)](platform::TextSink& sink) { sink.Write(text); });
-}
-
-PrintOutcome Streamed(CommandOutput out) {
-  return {0, std::move(out), {}};
-}
-
-PrintOutcome Refused(std::string_view command, std::string_view why) {
-  return {2, {}, Complaint(command, why)};
-}
-
-PrintOutcome NoneFound(std::string_view command, std::string_view why) {
-  return {1, {}, Complaint(command, why)};
-}
-
 std::optional<int> ParseCount(std::string_view value, int low, int high, std::size_t digits) {
   if (value.empty() || value.size() > digits ||
       value.find_first_not_of("0123456789") != std::string_view::npos) {

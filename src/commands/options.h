@@ -1,5 +1,5 @@
-// What every command of the command line shares: the words as typed, the
-// options among them, and the outcome a command ends with.
+// The options of a command: the table each command lists them in, their
+// reader, and the counts they take.
 #pragma once
 
 #include <algorithm>
@@ -11,35 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text_sink.h"
-#include "state/state.h"
 #include "theory/words.h"
 
 namespace korvu {
-
-// What a command writes on standard output, run once the command knows it
-// succeeds: it writes the text as it makes it, so that a long answer takes
-// no more memory than a short one.
-using CommandOutput = std::function<void(platform::TextSink& out)>;
-
-struct PrintOutcome {
-  int Status = 0;
-  CommandOutput Out;  // for standard output: none unless Status is 0
-  std::string Err;    // for standard error
-};
-
-// Fills a state with the values start-up leaves, the settings file's.
-using StartUpState = std::function<void(State&)>;
-
-// Status 0 and the text for standard output, made already.
-PrintOutcome Written(std::string out);
-// Status 0 and what writes standard output.
-PrintOutcome Streamed(CommandOutput out);
-// Status 2, a wrong command line: one line on standard error naming the
-// command ("korvu shapes: ..."), nothing on standard output.
-PrintOutcome Refused(std::string_view command, std::string_view why);
-// Status 1: the command line was right, but there is nothing to show.
-PrintOutcome NoneFound(std::string_view command, std::string_view why);
 
 // A whole number from `low` to `high`, digits only, at most `digits` of them.
 inline constexpr std::size_t CountDigits = 3;

@@ -59,8 +59,8 @@ bool CheckPicture(const PictureWords& picture, bool svg, std::string& error) {
   return error.empty();
 }
 
-PrintOutcome PictureOutcome(std::string_view command, const PictureWords& picture,
-                            std::vector<std::string> pages) {
+CommandOutcome PictureOutcome(std::string_view command, const PictureWords& picture,
+                              std::vector<std::string> pages) {
   if (picture.Format == PictureFormat::Svg) return Written(std::move(pages.front()));
   std::vector<std::string_view> views(pages.begin(), pages.end());
   const platform::RenderedPicture drawn =

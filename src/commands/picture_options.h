@@ -10,10 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/options.h"
 #include "platform/picture_render.h"
+#include "theory/words.h"
 
 namespace korvu {
+
+// The line of --help of --dpi, made from its bounds.
+inline constexpr auto DpiHelp =
+    Composed("with --png: N pixels to the inch, 1 to ", platform::MaxDpi, " (",
+             platform::DefaultDpi, " by default)");
 
 enum class PictureFormat { Svg, Pdf, Png };
 
@@ -40,8 +47,8 @@ std::string TextOf(const CommandOutput& output);
 // The pages of a picture in the format asked for: an SVG or a PNG takes one
 // page, a PDF one page of the document each. A page the renderer cannot draw
 // is a picture that cannot be shown, with the renderer's reason.
-PrintOutcome PictureOutcome(std::string_view command, const PictureWords& picture,
-                            std::vector<std::string> pages);
+CommandOutcome PictureOutcome(std::string_view command, const PictureWords& picture,
+                              std::vector<std::string> pages);
 
 template <typename Request, PictureWords Request::*Picture, PictureOption Option>
 bool TakePicture(Request& request, std::string_view value, std::string& error) {

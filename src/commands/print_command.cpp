@@ -4,65 +4,39 @@
 #include <array>
 #include <optional>
 
-#include "commands/word_lists.h"
+#include "commands/command_help.h"
 #include "drawing/chart.h"
 #include "drawing/chart_text.h"
 #include "drawing/neck_picture.h"
-#include "platform/letter_case.h"
 #include "theory/chord_symbols.h"
 
 namespace korvu {
 
 namespace {
 
-constexpr int MaxFreeNotes = 12;
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = platform::LowerCase(c);
-  return out;
-}
-
-// Every word of the arguments, each split as a shell splits words, so that a
-// list may be one argument or several; none, with the error line for the
-// view `what`, when one leaves a quote open.
+// The words of the arguments after `what` (a view, --chord) as every command
+// splits them; the error names `what` when one leaves a quote open.
 std::optional<SplitText> SplitAll(std::span<const std::string_view> args, std::string_view what,
                                   std::string& error) {
-  SplitText words;
-  for (const std::string_view arg : args) {
-    std::optional<SplitText> split = SplitWords(arg, error);
-    if (!split) {
-      error.insert(0, std::string(what) + ": " + QuotedWord(arg) + ": ");
-      return std::nullopt;
-    }
-    words.insert(words.end(), split->begin(), split->end());
-  }
+  std::optional<SplitText> words = SplitEach(args, error);
+  if (!words) error.insert(0, std::string(what) + ": ");
   return words;
 }
 
 template <std::size_t N>
 std::string WordList(const std::array<VocabularyType, N>& types) {
-  std::string list;
-  for (const VocabularyType& type : types) {
-    if (!list.empty()) list += ", ";
-    list += TypeWord(type);
-  }
-  return list;
+  std::vector<std::string> words;
+  words.reserve(N);
+  for (const VocabularyType& type : types) words.push_back(TypeWord(type));
+  return JoinedWords(words, ", ");
 }
 
-// Read by the neck options, as every command reads a tuning.
-std::optional<TuningNotes> ParseTuningNames(std::string_view value, std::string& error) {
-  const std::optional<Tuning> tuning = ParseTuning(value, "--tuning", error);
-  if (!tuning) return std::nullopt;
-  return tuning->Notes;
-}
-
-constexpr NeckReading PrintNeck = {
-    .Tuning = ParseTuningNames, .LastFret = "the last fret shown", .LowestFrom = 0, .Digits = 2};
+constexpr NeckReading PrintNeck = {.LastFret = "the last fret shown", .Digits = 2};
 
 // Parsing goes through one of these; the first error found is the answer.
 struct Parse {
   PrintRequest Request;
+  bool Help = false;
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
@@ -97,7 +71,7 @@ bool TakeFlats(Parse& p, std::string_view /*value*/, std::string& error) {
   return SetSpelling(p, PrintSpelling::Flats, "--flats", error);
 }
 bool ParseSpell(Parse& p, std::string_view value, std::string& error) {
-  if (Lower(value) != "key") {
+  if (LowerCased(value) != "key") {
     error = "--spell takes key (each note by its degree), not " + QuotedWord(value);
     return false;
   }
@@ -116,7 +90,7 @@ bool ParseRoot(Parse& p, std::string_view value, std::string& error) {
 
 template <NeckOption Option>
 constexpr CommandOption<Parse> Neck(std::string_view text) {
-  return NeckOptionRow<Parse, &Parse::Neck, Option>(PrintNeck, text);
+  return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
 }
 
 template <PictureOption Option>
@@ -124,24 +98,33 @@ constexpr CommandOption<Parse> Picture(std::string_view text) {
   return PictureOptionRow<Parse, &Parse::Picture, Option>(text);
 }
 
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp = Composed(MinStrings, " to ", MaxStrings,
+                                     " names in one word, the lowest string first, or a name");
+constexpr auto IndentHelp =
+    Composed("N blanks (", 0, " to ", MaxIndent, ") before every non-empty line");
+constexpr auto FretsHelp = Composed("the last fret shown, to ", MaxFret, " (text ", TextFrets,
+                                    ", picture ", PictureFrets, " by default)");
+constexpr auto CapoHelp =
+    Composed("a capo at fret N (1 to ", MaxCapo, "): the open row sounds at the capo");
+
 constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
-    Neck<NeckOption::Tuning>("4 to 8 names in one word, the lowest string first, or a name"),
+    Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
     {{"--sharps", "", "the notes named with sharps"}, TakeSharps},
     {{"--flats", "", "the notes named with flats"}, TakeFlats},
     {{"--spell", "key", "each note named by its degree: Ab Bb Cb Db Eb Fb G", WordValues("key")},
      ParseSpell},
-    {{"--indent", "N", "N blanks (0 to 24) before every non-empty line", CountValues(0, MaxIndent)},
-     ParseIndent},
+    {{"--indent", "N", IndentHelp.View(), CountValues(0, MaxIndent)}, ParseIndent},
     {{"--svg", "", "an SVG picture of the neck in place of the text"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Svg>},
     {{"--degrees", "", "the degrees (1 b3 5) in place of the names"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::Degrees>},
-    Neck<NeckOption::Frets>("the last fret shown, to 24 (text 18, picture 12 by default)"),
+    Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only frets F to T, numbered as on the neck (from 0 or 1,"),
     Neck<NeckOption::To>("the open strings too; without --from, frets 1 to T)"),
-    Neck<NeckOption::Capo>("a capo at fret N (1 to 12): the open row sounds at the capo"),
+    Neck<NeckOption::Capo>(CapoHelp.View()),
     {{"--root", "NOTE", "with notes: the root of the degrees and of --spell key",
       ListValues(ValueKind::Notes)},
      ParseRoot},
@@ -150,7 +133,7 @@ constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
      nullptr},
     Picture<PictureOption::Pdf>("the picture as a PDF page of its size, its text as text"),
     Picture<PictureOption::Png>("the picture as a PNG image"),
-    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
     HelpOption<Parse>(),
 }};
 
@@ -160,7 +143,7 @@ constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
 bool TakeOptions(Parse& p, std::span<const std::string_view> args, CommandWords& words) {
   const CommandSyntax<Parse> syntax{.Options = PrintOptions, .Prefix = "-", .HelpWords = HelpWords};
   const OptionsRead read = TakeCommandOptions(syntax, args, p, words, p.Error);
-  p.Request.Help = read == OptionsRead::Help;
+  p.Help = read == OptionsRead::Help;
   return read != OptionsRead::Failed;
 }
 
@@ -201,21 +184,18 @@ bool ParseChord(Parse& p, std::span<const std::string_view> words) {
   return true;
 }
 
-bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
-  const std::optional<SplitText> split = SplitAll(words, "formula", p.Error);
-  if (!split) return false;
-  const CommandWords all = WordViews(*split);
+bool ParseFormula(Parse& p, std::span<const std::string_view> all) {
   if (all.size() < 2) {
     p.Error = "formula needs a root and degrees, such as: formula a 1 b3 4 5 b7";
     return false;
   }
   if (!TakeTonic(p, all[0], "formula: root ")) return false;
   std::array<bool, 12> taken{};
-  for (const std::string_view word : std::span(all).subspan(1)) {
+  for (const std::string_view word : all.subspan(1)) {
     const std::optional<Degree> degree = ParseDegree(word);
     if (!degree) {
-      p.Error = "formula: " + QuotedWord(word) +
-                " is not a degree (1 to 13, after nothing, b, bb, # or x: b3, #5, 9)";
+      p.Error = "formula: " + QuotedWord(word) + " is not a degree (1 to " +
+                std::to_string(MaxDegreeNumber) + ", after nothing, b, bb, # or x: b3, #5, 9)";
       return false;
     }
     bool& pitch = taken[static_cast<std::size_t>(degree->Semitones % 12)];
@@ -229,12 +209,10 @@ bool ParseFormula(Parse& p, std::span<const std::string_view> words) {
   return true;
 }
 
-bool ParseNotes(Parse& p, std::span<const std::string_view> words) {
-  const std::optional<SplitText> split = SplitAll(words, "notes", p.Error);
-  if (!split) return false;
-  const CommandWords names = WordViews(*split);
+bool ParseNotes(Parse& p, std::span<const std::string_view> names) {
   if (names.size() > MaxFreeNotes) {
-    p.Error = "notes takes at most twelve note names, not " + std::to_string(names.size());
+    p.Error = "notes takes at most " + std::string(NumberWords[MaxFreeNotes]) +
+              " note names, not " + std::to_string(names.size());
     return false;
   }
   for (const std::string_view word : names) {
@@ -270,13 +248,16 @@ constexpr std::array<ViewWord, 4> ViewWords = {{
 constexpr std::array<std::string_view, ViewWords.size()> ViewWordList = {
     ViewWords[0].Word, ViewWords[1].Word, ViewWords[2].Word, ViewWords[3].Word};
 
+// The view's words split as every command splits them, so that a list, a
+// chord or a key may be one argument or several.
 bool ParseView(Parse& p, std::span<const std::string_view> words) {
   if (words.empty()) return true;
-  const std::string typed = Lower(words[0]);
+  const std::string typed = LowerCased(words[0]);
   for (const ViewWord& view : ViewWords) {
     if (typed != view.Word) continue;
     p.Request.View = view.View;
-    return view.Parse(p, words.subspan(1));
+    const std::optional<SplitText> split = SplitAll(words.subspan(1), view.Word, p.Error);
+    return split && view.Parse(p, WordViews(*split));
   }
   p.Error = "unknown view " + QuotedWord(words[0]) +
             " (views: key, chord, notes, formula; none for the chromatic scale)";
@@ -325,7 +306,9 @@ bool TakeOverChord(Parse& p, std::span<const std::string_view> args, CommandWord
     return false;
   }
   Parse over;
-  if (!ParseChord(over, chord)) {
+  const std::optional<SplitText> split = SplitAll(chord, "--chord", p.Error);
+  if (!split) return false;
+  if (!ParseChord(over, WordViews(*split))) {
     p.Error = "--chord: " + over.Error;
     return false;
   }
@@ -368,18 +351,60 @@ bool CheckCombination(Parse& p) {
   return !p.Failed() && ResolveNeck(p);
 }
 
+constexpr auto UsageHead = Composed(
+    "Usage: korvu print [VIEW] [OPTIONS]\n"
+    "One chart on standard output: the lines of the disk report, or an SVG\n"
+    "picture with --svg. The tuning and the spelling are those of KORVU.DAT\n"
+    "unless an option gives them; print never writes the file.\n"
+    "\n"
+    "VIEW, none for the chromatic scale:\n"
+    "  key TONIC [TYPE]        a scale, major unless TYPE is given\n"
+    "  chord ROOT [TYPE]       a chord, major unless TYPE is given; or one symbol\n"
+    "                          such as F#m7b5, Bbmaj7, C#dim7, Gsus4\n"
+    "  notes [NAME...]         a free set of up to ",
+    InWords{MaxFreeNotes},
+    " notes, or none\n"
+    "  formula ROOT DEGREE...  any set of degrees, spelled by them unless --sharps\n"
+    "                          or --flats is given: formula a 1 b3 4 5 b7\n"
+    "Names are a letter and nothing, b, bb, #, ## or x, in any case: ab, F#, Cx.\n"
+    "Degrees are 1 to ",
+    MaxDegreeNumber, " after nothing, b, bb, # or x.\n");
+
+constexpr std::string_view UsageTail =
+    "\n"
+    "Type names are taken in any case, '-' or a blank between words; in short\n"
+    "forms case counts where it is meaning: m is minor, M major (M7, M6).\n"
+    "For example:\n"
+    "  korvu print key ab harmonic --spell key\n"
+    "  korvu print chord F#m7b5 --svg --degrees > f.svg\n"
+    "  korvu print key a minor-pentatonic --from 5 --to 8 --svg > box.svg\n"
+    "  korvu print chord g 7 --capo 3\n"
+    "  korvu print key e minor-pentatonic --tuning bass --frets 24\n";
+
+template <std::size_t N>
+std::string UsageTypes(const std::array<VocabularyType, N>& types) {
+  std::string out;
+  for (const VocabularyType& type : types) {
+    std::string text = std::string(type.Name) + ": " + JoinedWords(DegreesOf(type));
+    const std::vector<std::string_view> forms = OtherForms(type);
+    if (!forms.empty()) text += "; also " + JoinedWords(forms, ", ");
+    out += HelpLine(TypeWord(type), text);
+  }
+  return out;
+}
+
 }  // namespace
 
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
   Parse p;
   CommandWords words;
   CommandWords rest;
-  if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Request.Help &&
+  if (TakeOverChord(p, args, rest) && TakeOptions(p, rest, words) && !p.Help &&
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error, {}};
-  return {true, p.Request, {}, p.Picture};
+  if (p.Failed()) return {false, {}, p.Error, false, {}};
+  return {true, p.Request, {}, p.Help, p.Picture};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -402,16 +427,31 @@ std::string PrintedChart(const State& startUp, const PrintRequest& r) {
   return r.Svg ? NeckSvg(chart) : ChartText(chart, r.Indent);
 }
 
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
+                               const StartUpState& startUp) {
   const ParsedPrint parsed = ParsePrintCommand(args);
   if (!parsed.Ok) return Refused("print", parsed.Error);
-  if (parsed.Request.Help) return Written(PrintUsage());
+  if (parsed.Help) return Written(PrintUsage());
   State s;
   startUp(s);
   if (parsed.Picture.Rendered()) {
     return PictureOutcome("print", parsed.Picture, {PrintedChart(s, parsed.Request)});
   }
   return Written(PrintedChart(s, parsed.Request));
+}
+
+std::string PrintUsage() {
+  std::string out(UsageHead.View());
+  out += OptionLines(PrintOptionTexts());
+  out += "\nScale types: the word, the name, the degrees and further short forms\n";
+  out += UsageTypes(ScaleVocabulary);
+  out += "\nChord types: the word, the name, the degrees and further short forms\n";
+  out += UsageTypes(ChordVocabulary);
+  out += "\nTunings for --tuning, the lowest string first:\n";
+  for (const NamedTuning& tuning : NamedTunings) {
+    out += HelpLine(tuning.Name, JoinedWords(StringsOf(tuning)));
+  }
+  return out + std::string(UsageTail) + ExitStatusLines({});
 }
 
 }  // namespace korvu

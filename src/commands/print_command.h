@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
 #include "commands/picture_options.h"
@@ -22,12 +23,16 @@ struct ParsedPrint {
   bool Ok = false;
   PrintRequest Request;
   std::string Error;  // when not Ok: one line, without the command's name and the line end
+  bool Help = false;  // --help or -h: the words after it are not read
   PictureWords Picture;
 };
 
 // The arguments after "print": its words turned into a request, without any
 // program state.
 ParsedPrint ParsePrintCommand(std::span<const std::string_view> args);
+
+// Its help: the views, the options, the types and tunings, how it ends.
+std::string PrintUsage();
 
 // The options korvu print takes, as --help lists them.
 std::vector<OptionText> PrintOptionTexts();
@@ -44,6 +49,6 @@ std::string PrintedChart(const State& startUp, const PrintRequest& request);
 // leaves, which is where the program reads its settings file (read, never
 // written; a failed read throws platform::RunTimeError). A wrong command line
 // or a call for help never reaches `startUp`.
-PrintOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp);
+CommandOutcome RunPrintCommand(std::span<const std::string_view> args, const StartUpState& startUp);
 
 }  // namespace korvu

@@ -4,13 +4,11 @@
 #include <array>
 #include <bit>
 
-#include "commands/word_lists.h"
+#include "commands/command_help.h"
 
 namespace korvu {
 
 namespace {
-
-constexpr int MaxLimit = 999;
 
 bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
   const std::optional<int> n =
@@ -43,8 +41,20 @@ bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error)
 
 template <NeckOption Option>
 constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
-  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(ChordNeck, text);
+  return NeckOptionRow<ShapesRequest, &ShapesRequest::Neck, Option>(text);
 }
+
+// The lines of --help that name a bound, made from it.
+constexpr auto TuningHelp = Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
+                                     " names in one word, the lowest string first");
+constexpr auto FretsHelp =
+    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
+constexpr auto CapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
+constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan,
+                                   " (", ShapeRules{}.Span, " by default)");
+constexpr auto LimitHelp = Composed("the first N shapes (1 to ", MaxLimit, ")");
+constexpr auto SvgHelp =
+    Composed("chord boxes in place of the lines: the first ", PictureBoxes, " unless --limit says");
 
 template <PictureOption Option>
 constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
@@ -52,22 +62,18 @@ constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
 }
 
 constexpr std::array<CommandOption<ShapesRequest>, 17> ShapesOptions = {{
-    Neck<NeckOption::Tuning>(
-        "a tuning's name, or 4 to 8 names in one word, the lowest string first"),
-    Neck<NeckOption::Frets>("the last fret, to 24 (15 by default)"),
+    Neck<NeckOption::Tuning>(TuningHelp.View()),
+    Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
     Neck<NeckOption::To>("the tab counts them (from 0 or 1, the open strings too)"),
-    Neck<NeckOption::Capo>("a capo at fret N (1 to 12)"),
-    {{"--span", "N", "the frets a hand spans, 3 to 6 (4 by default)",
-      CountValues(MinShapeSpan, MaxShapeSpan)},
-     TakeSpan},
+    Neck<NeckOption::Capo>(CapoHelp.View()),
+    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)}, TakeSpan},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::Inversions>},
-    {{"--limit", "N", "the first N shapes (1 to 999)"}, TakeLimit},
-    {{"--svg", {}, "chord boxes in place of the lines: the first 48 unless --limit says"},
-     TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
+    {{"--limit", "N", LimitHelp.View()}, TakeLimit},
+    {{"--svg", {}, SvgHelp.View()}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
     {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},
@@ -76,17 +82,38 @@ constexpr std::array<CommandOption<ShapesRequest>, 17> ShapesOptions = {{
      TakeNames},
     Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
     Picture<PictureOption::Png>("the boxes as a PNG image"),
-    Picture<PictureOption::Dpi>("with --png: N pixels to the inch, 1 to 600 (96 by default)"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
     HelpOption<ShapesRequest>(),
 }};
 
-std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
-  std::string notes;
-  for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
-    notes += (notes.empty() ? "" : " ") + SpelledTone(r.Chord.Root, tone.Degree);
+// The tone of a slash chord's bass, or none for a chord without one.
+std::optional<int> BassToneOf(const ChordSymbol& chord) {
+  if (!chord.Bass) return std::nullopt;
+  const std::vector<ChordTone>& tones = TonesOf(chord.Type);
+  for (std::size_t i = 0; i < tones.size(); ++i) {
+    if (PitchClass(PitchOf(chord.Root) + tones[i].Semitones) == PitchOf(*chord.Bass)) {
+      return static_cast<int>(i);
+    }
   }
-  std::string title = "Shapes of " + SymbolOf(r.Chord.Root, r.Chord.Type) + " (" + notes +
-                      "), tuning " + TuningText(neck.Tuning);
+  return std::nullopt;
+}
+
+// The chord as asked for: "C", or with a bass "C/E", spelled as the shapes' names are.
+std::string SymbolAsked(const ChordSymbol& chord) {
+  std::string symbol = SymbolOf(chord.Root, chord.Type);
+  const std::optional<int> bass = BassToneOf(chord);
+  if (!bass) return symbol;
+  const std::string_view degree = TonesOf(chord.Type)[static_cast<std::size_t>(*bass)].Degree;
+  return symbol + "/" + SlashBass(chord.Root, degree);
+}
+
+std::string PictureTitle(const ShapesRequest& r, const ChosenNeck& neck) {
+  std::vector<std::string> notes;
+  for (const ChordTone& tone : TonesOf(r.Chord.Type)) {
+    notes.push_back(SpelledTone(r.Chord.Root, tone.Degree));
+  }
+  std::string title = "Shapes of " + SymbolAsked(r.Chord) + " (" + JoinedWords(notes) +
+                      "), tuning " + NamesOfTuning(neck.Tuning);
   if (neck.Capo > 0) title += ", capo " + std::to_string(neck.Capo);
   return title;
 }
@@ -162,6 +189,22 @@ ParsedShapes Failed(const std::string& error) {
   return {false, {}, error, false};
 }
 
+constexpr CommandHelp ShapesHelp = {
+    "Usage: korvu shapes CHORD [OPTIONS]\n"
+    "The playable shapes of a chord, lowest position first, then fewer fingers,\n"
+    "then more strings: one line each (the tab, the notes and degrees of the\n"
+    "sounding strings, the fingers, the tones left out), or chord boxes with --svg.\n"
+    "CHORD is one symbol (Cmaj7, F#m7b5, am) or a root and a type (c 7, a minor),\n"
+    "the types of korvu print. The tuning is that of KORVU.DAT unless --tuning\n"
+    "gives one; shapes never writes the file.\n",
+    ShapesOptionTexts,
+    "no playable shape of the chord on the frets asked for",
+    "For example:\n"
+    "  korvu shapes c\n"
+    "  korvu shapes am --from 5 --to 8 --inversions\n"
+    "  korvu shapes Cmaj7 --svg --limit 6 > c.svg\n",
+};
+
 }  // namespace
 
 std::vector<OptionText> ShapesOptionTexts() {
@@ -176,9 +219,13 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
       TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
   if (read == OptionsRead::Help) return {true, {}, {}, true};
   if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
-  const std::optional<TypedChord> chord = ParseTypedChord(words, error);
+  const std::optional<SplitText> split = SplitEach(words, error);
+  if (!split) return Failed(error);
+  const std::optional<ChordSymbol> chord = ParseChord(WordViews(*split), error);
   if (!chord) return Failed(error);
   request.Chord = *chord;
+  // A slash chord asks for its bass: the shapes with that tone lowest.
+  if (chord->Bass) request.Rules.Inversions = true;
   if (!CheckPicture(request.Picture, request.Svg, error)) return Failed(error);
   request.Svg = request.Svg || request.Picture.Rendered();
   if (!request.Svg) {
@@ -190,15 +237,19 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
 }
 
 std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck) {
-  return FindShapes(neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)},
-                    request.Rules);
+  std::vector<FoundShape> shapes = FindShapes(
+      neck.Finder(), {PitchOf(request.Chord.Root), TonesOf(request.Chord.Type)}, request.Rules);
+  if (const std::optional<int> bass = BassToneOf(request.Chord)) {
+    std::erase_if(shapes, [&](const FoundShape& shape) { return shape.BassTone != *bass; });
+  }
+  return shapes;
 }
 
-ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord) {
+ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const ChordSymbol& chord) {
   return ShapeOf(found, neck.Finder(), {PitchOf(chord.Root), TonesOf(chord.Type)});
 }
 
-ToneWords ToneWordsOf(const TypedChord& chord) {
+ToneWords ToneWordsOf(const ChordSymbol& chord) {
   ToneWords words;
   const std::string symbol = SymbolOf(chord.Root, chord.Type);
   for (const ChordTone& tone : TonesOf(chord.Type)) {
@@ -232,12 +283,13 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
   }
 }
 
-PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp) {
+CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp) {
   return ShapesPicture(args, startUp, PictureBoxes);
 }
 
-PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int boxes, int maxWidth) {
+CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int boxes, int maxWidth) {
   const ParsedShapes parsed = ParseShapesCommand(args);
   if (!parsed.Ok) return Refused("shapes", parsed.Error);
   if (parsed.Help) return Written(ShapesUsage());
@@ -248,9 +300,10 @@ PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUp
   const ShapesRequest& r = a.Request;
   a.Shapes = ShapesOf(r, a.Neck);
   if (a.Shapes.empty()) {
-    return NoneFound("shapes", "no playable shape of " + SymbolOf(r.Chord.Root, r.Chord.Type) +
-                                   " on frets " + std::to_string(a.Neck.From) + " to " +
-                                   std::to_string(a.Neck.To) + " of " + TuningText(a.Neck.Tuning));
+    return NoneFound("shapes", "no playable shape of " + SymbolAsked(r.Chord) + " on frets " +
+                                   std::to_string(a.Neck.From) + " to " +
+                                   std::to_string(a.Neck.To) + " of " +
+                                   NamesOfTuning(a.Neck.Tuning));
   }
   const std::size_t found = a.Shapes.size();
   const std::size_t asked = r.Limit > 0 ? static_cast<std::size_t>(r.Limit)
@@ -275,6 +328,10 @@ PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUp
                               platform::TextSink& out) { WriteBoxes(a, title, maxWidth, out); };
   if (format.Rendered()) return PictureOutcome("shapes", format, {TextOf(picture)});
   return Streamed(std::move(picture));
+}
+
+std::string ShapesUsage() {
+  return UsageOf(ShapesHelp);
 }
 
 }  // namespace korvu

@@ -8,9 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/chord_words.h"
+#include "commands/command_outcome.h"
+#include "commands/neck_options.h"
+#include "commands/options.h"
 #include "commands/print_command.h"
 #include "drawing/chord_boxes.h"
+#include "drawing/column_table.h"
+#include "theory/chord_symbols.h"
+#include "theory/chord_tones.h"
+#include "theory/degrees.h"
+#include "theory/tunings.h"
 
 namespace korvu {
 
@@ -19,9 +26,11 @@ enum class DotLabel { Finger, Degree, Name };
 // The boxes a picture of shapes draws unless --limit gives their number: a
 // wide search finds hundreds of thousands.
 inline constexpr int PictureBoxes = 48;
+// The most shapes --limit asks for.
+inline constexpr int MaxLimit = 999;
 
 struct ShapesRequest {
-  TypedChord Chord;
+  ChordSymbol Chord;
   NeckWords Neck{ChordNeck};
   ShapeRules Rules;
   int Limit = 0;  // 0: every line, and a picture's own number of boxes
@@ -38,6 +47,9 @@ struct ParsedShapes {
   bool Help = false;  // --help or -h: the words after it are not read
 };
 
+// Its help: what it does, its options, what it reads and writes, how it ends.
+std::string ShapesUsage();
+
 // The options korvu shapes takes, as --help lists them.
 std::vector<OptionText> ShapesOptionTexts();
 
@@ -48,7 +60,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args);
 std::vector<FoundShape> ShapesOf(const ShapesRequest& request, const ChosenNeck& neck);
 
 // A found shape whole, on the neck it was found on.
-ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const TypedChord& chord);
+ChordShape WholeShape(const FoundShape& found, const ChosenNeck& neck, const ChordSymbol& chord);
 
 // A chord's words, spelled once for all its shapes: each tone's name and
 // degree, and the chord's symbol over each tone in the bass.
@@ -57,7 +69,7 @@ struct ToneWords {
   std::vector<std::string_view> Degrees;  // "1", "3", "5"
   std::vector<std::string> Over;          // "C", "C/E", "C/G": the root's first
 };
-ToneWords ToneWordsOf(const TypedChord& chord);
+ToneWords ToneWordsOf(const ChordSymbol& chord);
 
 // A shape's box into `box`: titled with the chord's name (a slash name for
 // another bass), the tab under it, the label asked for in each dot.
@@ -66,8 +78,9 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws
 // `boxes` in a picture no wider than `maxWidth` (0: as wide as its rows).
-PrintOutcome RunShapesCommand(std::span<const std::string_view> args, const StartUpState& startUp);
-PrintOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                           int boxes, int maxWidth = 0);
+CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
+                                const StartUpState& startUp);
+CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int boxes, int maxWidth = 0);
 
 }  // namespace korvu

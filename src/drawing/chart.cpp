@@ -9,7 +9,6 @@
 #include "fretboard/neck.h"
 #include "fretboard/notes.h"
 #include "fretboard/report_layout.h"
-#include "platform/letter_case.h"
 #include "scales/free_notes.h"
 #include "scales/scale.h"
 #include "theory/words.h"
@@ -51,12 +50,10 @@ std::string Listed(const std::vector<std::string>& names, std::size_t cells = 0)
   return out;
 }
 
-std::string Spaced(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) {
-    if (!name.empty()) out += (out.empty() ? "" : " ") + name;
-  }
-  return out;
+// The names one blank apart, an empty one (a string of no note) left out.
+std::string Spaced(std::vector<std::string> names) {
+  std::erase(names, std::string());
+  return JoinedWords(names);
 }
 
 const NoteSetKind* MenuKindOf(PrintView view) {
@@ -353,7 +350,7 @@ std::vector<TheoryString> StringsFor(const State& s, const PrintRequest& r, cons
   }
   for (int string = 6; string >= 1; --string) {
     const std::string name = Trimmed(s.Tuning[string].View());
-    const std::optional<TypedNote> note = ParseTypedNote(name);
+    const std::optional<TypedNote> note = ParseNote(name);
     strings.push_back({name, note ? PitchOf(*note) : -1});
   }
   return strings;
@@ -391,7 +388,7 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
   }
   cell.Tonic = false;
   cell.Hollow = !cell.Picture.empty();
-  for (char& ch : cell.Text) ch = platform::LowerCase(ch);
+  cell.Text = LowerCased(cell.Text);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ enum class PrintView { Chromatic, Key, Chord, Notes, Formula };
 // Saved: the spelling of the settings file. Key: each note by its degree.
 enum class PrintSpelling { Saved, Sharps, Flats, Key };
 
+inline constexpr int MaxFreeNotes = 12;  // as the Notes menu holds them
 inline constexpr int TextFrets = 18;     // as the report
 inline constexpr int PictureFrets = 12;  // as the screen
 
 struct PrintRequest {
-  bool Help = false;
   PrintView View = PrintView::Chromatic;
   TypedNote Tonic;  // the key's tonic, the chord's or formula's root, the notes' --root
   bool HasTonic = false;

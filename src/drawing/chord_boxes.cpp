@@ -21,6 +21,7 @@ constexpr int PictureTitleY = 22;
 constexpr int PictureTitleHeight = 34;
 constexpr int TitleMargin = 4;  // the heading's and a box title's room either side
 constexpr int MinDotRadius = 8;
+constexpr int OpenRadius = 4;
 constexpr int NutFrets = 5;  // a shape within them is drawn from the nut
 
 // The type of each text of a box.
@@ -32,6 +33,7 @@ constexpr int MarkSize = 12;
 // The fret number keeps this far from the lowest string's dot.
 constexpr int FretNumberGap = 5;
 
+using svg::Attribute;
 using svg::Line;
 using svg::Num;
 using svg::Text;
@@ -126,10 +128,11 @@ void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, cons
     if (low < 0 || low == high) continue;
     const int fret = shape.Frets[static_cast<std::size_t>(low)];
     const int y = top + (fret - grid.First) * l.FretGap + l.FretGap / 2;
-    out.Write("<line class=\"barre\" x1=\"" + Num(left + low * l.StringGap) + "\" y1=\"" + Num(y) +
-              "\" x2=\"" + Num(left + high * l.StringGap) + "\" y2=\"" + Num(y) +
-              "\" stroke=\"#1f3b73\" stroke-width=\"" + Num(2 * l.Radius - 4) +
-              "\" stroke-linecap=\"round\"/>\n");
+    out.Write(Line(left + low * l.StringGap, y, left + high * l.StringGap, y,
+                   Attribute("stroke", svg::PlainNote.Stroke) +
+                       Attribute("stroke-width", 2 * l.Radius - 4) +
+                       Attribute("stroke-linecap", "round"),
+                   "barre"));
   }
 }
 
@@ -142,9 +145,8 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
   const int top = y + TitleHeight + MarkHeight;
   const int bottom = top + grid.Rows * l.FretGap;
   out.Write("<g class=\"box\">\n");
-  out.Write(
-      Text(x + l.CellWidth / 2, y + TitleHeight - 10, box.Title,
-           svg::Attribute("font-size", BoxTitleSize) + svg::Attribute("font-weight", "bold")));
+  out.Write(Text(x + l.CellWidth / 2, y + TitleHeight - 10, box.Title,
+                 Attribute("font-size", BoxTitleSize) + Attribute("font-weight", "bold")));
   out.Write("<g stroke=\"#404040\" stroke-width=\"1.5\">\n");
   for (int row = 0; row <= grid.Rows; ++row) {
     out.Write(Line(left, top + row * l.FretGap, left + width, top + row * l.FretGap));
@@ -157,20 +159,19 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
     out.Write("<g stroke=\"#000000\" stroke-width=\"5\">\n" +
               Line(left - 1, top, left + width + 1, top) + "</g>\n");
   } else {
-    out.Write(
-        Text(left - l.Radius - FretNumberGap, top + l.FretGap / 2 + svg::LabelDrop(FretNumberSize),
-             Num(grid.First),
-             svg::Attribute("font-size", FretNumberSize) + svg::Attribute("text-anchor", "end"),
-             "fret"));
+    out.Write(Text(left - l.Radius - FretNumberGap,
+                   top + l.FretGap / 2 + svg::LabelDrop(FretNumberSize), Num(grid.First),
+                   Attribute("font-size", FretNumberSize) + Attribute("text-anchor", "end"),
+                   "fret"));
   }
   out.Write("<g font-size=\"" + Num(MarkSize) + "\">\n");
   for (int s = 0; s < shape.Strings; ++s) {
     const int fret = shape.Frets[static_cast<std::size_t>(s)];
     if (fret == MutedString) out.Write(Text(left + s * l.StringGap, marks + 4, "x"));
     if (fret == 0) {
-      out.Write("<circle class=\"open\" cx=\"" + Num(left + s * l.StringGap) + "\" cy=\"" +
-                Num(marks) +
-                "\" r=\"4\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\"/>\n");
+      out.Write(svg::Circle("open", left + s * l.StringGap, marks, OpenRadius,
+                            Attribute("fill", "none") + Attribute("stroke", "#000000") +
+                                Attribute("stroke-width", "1.5")));
     }
   }
   out.Write("</g>\n");
@@ -189,7 +190,7 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
   out.Write("</g>\n");
   if (!box.Caption.empty()) {
     out.Write(Text(x + l.CellWidth / 2, bottom + CaptionHeight - 6, box.Caption,
-                   svg::Attribute("font-size", CaptionSize) + svg::Attribute("fill", "#404040")));
+                   Attribute("font-size", CaptionSize) + Attribute("fill", "#404040")));
   }
   out.Write("</g>\n");
 }

@@ -54,6 +54,7 @@ std::string NoChord(std::string_view typed) {
 
 std::string TypeList() {
   std::vector<std::string> words;
+  words.reserve(ChordVocabulary.size());
   for (const VocabularyType& type : ChordVocabulary) words.push_back(TypeWord(type));
   return JoinedWords(words, ", ");
 }
@@ -97,6 +98,10 @@ std::optional<ChordSymbol> ParseChord(std::span<const std::string_view> words, s
     return std::nullopt;
   }
   return ChordSymbol{*root, type, std::nullopt};
+}
+
+std::string SymbolOf(TypedNote root, int type) {
+  return NameOf(root) + std::string(ChordVocabulary[static_cast<std::size_t>(type)].Symbol);
 }
 
 }  // namespace korvu

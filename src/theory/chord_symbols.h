@@ -31,4 +31,7 @@ std::optional<ChordSymbol> ParseChordSymbol(std::string_view word);
 // "g Dominant 7th"); none, with the error line, for anything else.
 std::optional<ChordSymbol> ParseChord(std::span<const std::string_view> words, std::string& error);
 
+// Root and type written as one symbol: C, Am7, F#m7b5, Fxdim.
+std::string SymbolOf(TypedNote root, int type);
+
 }  // namespace korvu

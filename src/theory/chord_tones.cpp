@@ -30,4 +30,8 @@ const std::vector<std::vector<ChordTone>>& ShapeTypeTable() {
   return table;
 }
 
+const std::vector<ChordTone>& TonesOf(int type) {
+  return ShapeTypeTable()[static_cast<std::size_t>(type)];
+}
+
 }  // namespace korvu

@@ -17,4 +17,7 @@ std::vector<ChordTone> ShapeTypeTones(std::size_t type);
 // Every type's tones, in the vocabulary's order.
 const std::vector<std::vector<ChordTone>>& ShapeTypeTable();
 
+// The tones of the type `type` of ChordVocabulary, for the finder and the namer.
+const std::vector<ChordTone>& TonesOf(int type);
+
 }  // namespace korvu

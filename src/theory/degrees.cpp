@@ -41,7 +41,23 @@ std::string DegreeOf(TypedNote tonic, TypedNote note) {
   const int alter =
       Alteration(PitchOf(note) - PitchOf(tonic), NaturalPitch[static_cast<std::size_t>(steps)]);
   if (alter < -2 || alter > 2) return {};
-  return std::string(Accidentals[static_cast<std::size_t>(alter + 2)]) + std::to_string(steps + 1);
+  const int at = alter + 2;
+  return std::string(Accidentals[static_cast<std::size_t>(at)]) + std::to_string(steps + 1);
+}
+
+std::string SpelledTone(TypedNote root, std::string_view degree) {
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!d) return "?";
+  if (const std::optional<TypedNote> note = SpellDegree(root, *d)) return NameOf(*note);
+  return NameOf(NoteOfPitch(PitchOf(root) + d->Semitones, true));
+}
+
+std::string SlashBass(TypedNote root, std::string_view degree) {
+  const std::optional<Degree> d = ParseDegree(degree);
+  if (!d) return "?";
+  const std::optional<TypedNote> note = SpellDegree(root, *d);
+  if (note && note->Alter >= -1 && note->Alter <= 1) return NameOf(*note);
+  return NameOf(NoteOfPitch(PitchOf(root) + d->Semitones, !note || note->Alter < 0));
 }
 
 }  // namespace korvu

@@ -18,9 +18,11 @@ struct Degree {
   int Steps = 0;
 };
 
+inline constexpr int MaxDegreeNumber = 13;
+
 // "b3" -> 3 semitones and 2 letters, "#11" -> 18 and 10: one accidental (b,
-// bb, # or x) or none, then a number 1 to 13, never below the tonic; none
-// for anything else.
+// bb, # or x) or none, then a number 1 to MaxDegreeNumber, never below the
+// tonic; none for anything else.
 constexpr std::optional<Degree> ParseDegree(std::string_view name) {
   constexpr std::array<int, 7> Major = {0, 2, 4, 5, 7, 9, 11};
   int alter = 0;
@@ -40,7 +42,7 @@ constexpr std::optional<Degree> ParseDegree(std::string_view name) {
     if (name[1] < '0' || name[1] > '9') return std::nullopt;
     number = number * 10 + (name[1] - '0');
   }
-  if (number > 13) return std::nullopt;
+  if (number > MaxDegreeNumber) return std::nullopt;
   const int steps = number - 1;
   const int semitones = 12 * (steps / 7) + Major[static_cast<std::size_t>(steps % 7)] + alter;
   // A flattened unison lies below the tonic it counts from: no degree names it.
@@ -54,6 +56,14 @@ std::optional<TypedNote> SpellDegree(TypedNote tonic, Degree degree);
 // The same for the words: SpellDegree("Ab", "b3") is "Cb". Empty when either
 // is no note or degree, or the spelling would take more than two accidentals.
 std::string SpellDegree(std::string_view tonic, std::string_view degree);
+
+// A tone spelled from the root by its degree; by the pitch in flats where that
+// spelling would take more than two accidentals: "b3" of C is Eb.
+std::string SpelledTone(TypedNote root, std::string_view degree);
+// The bass of a slash chord, a tone of the chord: as the chord spells it where
+// that takes at most one accidental (Eaug/B#), else by its plainer
+// enharmonic (Ebdim7/C, not Ebdim7/Dbb).
+std::string SlashBass(TypedNote root, std::string_view degree);
 
 // The degree a note is of a tonic by its letter and pitch ("Eb" of "C" is
 // "b3", "D#" of "C" is "#2"); empty when it would take more than two accidentals.

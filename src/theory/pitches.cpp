@@ -36,17 +36,16 @@ std::optional<TypedNote> ParseNote(std::string_view word) {
 }
 
 std::string NotANote(std::string_view word) {
-  return QuotedWord(word) + " is not a note name (a letter A to G, then b, bb, #, ## or x)";
+  return QuotedWord(word) + " is not a note name (" + std::string(NoteForm) + ")";
 }
 
 int PitchOf(TypedNote note) {
-  const int pitch = NaturalPitch[Letters.find(note.Letter)] + note.Alter;
-  return ((pitch % Octave) + Octave) % Octave;
+  return PitchClass(NaturalPitch[Letters.find(note.Letter)] + note.Alter);
 }
 
 std::string NameOf(TypedNote note) {
-  return std::string(1, note.Letter) +
-         std::string(Written[static_cast<std::size_t>(note.Alter + 2)]);
+  const int at = note.Alter + 2;
+  return std::string(1, note.Letter) + std::string(Written[static_cast<std::size_t>(at)]);
 }
 
 TypedNote NoteOfPitch(int pitch, bool flats) {
@@ -78,8 +77,7 @@ TypedNote NoteOfPitch(int pitch, bool flats) {
                                                 {'A', 0},
                                                 {'B', -1},
                                                 {'B', 0}}};
-  const auto at = static_cast<std::size_t>(((pitch % Octave) + Octave) % Octave);
-  const Plain& p = (flats ? Flats : Sharps)[at];
+  const Plain& p = (flats ? Flats : Sharps)[static_cast<std::size_t>(PitchClass(pitch))];
   return {p.Letter, p.Alter};
 }
 

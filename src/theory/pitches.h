@@ -20,9 +20,17 @@ struct TypedNote {
 // None for anything else.
 std::optional<TypedNote> ParseNote(std::string_view word);
 
+// How a note is written, for the messages: "a letter A to G, then b, bb, #, ## or x".
+inline constexpr std::string_view NoteForm = "a letter A to G, then b, bb, #, ## or x";
 // The one message for a word that is no note: "'H' is not a note name (a
 // letter A to G, then b, bb, #, ## or x)".
 std::string NotANote(std::string_view word);
+
+// A pitch's place in its octave, 0 to 11, for pitches below 0 too.
+constexpr int PitchClass(int pitch) {
+  constexpr int Octave = 12;
+  return ((pitch % Octave) + Octave) % Octave;
+}
 
 // 0 to 11, C = 0.
 int PitchOf(TypedNote note);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "theory/pitches.h"
+
 namespace korvu {
 
 inline constexpr int MaxShapeStrings = 8;
@@ -17,12 +19,6 @@ inline constexpr int MutedString = -1;
 inline constexpr int MinShapeSpan = 3;
 inline constexpr int MaxShapeSpan = 6;
 inline constexpr int MaxFingers = 4;
-
-// A pitch's place in its octave, 0 to 11, for pitches below 0 too.
-constexpr int PitchClass(int pitch) {
-  constexpr int Octave = 12;
-  return ((pitch % Octave) + Octave) % Octave;
-}
 
 // One tone of a chord: its distance above the root and its degree name.
 struct ChordTone {

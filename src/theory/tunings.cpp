@@ -41,12 +41,11 @@ std::optional<TuningNotes> NamesInOneWord(std::string_view word) {
 }
 
 std::string TuningForms() {
-  std::string names;
-  for (const NamedTuning& tuning : NamedTunings) {
-    names += (names.empty() ? "" : ", ") + std::string(tuning.Name);
-  }
-  return "a tuning's name (" + names + ") or " + std::to_string(MinStrings) + " to " +
-         std::to_string(MaxStrings) +
+  std::vector<std::string_view> names;
+  names.reserve(NamedTunings.size());
+  for (const NamedTuning& tuning : NamedTunings) names.push_back(tuning.Name);
+  return "a tuning's name (" + JoinedWords(names, ", ") + ") or " + std::to_string(MinStrings) +
+         " to " + std::to_string(MaxStrings) +
          " note names, the lowest string first, apart or in one word (\"E A D G B E\" or EADGBE)";
 }
 
@@ -99,6 +98,22 @@ std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning) {
   const std::span<const std::string_view> names = StringsOf(tuning);
   for (std::size_t s = 0; s < names.size(); ++s) {
     pitches.push_back(Octave * (tuning.Octaves[s] + 1) + PitchOf(*ParseNote(names[s])));
+  }
+  return pitches;
+}
+
+std::vector<int> StackedPitches(const TuningNotes& tuning) {
+  constexpr int Octave = 12;
+  constexpr int SecondOctave = 36;  // where a guitar's lowest string lies
+  std::vector<int> pitches;
+  for (const TypedNote& note : tuning) {
+    const int pitch = PitchOf(note);
+    if (pitches.empty()) {
+      pitches.push_back(SecondOctave + pitch);
+    } else {
+      const int step = PitchClass(pitch - pitches.back());
+      pitches.push_back(pitches.back() + (step == 0 ? Octave : step));
+    }
   }
   return pitches;
 }

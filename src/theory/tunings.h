@@ -35,4 +35,9 @@ std::string NamesOfTuning(const TuningNotes& tuning);
 // The pitches a named tuning's open strings sound, C4 = 60, the lowest first.
 std::vector<int> PitchesOfNamedTuning(const NamedTuning& tuning);
 
+// The pitches note names alone (typed, or the settings file's) sound, C4 =
+// 60: E A D G B E -> 40 45 50 55 59 64, each string above the one before it,
+// within an octave, the lowest in the octave of a guitar's.
+std::vector<int> StackedPitches(const TuningNotes& tuning);
+
 }  // namespace korvu

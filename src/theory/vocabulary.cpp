@@ -118,6 +118,15 @@ std::string TypeWord(const VocabularyType& type) {
   return word;
 }
 
+std::vector<std::string_view> OtherForms(const VocabularyType& type) {
+  std::vector<std::string_view> forms;
+  const std::string word = TypeWord(type);
+  for (const std::string_view form : type.ShortForms) {
+    if (!form.empty() && form != word) forms.push_back(form);
+  }
+  return forms;
+}
+
 int FindScaleType(std::string_view words) {
   return FindType(ScaleVocabulary, ScaleTypes, words);
 }

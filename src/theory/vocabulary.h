@@ -34,6 +34,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "theory/degrees.h"
 #include "theory/pitches.h"
@@ -153,14 +154,10 @@ inline constexpr std::array<NamedTuning, 20> NamedTunings = {{
 inline constexpr int MinStrings = 4;
 inline constexpr int MaxStrings = 8;
 
-// The grammar of a note, kept under its old name while the commands move to
-// ParseNote.
-inline std::optional<TypedNote> ParseTypedNote(std::string_view name) {
-  return ParseNote(name);
-}
-
 // The command-line word of a type (see ShortForms above).
 std::string TypeWord(const VocabularyType& type);
+// Its further words: its short forms but the first, which is its word.
+std::vector<std::string_view> OtherForms(const VocabularyType& type);
 
 // The index of the type the words name, by name, the menus' text or short
 // form; -1 for none.

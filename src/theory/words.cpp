@@ -64,6 +64,19 @@ CommandWords WordViews(const SplitText& words) {
   return {words.begin(), words.end()};
 }
 
+std::optional<SplitText> SplitEach(std::span<const std::string_view> args, std::string& error) {
+  SplitText words;
+  for (const std::string_view arg : args) {
+    std::optional<SplitText> split = SplitWords(arg, error);
+    if (!split) {
+      error.insert(0, QuotedWord(arg) + ": ");
+      return std::nullopt;
+    }
+    words.insert(words.end(), split->begin(), split->end());
+  }
+  return words;
+}
+
 std::string LowerCased(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = platform::LowerCase(c);

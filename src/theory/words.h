@@ -23,6 +23,10 @@ using SplitText = std::vector<std::string>;
 std::optional<SplitText> SplitWords(std::string_view text, std::string& error);
 // The split words as the readers of words take them.
 CommandWords WordViews(const SplitText& words);
+// {"c e", "g"} -> c, e, g: the words of every argument, each split as
+// SplitWords splits it, so that a list may be one argument or several; none,
+// with the error "'c e \"g': a double quote is left open", for a quote left open.
+std::optional<SplitText> SplitEach(std::span<const std::string_view> args, std::string& error);
 
 // {"Minor", "(Harmonic)"} -> "Minor (Harmonic)": the words one blank apart, or
 // `between` apart.
@@ -46,9 +50,18 @@ std::string Trimmed(std::string_view text);
 // terminal could act on written as \xNN.
 std::string QuotedWord(std::string_view text);
 
-// A text put together at compile time from literals and numbers, so that a
-// help that names a bound is made from the constant the command checks:
-// Composed("N blanks (", 0, " to ", MaxIndent, ")") is "N blanks (0 to 24)".
+// 12 -> "twelve": a small number as a text says it.
+inline constexpr std::array<std::string_view, 13> NumberWords = {
+    "none",  "one",   "two",  "three", "four",   "five",  "six",
+    "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+struct InWords {
+  int Number;  // 0 to 12
+};
+
+// A text put together at compile time from literals, numbers and numbers in
+// words, so that a help that names a bound is made from the constant the
+// command checks: Composed("N blanks (", 0, " to ", MaxIndent, ")") is
+// "N blanks (0 to 24)", Composed("up to ", InWords{MaxFreeNotes}) "up to twelve".
 template <std::size_t N>
 struct ComposedText {
   std::array<char, N> Chars{};
@@ -70,6 +83,7 @@ struct ComposedText {
     } while (n > 0);
     while (count > 0) Chars[Size++] = digits[--count];
   }
+  constexpr void Add(InWords n) { Add(NumberWords[static_cast<std::size_t>(n.Number)]); }
 };
 
 // The room a part takes: a literal its characters, a number a sign and ten digits.
@@ -77,6 +91,8 @@ template <typename Part>
 inline constexpr std::size_t ComposedRoom = 11;
 template <std::size_t N>
 inline constexpr std::size_t ComposedRoom<char[N]> = N - 1;
+template <>
+inline constexpr std::size_t ComposedRoom<InWords> = 6;  // "eleven", "twelve"
 
 template <typename... Parts>
 constexpr auto Composed(const Parts&... parts) {

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/word_lists.h"
 #include "print_support.h"
 #include "support/theory_by_hand.h"
 #include "theory/vocabulary.h"
@@ -412,9 +411,9 @@ TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
       } else {
         EXPECT_DOUBLE_EQ(std::abs(mean - centre), StringGap(notes) / 2) << Describe(args);
       }
-      EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [y = y](const Circle& n) {
-        return n.Y == y;
-      })) << Describe(args) << ": a dot at " << y << " off the middle of its fret";
+      EXPECT_TRUE(
+          std::any_of(notes.begin(), notes.end(), [y = y](const Circle& n) { return n.Y == y; }))
+          << Describe(args) << ": a dot at " << y << " off the middle of its fret";
     }
   }
   // A window draws its own frets' numbers and no nut; a capo draws its bar.

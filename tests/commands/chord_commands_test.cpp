@@ -10,13 +10,12 @@
 #include "commands/print_command.h"
 #include "commands/shapes_command.h"
 #include "commands/sheet_command.h"
-#include "commands/word_lists.h"
 #include "support/command_run.h"
 
 namespace korvu {
 namespace {
 
-using Runner = test::CommandRunner;
+using Runner = CommandRunner;
 
 test::CommandRun Command(Runner runner, const std::vector<std::string>& args,
                          const test::ScratchDir& dir = test::ScratchDir()) {
@@ -214,6 +213,74 @@ TEST(NameCommand, FirstNamesOfNotesAndShapes) {
     const std::vector<std::string> lines = CollapsedLines(out.Out);
     ASSERT_GE(lines.size(), c.lines.size()) << out.Out;
     for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lines[i], c.lines[i]) << c.args[0];
+  }
+}
+
+// A slash chord's shapes: those whose lowest pitch, whichever string sounds
+// it, is the bass asked for, each named as the chord over it.
+TEST(ShapesCommand, ASlashChordsShapesHaveItsBassLowest) {
+  constexpr int StandardPitches[] = {40, 45, 50, 55, 59, 64};
+  struct Case {
+    std::vector<std::string> args;
+    std::string name;
+    int bass;  // its pitch class, C = 0
+  };
+  const std::vector<Case> cases = {
+      {{"C/E"}, "C/E", 4},
+      {{"c/g"}, "C/G", 7},
+      {{"Am7/G", "--to", "7"}, "Am7/G", 7},
+      {{"Gbm7/Fb"}, "Gbm7/Fb", 4},
+      {{"D/F#", "--capo", "2"}, "D/F#", 6},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunShapesCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << c.args[0] << ": " << out.Err;
+    const int capo = c.args.size() == 3 && c.args[1] == "--capo" ? std::stoi(c.args[2]) : 0;
+    for (const std::string& line : CollapsedLines(out.Out)) {
+      const std::string tab = FirstWord(line);
+      EXPECT_EQ(line.substr(tab.size() + 1, c.name.size() + 1), c.name + " ") << line;
+      // One character a string, or hyphens between them when a fret is above 9.
+      std::vector<std::string> frets;
+      if (tab.find('-') == std::string::npos) {
+        for (const char fret : tab) frets.emplace_back(1, fret);
+      } else {
+        std::istringstream cells(tab);
+        for (std::string cell; std::getline(cells, cell, '-');) frets.push_back(cell);
+      }
+      int lowest = 1000;
+      for (std::size_t s = 0; s < frets.size(); ++s) {
+        if (frets[s] != "x")
+          lowest = std::min(lowest, StandardPitches[s] + capo + std::stoi(frets[s]));
+      }
+      EXPECT_EQ(lowest % 12, c.bass) << c.name << " " << line;
+    }
+  }
+  const test::CommandRun boxes = Command(RunShapesCommand, {"C/E", "--svg", "--limit", "2"});
+  EXPECT_NE(boxes.Out.find("<title>Shapes of C/E (C E G), tuning E A D G B E</title>"),
+            std::string::npos);
+}
+
+// Every command reads a quoted argument's words as it reads words apart.
+TEST(ChordCommands, AQuotedArgumentIsItsWords) {
+  struct Case {
+    Runner runner;
+    std::vector<std::string> quoted, apart;
+  };
+  const std::vector<Case> cases = {
+      {RunNameCommand, {"c e g bb"}, {"c", "e", "g", "bb"}},
+      {RunNameCommand, {"c e", "g"}, {"c", "e", "g"}},
+      {RunShapesCommand, {"c 7", "--limit", "2"}, {"c", "7", "--limit", "2"}},
+      {RunShapesCommand, {"g Dominant 7th", "--limit=1"}, {"g", "Dominant", "7th", "--limit=1"}},
+      {RunChordsCommand, {"c major"}, {"c", "major"}},
+      {RunChordsCommand, {"f# 'Minor (Harmonic)'"}, {"f#", "Minor (Harmonic)"}},
+      {RunPrintCommand, {"key", "c minor"}, {"key", "c", "minor"}},
+      {RunPrintCommand, {"chord", "g 7", "--svg"}, {"chord", "g", "7", "--svg"}},
+      {RunPrintCommand, {"key", "a", "--chord", "e 7"}, {"key", "a", "--chord", "e", "7"}},
+  };
+  for (const Case& c : cases) {
+    const test::CommandRun quoted = Command(c.runner, c.quoted);
+    EXPECT_EQ(quoted.Status, 0) << c.quoted[0] << ": " << quoted.Err;
+    EXPECT_EQ(quoted.Out, Command(c.runner, c.apart).Out) << c.quoted[0];
   }
 }
 
@@ -470,6 +537,10 @@ TEST(ChordCommands, WrongCommandLines) {
   const std::vector<Case> cases = {
       {RunShapesCommand, {}, "korvu shapes: a chord is needed"},
       {RunShapesCommand, {"h"}, "korvu shapes: 'h' is no chord: a root and a type"},
+      {RunShapesCommand, {"C/D"}, "korvu shapes: 'C/D' is no chord: its bass D is no tone of C"},
+      {RunShapesCommand, {"c e\""}, "korvu shapes: 'c e\"': a double quote is left open"},
+      {RunNameCommand, {"c 'e g"}, "korvu name: 'c 'e g': a single quote is left open"},
+      {RunChordsCommand, {"c", "\"major"}, "korvu chords: '\"major': a double quote is left open"},
       {RunShapesCommand, {"c", "nonsense"}, "korvu shapes: unknown chord type 'nonsense'"},
       {RunShapesCommand,
        {"c", "--span", "7"},
@@ -503,8 +574,8 @@ TEST(ChordCommands, WrongCommandLines) {
       {RunNameCommand, {"c", "h"}, "korvu name: 'h' is no note"},
       {RunNameCommand,
        {"x3201"},
-       "korvu name: 'x3201' is no note (a letter A to G, then b, bb, # or x) or shape (x32010, "
-       "x-10-12-12-12-10) for the 6 strings"},
+       "korvu name: 'x3201' is no note (a letter A to G, then b, bb, #, ## or x) or shape "
+       "(x32010, x-10-12-12-12-10) for the 6 strings"},
       {RunNameCommand, {"x32010", "--tuning", "bass"}, "korvu name: 'x32010' is no note"},
       {RunNameCommand, {"xxxxxx"}, "korvu name: 'xxxxxx' sounds no string"},
       {RunNameCommand, {"c", "e", "--capo"}, "korvu name: --capo needs a value"},

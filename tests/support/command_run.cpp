@@ -1,6 +1,6 @@
 #include "support/command_run.h"
 
-#include "app/main_menu.h"
+#include "app/run_command.h"
 #include "platform/files.h"
 
 namespace korvu::test {
@@ -8,7 +8,7 @@ namespace korvu::test {
 CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
                         std::span<const std::string_view> args) {
   platform::WorkDir workDir(dir.Fd());
-  return Ran(run(args, [&workDir](State& s) { SetStartUpValues(s, workDir); }));
+  return Ran(RunCommand(run, args, workDir));
 }
 
 CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/options.h"
+#include "commands/commands.h"
 #include "platform/text_sink.h"
 #include "support/scratch_dir.h"
 
@@ -33,7 +33,7 @@ class TextBuffer final : public platform::TextSink {
 };
 
 // The outcome's output written out, as main writes it.
-inline CommandRun Ran(const PrintOutcome& outcome) {
+inline CommandRun Ran(const CommandOutcome& outcome) {
   CommandRun run{outcome.Status, {}, outcome.Err};
   if (outcome.Out) {
     TextBuffer out;
@@ -42,8 +42,6 @@ inline CommandRun Ran(const PrintOutcome& outcome) {
   }
   return run;
 }
-
-using CommandRunner = PrintOutcome (*)(std::span<const std::string_view>, const StartUpState&);
 
 CommandRun RunCommandIn(const ScratchDir& dir, CommandRunner run,
                         std::span<const std::string_view> args);
