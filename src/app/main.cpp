@@ -88,6 +88,8 @@ constexpr auto HelpText = korvu::Composed(
     platform::MaxDpi, ", ", platform::DefaultDpi,
     ")\n"
     "  --degrees               the degrees (1 b3 5) in place of the names\n"
+    "  --colour degree         the root, third, fifth and seventh in colours of\n"
+    "                          their own, with a legend\n"
     "  --frets N               the last fret shown, up to ",
     korvu::MaxFret,
     "\n"
@@ -122,14 +124,15 @@ constexpr auto HelpText = korvu::Composed(
     korvu::PictureBoxes,
     " unless --limit says; --degrees\n"
     "                          or --names in the dots in place of the fingers;\n"
-    "                          --quiz empties them; --pdf, --png as in print\n"
+    "                          --quiz empties them; --colour degree, --pdf and\n"
+    "                          --png as in print\n"
     "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
     "  korvu name x02010       or a shape sounds in the tuning (--tuning, --capo):\n"
     "                          the root in the bass first, then fewer tones left\n"
     "                          out, then fewer tones; status 1 for none\n"
     "  korvu chords c major    the triads and sevenths of a seven-note key with\n"
     "                          their numerals; --svg a box each (--tuning, --quiz,\n"
-    "                          --pdf, --png)\n"
+    "                          --colour degree, --pdf, --png)\n"
     "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
     "                          charts of print, shapes or chords at one scale, the\n"
     "                          smallest text at ",

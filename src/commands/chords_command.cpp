@@ -30,6 +30,7 @@ struct ChordsRequest {
   NeckWords Neck{ChordNeck};
   bool Svg = false;
   bool Quiz = false;
+  bool DegreeColours = false;  // --colour degree
   PictureWords Picture;
 };
 
@@ -43,7 +44,7 @@ constexpr auto TuningHelp =
     Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
              MaxStrings, " names in one word, the lowest string first");
 
-constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
+constexpr std::array<CommandOption<ChordsRequest>, 8> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     {{"--svg",
       {},
@@ -54,6 +55,8 @@ constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
     Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
     Picture<PictureOption::Png>("the boxes as a PNG image"),
     Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<ChordsRequest, &ChordsRequest::DegreeColours>(
+        "with --svg: the dots' root, third, fifth and seventh in colours of their own"),
     HelpOption<ChordsRequest>(),
 }};
 
@@ -180,6 +183,7 @@ CommandOutput Boxes(const ChordsRequest& r, const State& s, int maxWidth) {
                                        NamesOfTuning(neck.Tuning),
                               .Columns = KeyDegrees,
                               .Quiz = r.Quiz,
+                              .DegreeColours = r.DegreeColours,
                               .MaxWidth = maxWidth};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
@@ -231,6 +235,10 @@ CommandOutcome ChordsPicture(std::span<const std::string_view> args, const Start
   if (!CheckPicture(r.Picture, r.Svg, error)) return Refused("chords", error);
   r.Svg = r.Svg || r.Picture.Rendered();
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
+  if (r.DegreeColours && !r.Svg) {
+    return Refused("chords",
+                   "--colour degree colours the boxes' dots: it needs --svg, --pdf or --png");
+  }
   if (!r.Svg) return Streamed(Lines(r));
   State s;
   startUp(s);

@@ -59,6 +59,18 @@ bool CheckPicture(const PictureWords& picture, bool svg, std::string& error) {
   return error.empty();
 }
 
+bool TakeDegreeColours(bool& colours, std::string_view value, std::string& error) {
+  if (LowerCased(value) != "degree") {
+    error =
+        "--colour takes degree (the root, third, fifth and seventh in colours of their own), "
+        "not " +
+        QuotedWord(value);
+    return false;
+  }
+  colours = true;
+  return true;
+}
+
 CommandOutcome PictureOutcome(std::string_view command, const PictureWords& picture,
                               std::vector<std::string> pages) {
   if (picture.Format == PictureFormat::Svg) return Written(std::move(pages.front()));

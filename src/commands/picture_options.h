@@ -1,6 +1,7 @@
 // The picture options korvu print, shapes, chords and sheet take alike: --pdf
 // and --png draw the command's SVG through the renderer, as a PDF document or
-// as a PNG image at --dpi pixels to the inch, on standard output as --svg is.
+// as a PNG image at --dpi pixels to the inch, on standard output as --svg is;
+// --colour degree colours a picture's notes by their degrees.
 #pragma once
 
 #include <array>
@@ -67,6 +68,20 @@ constexpr CommandOption<Request> PictureOptionRow(std::string_view text) {
   OptionText shown = names[static_cast<std::size_t>(Option)];
   shown.Text = text;
   return {shown, TakePicture<Request, Picture, Option>};
+}
+
+// --colour degree, the one colouring there is: each note in the colour of its
+// degree's role (root, third, fifth, seventh, the rest), with a legend.
+bool TakeDegreeColours(bool& colours, std::string_view value, std::string& error);
+
+template <typename Request, auto... Members>
+bool TakeColour(Request& request, std::string_view value, std::string& error) {
+  return TakeDegreeColours((request.*....*Members), value, error);
+}
+
+template <typename Request, auto... Members>
+constexpr CommandOption<Request> ColourOptionRow(std::string_view text) {
+  return {{"--colour", "degree", text, WordValues("degree")}, TakeColour<Request, Members...>};
 }
 
 }  // namespace korvu

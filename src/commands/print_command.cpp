@@ -108,7 +108,7 @@ constexpr auto FretsHelp = Composed("the last fret shown, to ", MaxFret, " (text
 constexpr auto CapoHelp =
     Composed("a capo at fret N (1 to ", MaxCapo, "): the open row sounds at the capo");
 
-constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
+constexpr std::array<CommandOption<Parse>, 19> PrintOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -134,6 +134,8 @@ constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
     Picture<PictureOption::Pdf>("the picture as a PDF page of its size, its text as text"),
     Picture<PictureOption::Png>("the picture as a PNG image"),
     Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<Parse, &Parse::Request, &PrintRequest::DegreeColours>(
+        "the root, third, fifth and seventh in colours of their own"),
     HelpOption<Parse>(),
 }};
 
@@ -337,10 +339,12 @@ bool CheckCombination(Parse& p) {
   r.Svg = r.Svg || p.Picture.Rendered();
   if (r.LeftHand && !r.Tuning.empty()) {
     p.Error = "--tuning and --left-hand both give the tuning; choose one";
-  } else if (r.Degrees && !r.HasTonic) {
-    p.Error =
-        "--degrees needs a key or a chord view, a formula or notes with --root: they have a "
-        "tonic or a root";
+  } else if ((r.Degrees || r.DegreeColours) && !r.HasTonic) {
+    p.Error = std::string(r.Degrees ? "--degrees" : "--colour degree") +
+              " needs a key or a chord view, a formula or notes with --root: they have a "
+              "tonic or a root";
+  } else if (r.DegreeColours && !r.Svg) {
+    p.Error = "--colour degree colours the picture: it needs --svg, --pdf or --png";
   } else if (r.Spelling == PrintSpelling::Key && !r.HasTonic) {
     p.Error =
         "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "

@@ -61,7 +61,7 @@ constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
   return PictureOptionRow<ShapesRequest, &ShapesRequest::Picture, Option>(text);
 }
 
-constexpr std::array<CommandOption<ShapesRequest>, 17> ShapesOptions = {{
+constexpr std::array<CommandOption<ShapesRequest>, 18> ShapesOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
@@ -83,6 +83,8 @@ constexpr std::array<CommandOption<ShapesRequest>, 17> ShapesOptions = {{
     Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
     Picture<PictureOption::Png>("the boxes as a PNG image"),
     Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<ShapesRequest, &ShapesRequest::DegreeColours>(
+        "with --svg: the dots' root, third, fifth and seventh in colours of their own"),
     HelpOption<ShapesRequest>(),
 }};
 
@@ -172,7 +174,11 @@ void WriteBoxes(const ShapesAnswer& a, const std::string& title, int maxWidth,
                 platform::TextSink& out) {
   const ToneWords words = ToneWordsOf(a.Request.Chord);
   WriteShapeBoxesSvg(
-      {.Title = title, .Quiz = a.Request.Quiz, .MaxWidth = maxWidth}, a.Shapes.size(),
+      {.Title = title,
+       .Quiz = a.Request.Quiz,
+       .DegreeColours = a.Request.DegreeColours,
+       .MaxWidth = maxWidth},
+      a.Shapes.size(),
       [&](std::size_t i, ShapeBox& box) {
         FillBox(box, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord), words, a.Request.Label);
       },
@@ -232,6 +238,9 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
     const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
     if (!label.empty()) return Failed(std::string(label) + ": it needs --svg");
+    if (request.DegreeColours) {
+      return Failed("--colour degree colours the boxes' dots: it needs --svg, --pdf or --png");
+    }
   }
   return {true, request, {}, false};
 }
@@ -268,6 +277,7 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
   box.Shape = shape;
   box.RootStrings = 0;
   box.Labels.resize(static_cast<std::size_t>(shape.Strings));
+  box.Roles.assign(static_cast<std::size_t>(shape.Strings), svg::DegreeRole::Other);
   for (int s = 0; s < shape.Strings; ++s) {
     const auto at = static_cast<std::size_t>(s);
     const int tone = shape.Tones[at];
@@ -275,6 +285,7 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
     text.clear();
     if (tone < 0) continue;
     const auto t = static_cast<std::size_t>(tone);
+    box.Roles[at] = svg::RoleOf(words.Degrees[t]);
     if (label == DotLabel::Finger && shape.Fingers[at] > 0)
       text += static_cast<char>('0' + shape.Fingers[at]);
     if (label == DotLabel::Degree) text += words.Degrees[t];

@@ -37,6 +37,7 @@ struct ShapesRequest {
   bool Svg = false;
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
+  bool DegreeColours = false;  // --colour degree
   PictureWords Picture;
 };
 

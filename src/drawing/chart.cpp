@@ -127,7 +127,7 @@ bool MenusView(const PrintRequest& r) {
 }  // namespace
 
 bool MenusDrawIt(const PrintRequest& r) {
-  return MenusView(r) && !r.NeckGiven && !(r.Degrees && !r.Svg);
+  return MenusView(r) && !r.NeckGiven && !(r.Degrees && !r.Svg) && !r.DegreeColours;
 }
 
 void ComposeChart(State& s, const PrintRequest& r) {
@@ -384,6 +384,7 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
     cell.Picture = cell.Text;
     cell.Tonic = pitch == chord.TonicPitch;
     cell.ChordTone = true;
+    cell.Degree = tone->Degree;
     return;
   }
   cell.Tonic = false;
@@ -419,6 +420,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.PictureTuning = "Tuning: " + Spaced(names);
   HeadingOf(c, s, r, set);
   c.Capo = r.Capo;
+  c.DegreeColours = r.DegreeColours;
   c.FirstFret = r.FirstFret;
   c.LastFret = r.LastFret;
   const TheorySet over = OverChord(spell, c);
@@ -434,6 +436,7 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
         cell.Picture = cell.Text;
         cell.Tonic = pitch == set.TonicPitch;
         cell.ChordTone = r.View == PrintView::Chord;
+        cell.Degree = member->Degree;
       }
       if (string.Pitch >= 0 && r.HasOverChord) MarkOverChord(cell, over, pitch, r.Degrees);
       row.push_back(cell);

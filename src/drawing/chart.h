@@ -17,9 +17,10 @@ struct ChartCell {
   std::string Text;     // as the text shows it, blank-padded by the writer; empty for none
   std::string Picture;  // what a circle of the picture holds; empty for none
   bool Tonic = false;
+  std::string Degree;      // from the tonic or root, where the chart has one: "b3"
   bool ChordTone = false;  // a tone of the chord shown, alone or over a key
   bool Hollow = false;     // a circle outlined, not filled
-  bool Blank = false;   // a circle without its label, for a student to fill in
+  bool Blank = false;      // a circle without its label, for a student to fill in
 };
 
 struct Chart {
@@ -31,6 +32,7 @@ struct Chart {
   std::string PictureTuning;
   std::vector<std::string> StringNames;  // above the picture's strings, the lowest first
   int Capo = 0;
+  bool DegreeColours = false;  // each note in the colour of its degree's role
   int FirstFret = 1;
   int LastFret = TextFrets;
   // Row 0 the open strings (the notes at the capo), then fret by fret up to

@@ -40,11 +40,22 @@ using svg::Text;
 using svg::TextWidth;
 using svg::Weight;
 
+// The dots are small: their outlines thin.
+constexpr std::array<svg::NoteStyle, svg::DegreeRoles> ThinDegreeNotes = {
+    svg::Thin(svg::DegreeNotes[0]), svg::Thin(svg::DegreeNotes[1]), svg::Thin(svg::DegreeNotes[2]),
+    svg::Thin(svg::DegreeNotes[3]), svg::Thin(svg::DegreeNotes[4])};
+
 const svg::NoteStyle& StyleOf(bool root, bool quiz) {
   static constexpr svg::NoteStyle Root = svg::Thin(svg::TonicNote);
   static constexpr svg::NoteStyle Tone = svg::Thin(svg::ChordNote);
   static constexpr svg::NoteStyle Quiz = svg::Thin(svg::HollowNote);
   return root ? Root : quiz ? Quiz : Tone;
+}
+
+const svg::NoteStyle& DotStyle(const ShapeBox& box, int string, bool quiz, bool degreeColours) {
+  const bool root = (box.RootStrings & (1U << string)) != 0;
+  if (!degreeColours || (quiz && !root)) return StyleOf(root, quiz);
+  return ThinDegreeNotes[static_cast<std::size_t>(box.Roles[static_cast<std::size_t>(string)])];
 }
 
 struct Grid {
@@ -75,6 +86,7 @@ struct Layout {
   int SideMargin = MinSideMargin;
   int CellWidth = 0;
   int CellHeight = 0;
+  std::array<bool, svg::DegreeRoles> Roles{};  // the roles of the dots, for the legend
 };
 
 int Ceiling(double length) {
@@ -97,6 +109,11 @@ Layout LayoutOf(std::size_t count, const BoxFiller& fill) {
                            TextWidth(box.Caption, CaptionSize)});
     if (!grid.Nut)
       widestNumber = std::max(widestNumber, TextWidth(Num(grid.First), FretNumberSize));
+    for (int s = 0; s < box.Shape.Strings; ++s) {
+      if (box.Shape.Frets[static_cast<std::size_t>(s)] > 0 && !box.Roles.empty()) {
+        l.Roles[static_cast<std::size_t>(box.Roles[static_cast<std::size_t>(s)])] = true;
+      }
+    }
     for (const std::string& label : box.Labels) {
       l.Radius = std::max(l.Radius, svg::RadiusFor(label, LabelSize, MinDotRadius,
                                                    StyleOf(true, false).StrokeWidth));
@@ -136,7 +153,9 @@ void Barres(platform::TextSink& out, const ShapeBox& box, const Grid& grid, cons
   }
 }
 
-void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, int y, bool quiz) {
+void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, int y,
+         const BoxPicture& picture) {
+  const bool quiz = picture.Quiz;
   const ChordShape& shape = box.Shape;
   const Grid grid = GridOf(shape);
   const int width = (grid.Strings - 1) * l.StringGap;
@@ -183,9 +202,10 @@ void Box(platform::TextSink& out, const ShapeBox& box, const Layout& l, int x, i
     const bool root = (box.RootStrings & (1U << s)) != 0;
     const std::string_view label =
         quiz && !root ? "" : std::string_view(box.Labels[static_cast<std::size_t>(s)]);
-    out.Write(svg::NoteCircle(
-        left + s * l.StringGap, top + (fret - grid.First) * l.FretGap + l.FretGap / 2, l.Radius,
-        StyleOf(root, quiz), {.Text = label, .Drop = svg::LabelDrop(LabelSize)}));
+    out.Write(svg::NoteCircle(left + s * l.StringGap,
+                              top + (fret - grid.First) * l.FretGap + l.FretGap / 2, l.Radius,
+                              DotStyle(box, s, quiz, picture.DegreeColours),
+                              {.Text = label, .Drop = svg::LabelDrop(LabelSize)}));
   }
   out.Write("</g>\n");
   if (!box.Caption.empty()) {
@@ -207,17 +227,26 @@ void WriteShapeBoxesSvg(const BoxPicture& picture, std::size_t count, const BoxF
   const svg::Heading heading =
       svg::Title(width / 2, PictureTitleY, width - 2 * TitleMargin, picture.Title);
   const int first = PictureTitleHeight + heading.Extra();
-  const int height = first + std::max((boxes + columns - 1) / columns, 1) * l.CellHeight;
+  const int bottom = first + std::max((boxes + columns - 1) / columns, 1) * l.CellHeight;
+  svg::Legend legend;
+  if (picture.DegreeColours) {
+    std::vector<svg::LegendEntry> entries;
+    for (std::size_t role = 0; role < svg::DegreeRoles; ++role) {
+      if (l.Roles[role]) entries.push_back({&ThinDegreeNotes[role], svg::DegreeRoleWords[role]});
+    }
+    legend =
+        svg::LegendOf(width / 2, bottom + svg::LegendRow / 2, width - 2 * TitleMargin, entries);
+  }
+  const int height = bottom + legend.Rows * svg::LegendRow;
   out.Write(svg::Head(Num(width), Num(height), width, height, picture.Title));
   out.Write(heading.Svg);
   out.Write("<g text-anchor=\"middle\">\n");
   ShapeBox box;
   for (int i = 0; i < boxes; ++i) {
     fill(static_cast<std::size_t>(i), box);
-    Box(out, box, l, (i % columns) * l.CellWidth, first + (i / columns) * l.CellHeight,
-        picture.Quiz);
+    Box(out, box, l, (i % columns) * l.CellWidth, first + (i / columns) * l.CellHeight, picture);
   }
-  out.Write("</g>\n</svg>\n");
+  out.Write("</g>\n" + legend.Svg + "</svg>\n");
 }
 
 }  // namespace korvu

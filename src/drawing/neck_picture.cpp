@@ -22,6 +22,7 @@ constexpr int OpenNameTop = 58;
 constexpr int OpenNoteTop = 82;
 constexpr int NutTop = 104;
 constexpr int BottomMargin = 26;
+constexpr int LegendRow = svg::LegendRow;
 constexpr int NoteRadius = 14;  // the least: a longer label than most widens it
 // Between two strings, clear of the note circles on either side.
 constexpr int MarkerRadius = 5;
@@ -69,7 +70,10 @@ struct Geometry {
   int Left() const { return (Width() - (Strings - 1) * StringGap) / 2; }
   int Right() const { return Left() + (Strings - 1) * StringGap; }
   int StringX(int column) const { return Left() + column * StringGap; }
-  int Height() const { return NutY() + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
+  int LegendRows = 0;
+  int Height() const {
+    return NutY() + (LastFret - FirstFret + 1) * FretGap + BottomMargin + LegendRows * LegendRow;
+  }
   int FretY(int fret) const { return NutY() + (fret - FirstFret + 1) * FretGap; }
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
@@ -85,22 +89,57 @@ svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style, int r
   return label;
 }
 
-std::string Note(int x, int y, int radius, const ChartCell& cell) {
-  const svg::NoteStyle& style = cell.Tonic       ? svg::TonicNote
-                                : cell.Hollow    ? svg::HollowNote
-                                : cell.ChordTone ? svg::ChordNote
-                                                 : svg::PlainNote;
+const svg::NoteStyle& StyleOf(const ChartCell& cell, bool degreeColours) {
+  if (cell.Hollow) return svg::HollowNote;
+  if (degreeColours) return svg::DegreeNotes[static_cast<std::size_t>(svg::RoleOf(cell.Degree))];
+  return cell.Tonic ? svg::TonicNote : cell.ChordTone ? svg::ChordNote : svg::PlainNote;
+}
+
+std::string Note(int x, int y, int radius, const ChartCell& cell, bool degreeColours) {
+  const svg::NoteStyle& style = StyleOf(cell, degreeColours);
   return svg::NoteCircle(x, y, radius, style,
                          LabelOf(cell.Blank ? "" : cell.Picture, style, radius));
 }
 
-std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
+std::string NotesOfRow(const Chart& c, const Geometry& g, const std::vector<ChartCell>& row,
+                       int y) {
   std::string out;
   for (int column = 0; column < g.Strings; ++column) {
     const ChartCell& cell = row[static_cast<std::size_t>(column)];
-    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, g.Radius, cell);
+    if (!cell.Picture.empty()) {
+      out += Note(g.StringX(column), y, g.Radius, cell, c.DegreeColours);
+    }
   }
   return out;
+}
+
+// The rows of the picture that hold notes: the open strings' at the nut, and
+// the frets shown.
+std::vector<const std::vector<ChartCell>*> RowsShown(const Chart& c) {
+  std::vector<const std::vector<ChartCell>*> rows;
+  if (c.FirstFret == 1) rows.push_back(&c.Rows[0]);
+  for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {
+    rows.push_back(&c.Rows[static_cast<std::size_t>(fret)]);
+  }
+  return rows;
+}
+
+// Under the neck, what each colour of --colour degree stands for: the roles
+// the picture's filled notes have, in their order.
+std::vector<svg::LegendEntry> LegendEntries(const Chart& c) {
+  std::array<bool, svg::DegreeRoles> shown{};
+  for (const std::vector<ChartCell>* row : RowsShown(c)) {
+    for (const ChartCell& cell : *row) {
+      if (!cell.Picture.empty() && !cell.Hollow) {
+        shown[static_cast<std::size_t>(svg::RoleOf(cell.Degree))] = true;
+      }
+    }
+  }
+  std::vector<svg::LegendEntry> entries;
+  for (std::size_t role = 0; role < svg::DegreeRoles; ++role) {
+    if (shown[role]) entries.push_back({&svg::DegreeNotes[role], svg::DegreeRoleWords[role]});
+  }
+  return entries;
 }
 
 std::string TuningOf(const Chart& c) {
@@ -195,19 +234,26 @@ std::string NeckSvg(const Chart& c) {
                                                svg::TonicNote.StrokeWidth));
     }
   }
-  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret, heading.Extra(),
-                   radius};
+  Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret, heading.Extra(),
+             radius};
+  svg::Legend legend;
+  if (c.DegreeColours) {
+    const std::vector<svg::LegendEntry> entries = LegendEntries(c);
+    legend = svg::LegendOf(g.Width() / 2, g.FretY(g.LastFret) + BottomMargin,
+                           g.Width() - 2 * TitleMargin, entries);
+    g.LegendRows = legend.Rows;
+  }
   std::string out = svg::Head(Num(g.Width()), Num(g.Height()), g.Width(), g.Height(),
                               c.PictureTitle + ", " + TuningOf(c)) +
                     heading.Svg;
   out += OpenStringNames(c, g);
   out += Frets(c, g);
   out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";
-  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], g.OpenNoteY());
+  if (c.FirstFret == 1) out += NotesOfRow(c, g, c.Rows[0], g.OpenNoteY());
   for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
-    out += NotesOfRow(g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
+    out += NotesOfRow(c, g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
   }
-  return out + "</g>\n</svg>\n";
+  return out + "</g>\n" + legend.Svg + "</svg>\n";
 }
 
 }  // namespace korvu

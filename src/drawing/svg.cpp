@@ -191,6 +191,59 @@ std::string NoteCircle(int x, int y, int radius, const NoteStyle& style, const N
   return out;
 }
 
+DegreeRole RoleOf(std::string_view degree) {
+  const std::size_t digits = degree.find_first_of("0123456789");
+  const std::string_view number = digits == std::string_view::npos ? "" : degree.substr(digits);
+  if (number == "1") return DegreeRole::Root;
+  if (number == "3") return DegreeRole::Third;
+  if (number == "5") return DegreeRole::Fifth;
+  if (number == "7") return DegreeRole::Seventh;
+  return DegreeRole::Other;
+}
+
+namespace {
+
+constexpr int SwatchRadius = 6;
+constexpr int SwatchGap = 4;  // between a circle and its words
+constexpr int EntryGap = 14;  // between one entry's words and the next circle
+constexpr int LegendType = 11;
+
+double EntryWidth(const LegendEntry& entry) {
+  return 2 * SwatchRadius + SwatchGap + TextWidth(entry.Words, LegendType);
+}
+
+}  // namespace
+
+Legend LegendOf(int x, int y, int width, std::span<const LegendEntry> entries) {
+  Legend legend;
+  for (std::size_t first = 0; first < entries.size();) {
+    std::size_t end = first;
+    double rowWidth = -EntryGap;
+    while (end < entries.size() &&
+           (end == first || rowWidth + EntryGap + EntryWidth(entries[end]) <= width)) {
+      rowWidth += EntryGap + EntryWidth(entries[end]);
+      ++end;
+    }
+    const int centre = y + legend.Rows * LegendRow;
+    double left = x - rowWidth / 2;
+    for (std::size_t i = first; i < end; ++i) {
+      const NoteStyle& style = *entries[i].Style;
+      const int at = static_cast<int>(std::lround(left));
+      legend.Svg +=
+          Circle("key", at + SwatchRadius, centre, SwatchRadius,
+                 Attribute("fill", style.Fill) + Attribute("stroke", style.Stroke) +
+                     Attribute("stroke-width", Decimal(std::min(style.StrokeWidth, 1.5))));
+      legend.Svg +=
+          Text(at + 2 * SwatchRadius + SwatchGap, centre + LabelDrop(LegendType), entries[i].Words,
+               Attribute("font-size", LegendType) + Attribute("text-anchor", "start"));
+      left += EntryWidth(entries[i]) + EntryGap;
+    }
+    ++legend.Rows;
+    first = end;
+  }
+  return legend;
+}
+
 int LabelSize(std::string_view label, std::span<const int> sizes, double radius, double stroke) {
   for (const int size : sizes) {
     if (FitsCircle(label, size, Weight::Bold, radius, stroke)) return size;

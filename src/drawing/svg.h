@@ -3,6 +3,8 @@
 // in the styles the pictures share, and text escaped.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +84,38 @@ constexpr NoteStyle Thin(NoteStyle style) {
   style.StrokeWidth = style.StrokeWidth * 2 / 3;
   return style;
 }
+
+// --colour degree: a chord's or a key's root, third, fifth and seventh in
+// fills of their own and the rest in one more, from the darkest each about a
+// fifth of the ink lighter in grey, and outlined each its own way.
+enum class DegreeRole { Root, Third, Fifth, Seventh, Other };
+inline constexpr std::size_t DegreeRoles = 5;
+inline constexpr std::array<NoteStyle, DegreeRoles> DegreeNotes = {{
+    {"note tonic", TonicNote.Fill, "#000000", 3, "#ffffff"},
+    {"note third", "#2f7a36", "#0d2e10", 2.5, "#ffffff"},
+    {"note fifth", "#5d95d6", "#0f2147", 2, "#000000"},
+    {"note seventh", "#f0bb5a", "#6b4300", 1.5, "#000000"},
+    {"note other", "#f2f2f2", "#595959", 1, "#000000"},
+}};
+inline constexpr std::array<std::string_view, DegreeRoles> DegreeRoleWords = {
+    "root", "third", "fifth", "seventh", "other"};
+// A degree's role by its number, whatever its accidentals: "b3" and "#5"
+// have a role, "9" and "b13" are the rest.
+DegreeRole RoleOf(std::string_view degree);
+
+// A row of small circles in the styles given, each beside its words,
+// centred on x within `width` pixels, the first row's circles' centres at y;
+// as many rows as the width needs.
+struct LegendEntry {
+  const NoteStyle* Style;
+  std::string_view Words;
+};
+inline constexpr int LegendRow = 18;  // from a row's centre to the next
+struct Legend {
+  std::string Svg;
+  int Rows = 0;
+};
+Legend LegendOf(int x, int y, int width, std::span<const LegendEntry> entries);
 
 // What a note circle holds: its label, in the group's type or a smaller one,
 // its baseline `Drop` below the centre; an empty one is written only where

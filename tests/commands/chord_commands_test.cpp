@@ -498,6 +498,51 @@ TEST(SheetCommand, MorePagesThanOneAreRefusedAsOneSvg) {
       << tall.Err;
 }
 
+// --colour degree in the boxes: each dot's class the role of its tone's
+// degree, the number from the letters of the chord's root and the dot's name;
+// a legend of the roles the dots have. Without a picture it is refused.
+TEST(ShapesCommand, DotsColouredByDegreeWithALegend) {
+  constexpr std::string_view Letters = "CDEFGAB";
+  constexpr std::array<std::string_view, 7> Roles = {"note tonic",  "note other", "note third",
+                                                     "note other",  "note fifth", "note other",
+                                                     "note seventh"};
+  struct Case {
+    std::vector<std::string> args;
+    char root;
+    std::size_t legend;
+  };
+  const Case cases[] = {
+      {{"c", "7", "--names", "--limit", "4"}, 'C', 4},
+      {{"a", "m9", "--names", "--limit", "3", "--tuning", "7-string"}, 'A', 5},
+      {{"f#", "--names", "--limit", "2"}, 'F', 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--svg", "--colour", "degree"});
+    const test::CommandRun out = Command(RunShapesCommand, args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    std::size_t dots = 0;
+    for (std::size_t at = out.Out.find("<circle class=\"note"); at != std::string::npos;
+         at = out.Out.find("<circle class=\"note", at + 1), ++dots) {
+      const std::size_t cls = out.Out.find('"', at) + 1;
+      const std::string role = out.Out.substr(cls, out.Out.find('"', cls) - cls);
+      const std::size_t end = out.Out.find("</text>", at);
+      const char name = out.Out[out.Out.rfind('>', end) + 1];
+      const auto step = (Letters.find(name) + 7 - Letters.find(c.root)) % 7;
+      EXPECT_EQ(role, Roles[step]) << c.args[0] << " " << name;
+    }
+    EXPECT_GT(dots, 0U);
+    EXPECT_EQ(Count(out.Out, "<circle class=\"key\""), c.legend) << c.args[0];
+  }
+  EXPECT_EQ(Count(Command(RunChordsCommand, {"c", "major", "--svg", "--colour", "degree"}).Out,
+                  "<circle class=\"key\""),
+            4U)
+      << "the triads' roles and the sevenths'";
+  EXPECT_EQ(Command(RunShapesCommand, {"c", "--colour", "degree"}).Status, 2);
+  EXPECT_EQ(Command(RunChordsCommand, {"c", "major", "--colour", "degree"}).Status, 2);
+  EXPECT_EQ(Command(RunShapesCommand, {"c", "--svg", "--colour", "rainbow"}).Status, 2);
+}
+
 // Every command answers --help and -h wherever an option may stand, with its
 // own usage and nothing else: the words after it are not read.
 TEST(ChordCommands, HelpOfEachCommand) {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "commands/shapes_command.h"
@@ -339,7 +340,6 @@ TEST(NeckSvg, DegreesAsMusiciansNameThem) {
   EXPECT_EQ(labels({"chord", "c", "9", "--svg", "--degrees"}), (Labels{"1", "9", "3", "5", "b7"}));
 }
 
-
 // How a kind of note is drawn: its fill and its outline.
 struct Mark {
   std::string Fill, Stroke, Width, Dash;
@@ -391,6 +391,70 @@ TEST(NeckSvg, TheMarksStayApartInGrey) {
   EXPECT_EQ(inked.front().second.Fill, "#ffffff") << "the hollow note takes no ink";
   EXPECT_EQ(byClass.at("note tonic").Fill, inked.back().second.Fill) << "the root the darkest";
   EXPECT_EQ(outlines.size(), 4U) << "an outline of its own for each";
+}
+
+// --colour degree: each note's class the role of its degree from the tonic or
+// root, the degree's number worked out here from the letters of the names
+// (A to F is a sixth, C to G# a fifth): root, third, fifth, seventh, the
+// rest; with a legend of the roles shown; the five fills a fifth of the ink
+// or near it apart in grey, the root the darkest.
+TEST(NeckSvg, ColoursByDegreeWithALegend) {
+  const auto roleOf = [](std::string_view root, std::string_view name) -> std::string {
+    constexpr std::string_view Letters = "CDEFGAB";
+    const auto step = static_cast<int>((Letters.find(name[0]) + 7 - Letters.find(root[0])) % 7);
+    constexpr std::array<std::string_view, 7> Roles = {"note tonic",  "note other", "note third",
+                                                       "note other",  "note fifth", "note other",
+                                                       "note seventh"};
+    return std::string(Roles[static_cast<std::size_t>(step)]);
+  };
+  struct Case {
+    Args args;
+    std::string_view root;
+    std::set<std::string> legend;
+  };
+  const Case cases[] = {
+      {{"key", "a", "minor"}, "A", {"root", "third", "fifth", "seventh", "other"}},
+      {{"chord", "g", "7"}, "G", {"root", "third", "fifth", "seventh"}},
+      {{"chord", "c", "aug", "--tuning", "ukulele", "--spell", "key"},
+       "C",
+       {"root", "third", "fifth"}},
+      {{"key", "a", "minor", "--chord", "e", "7"}, "E", {"root", "third", "fifth", "seventh"}},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = RunPrint(With(c.args, {"--svg", "--colour", "degree"})).Out;
+    std::map<std::string, std::string> fills;
+    for (const std::size_t at : NoteCirclesOf(svg)) {
+      const std::string cls = AttributeAt(svg, at, "class");
+      if (cls == "note hollow") continue;  // the key's other notes under a chord
+      const std::size_t labelEnd = svg.find("</text>", at);
+      const std::string label =
+          svg.substr(svg.rfind('>', labelEnd) + 1, labelEnd - svg.rfind('>', labelEnd) - 1);
+      EXPECT_EQ(cls, roleOf(c.root, label)) << Describe(c.args) << ": " << label;
+      fills[cls] = AttributeAt(svg, at, "fill");
+    }
+    std::set<std::string> legend;
+    for (std::size_t at = svg.find("<circle class=\"key\""); at != std::string::npos;
+         at = svg.find("<circle class=\"key\"", at + 1)) {
+      const std::size_t end = svg.find("</text>", at);
+      legend.insert(svg.substr(svg.rfind('>', end) + 1, end - svg.rfind('>', end) - 1));
+    }
+    EXPECT_EQ(legend, c.legend) << Describe(c.args);
+    if (fills.size() == 5) {
+      std::vector<double> inks;
+      for (const std::string_view cls :
+           {"note tonic", "note third", "note fifth", "note seventh", "note other"}) {
+        inks.push_back(InkOf(fills.at(std::string(cls))));
+      }
+      for (std::size_t i = 1; i < inks.size(); ++i) {
+        EXPECT_GE(inks[i - 1] - inks[i], 0.17) << "role " << i << " against the one before";
+      }
+    }
+  }
+  const Args bad[] = {{"key", "a", "--colour", "red", "--svg"},
+                      {"key", "a", "--colour", "degree"},
+                      {"--colour", "degree", "--svg"}};
+  for (const Args& args : bad) EXPECT_EQ(RunPrint(args).Status, 2) << Describe(args);
+  EXPECT_NE(RunPrint(bad[0]).Err.find("--colour takes degree"), std::string::npos);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--color"},
        "unknown option '--color' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
        "--indent, --svg, --degrees, --frets, --from, --to, --capo, --root, --chord, --pdf, "
-       "--png, --dpi, --help)"},
+       "--png, --dpi, --colour, --help)"},
       {{"-s"}, "unknown option '-s'"},
       {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},
       {{"notes", "c", "\r"}, "notes: '\\x0d' is not a note name"},

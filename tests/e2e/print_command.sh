@@ -153,7 +153,7 @@ bad_cases=(
   "--spell key|--spell key needs a key"
   "key c --root c|--root gives the notes view a root"
   "formula a 1 q|formula: 'q' is not a degree"
-  "--colour|unknown option '--colour'"
+  "--color|unknown option '--color'"
 )
 for entry in "${bad_cases[@]}"; do
   case="${entry%%|*}"
