@@ -270,15 +270,24 @@ TEST(Charts, AnyStretchOfTheNeck) {
   EXPECT_EQ(neck[24].Fret, 24);
   EXPECT_EQ(neck[24].Cells, neck[0].Cells) << "fret 24 sounds the open strings";
   EXPECT_EQ(neck[19].Cells, neck[7].Cells);
-  // A window: frets 5 to 8 as on the neck, no open row and no nut.
+  // A window: frets 5 to 8 as on the neck, no nut; in the open row's place
+  // the strings' names, as the picture names them above its strings.
   const std::string box = Printed({"key", "a", "minor-pentatonic", "--from", "5", "--to", "8"});
   const std::vector<NeckRowCells> window = NeckOf(box);
-  ASSERT_EQ(window.size(), 4U);
-  for (std::size_t i = 0; i < window.size(); ++i) {
-    EXPECT_EQ(window[i].Fret, static_cast<int>(i) + 5);
-    EXPECT_EQ(window[i].Cells, neck[i + 5].Cells);
+  ASSERT_EQ(window.size(), 5U);
+  EXPECT_EQ(window[0].Fret, 0);
+  EXPECT_EQ(window[0].Cells, Words("E A D G B E"));
+  for (std::size_t i = 1; i < window.size(); ++i) {
+    EXPECT_EQ(window[i].Fret, static_cast<int>(i) + 4);
+    EXPECT_EQ(window[i].Cells, neck[i + 4].Cells);
   }
   EXPECT_EQ(box.find("======"), std::string::npos);
+  for (const std::string tuning : {"7-string", "bass", "D A D G B E"}) {
+    const std::string named =
+        Printed({"key", "e", "minor", "--from", "3", "--to", "5", "--tuning", tuning});
+    const std::vector<NeckRowCells> rows = NeckOf(named);
+    EXPECT_EQ(rows[0].Cells, Words(LineAfter(named, "Tuning:    "))) << tuning;
+  }
   EXPECT_EQ(NeckOf(Printed({"--to", "3"})).size(), 4U) << "frets 1 to 3 and the open row";
   // Fret 0 is the open strings, as the chord commands count it: a stretch from
   // it is the one from fret 1, with the open row and the nut.
@@ -291,7 +300,7 @@ TEST(Charts, AnyStretchOfTheNeck) {
     }
     EXPECT_EQ(Printed(from0), Printed(from1)) << Describe(from0);
   }
-  EXPECT_EQ(NeckOf(Printed({"--from", "16"})).front().Fret, 16) << "to the last fret shown, 18";
+  EXPECT_EQ(NeckOf(Printed({"--from", "16"}))[1].Fret, 16) << "to the last fret shown, 18";
   EXPECT_EQ(NeckOf(Printed({"--from", "16"})).back().Fret, 18);
   // A capo: the open row is the notes at the capo, the frets count from it.
   const std::string capo = Printed({"chord", "g", "7", "--capo", "3"});
