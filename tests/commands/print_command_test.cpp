@@ -76,6 +76,11 @@ TEST(PrintCommand, TextIsTheDiskReportTheMenusSave) {
       {{"--tuning=Eb Ab Db Gb Bb Eb"}, "11eb2bb3gb4db5ab6eb"},
       {{"--tuning", "eb ab db gb bb eb", "--sharps"}, "511eb2bb3gb4db5ab6eb"},
       {{"chord", "e", "m", "--left-hand"}, "18R3e 2"},
+      // Every spelling of a note and of a tuning the other commands take.
+      {{"notes", "Cx", "e", "g"}, "4d e g "},
+      {{"--tuning", "Ebb A D G B E"}, "16d R"},
+      {{"--tuning", "DADGBE"}, "16d R"},
+      {{"key", "g", "--tuning", "dadgbe"}, "16d R2g "},
       // The indent, before every non-empty line.
       {{"key", "c", "--indent", "4"}, "2", 4},
       {{"--indent=24", "--sharps"}, "5", 24},

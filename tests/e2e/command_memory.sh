@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The widest chord search there is runs in bounded memory, as lines, as boxes
-# and on a sheet: within 64 MB of address space, where listing its shapes once
-# took 170 MB and drawing them 2 GB. Under a limit that leaves it too little
+# and on a sheet: within 64 MB of address space more than a small search takes
+# (the program and its libraries), where listing its shapes once took 170 MB
+# and drawing them 2 GB. Under a limit that leaves it too little
 # it ends with the run-time error of memory: status 12, one line on standard
 # error, nothing on standard output.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 worst=(cmaj13 --tuning 8-string --span 6 --inner-mutes --inversions --frets 24)
-bound=65536 # KB of address space
+growth=65536 # KB of address space past what a small search takes
 
 # korvu under a limit of $1 KB of address space, its standard output to $2.
 limited() {
@@ -19,6 +20,18 @@ limited() {
     E2E_STATUS=$?
   E2E_STDERR="$(cat "$E2E_ROOT/stderr")"
 }
+
+# The least address space, to the MB, that the program answers a small
+# search in: too little for the widest.
+least=4096
+until
+  limited "$least" "$E2E_ROOT/small.txt" shapes c --limit 1
+  [ "$E2E_STATUS" = 0 ]
+do
+  least=$((least + 1024))
+  ((least < 1048576)) || e2e_fail "shapes c --limit 1 does not run within 1 GB"
+done
+bound=$((least + growth))
 
 limited "$bound" "$E2E_ROOT/worst.txt" shapes "${worst[@]}"
 e2e_expect_eq "status of the widest search as lines" 0 "$E2E_STATUS"
@@ -43,16 +56,6 @@ e2e_expect_eq "status of a sheet's chart taller than a page" 2 "$E2E_STATUS"
 grep -q "is taller than a page with its smallest text at 6 pt" <<<"$E2E_STDERR" ||
   e2e_fail "a chart taller than a page: $E2E_STDERR"
 
-# The least address space, to the MB, that the program answers a small
-# search in: too little for the widest.
-least=4096
-until
-  limited "$least" "$E2E_ROOT/small.txt" shapes c --limit 1
-  [ "$E2E_STATUS" = 0 ]
-do
-  least=$((least + 1024))
-  ((least < bound)) || e2e_fail "shapes c --limit 1 does not run within $bound KB"
-done
 # Too little memory for the command: the one line of its run-time error.
 expect_out_of_memory() {
   limited "$least" "$E2E_ROOT/out" "$@"
