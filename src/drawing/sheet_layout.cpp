@@ -150,14 +150,17 @@ std::vector<std::string> SheetPages(const Page& page, int columns,
   const Layout layout = Fitted(sizes, page, columns);
   const std::string width = Millimetres(page.Width);
   const std::string height = Millimetres(page.Height);
+  const std::string rule =
+      "<style>@page { size: " + width + " " + height + "; margin: 0 }</style>\n";
   std::vector<std::string> pages;
   for (int p = 0; p < layout.Pages; ++p) {
-    std::string out = svg::Head(width, height, page.Width, page.Height, "Worksheet") +
-                      "<style>@page { size: " + width + " " + height + "; margin: 0 }</style>\n";
+    std::string out = svg::Head(width, height, page.Width, page.Height, "Worksheet");
+    out += rule;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
       if (layout.Pictures[i].Page == p) out += Placed(pictures[i], layout.Pictures[i]);
     }
-    pages.push_back(out + "</svg>\n");
+    out += "</svg>\n";
+    pages.push_back(std::move(out));
   }
   return pages;
 }
