@@ -138,7 +138,7 @@ TEST(NeckSvg, TextsEscapeTheMarkupCharacters) {
 }
 
 // The pictures of the menus' charts keep their bytes: tests/golden holds them
-// as the program drew them before it drew any other neck.
+// as the program draws them, so that any change to them is one made on purpose.
 TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
   struct Case {
     Args args;
