@@ -41,6 +41,7 @@ struct Parse {
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
+  PictureWords Picture;
   bool HasRoot = false;
   MidiWords Midi;
   bool Failed() const { return !Error.empty(); }
@@ -94,6 +95,11 @@ constexpr CommandOption<Parse> Neck(std::string_view text) {
   return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
 }
 
+template <PictureOption Option>
+constexpr CommandOption<Parse> Picture(std::string_view text) {
+  return PictureOptionRow<Parse, &Parse::Picture, Option>(text);
+}
+
 // The lines of --help that name a bound, made from it.
 constexpr auto TuningHelp = Composed(MinStrings, " to ", MaxStrings,
                                      " names in one word, the lowest string first, or a name");
@@ -104,7 +110,7 @@ constexpr auto FretsHelp = Composed("the last fret shown, to ", MaxFret, " (text
 constexpr auto CapoHelp =
     Composed("a capo at fret N (1 to ", MaxCapo, "): the open row sounds at the capo");
 
-constexpr std::array<CommandOption<Parse>, 17> PrintOptions = {{
+constexpr std::array<CommandOption<Parse>, 21> PrintOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -131,6 +137,11 @@ constexpr std::array<CommandOption<Parse>, 17> PrintOptions = {{
     {{"--chord", "CHORD", "with a key: its tones filled, the key's other notes hollow",
       ListValues(ValueKind::Chords)},
      nullptr},
+    Picture<PictureOption::Pdf>("the picture as a PDF page of its size, its text as text"),
+    Picture<PictureOption::Png>("the picture as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<Parse, &Parse::Request, &PrintRequest::DegreeColours>(
+        "the root, third, fifth and seventh in colours of their own"),
     HelpOption<Parse>(),
 }};
 
@@ -329,20 +340,26 @@ bool CheckCombination(Parse& p) {
     return false;
   }
   r.HasTonic = r.HasTonic || p.HasRoot;
+  if (!CheckPicture(p.Picture, r.Svg, p.Error)) return false;
+  const std::string_view picture = p.Picture.Rendered() ? p.Picture.Given : "--svg";
+  r.Svg = r.Svg || p.Picture.Rendered();
   if (r.LeftHand && !r.Tuning.empty()) {
     p.Error = "--tuning and --left-hand both give the tuning; choose one";
-  } else if (r.Degrees && !r.HasTonic) {
-    p.Error =
-        "--degrees needs a key or a chord view, a formula or notes with --root: they have a "
-        "tonic or a root";
+  } else if ((r.Degrees || r.DegreeColours) && !r.HasTonic) {
+    p.Error = std::string(r.Degrees ? "--degrees" : "--colour degree") +
+              " needs a key or a chord view, a formula or notes with --root: they have a "
+              "tonic or a root";
+  } else if (r.DegreeColours && !r.Svg) {
+    p.Error = "--colour degree colours the picture: it needs --svg, --pdf or --png";
   } else if (r.Spelling == PrintSpelling::Key && !r.HasTonic) {
     p.Error =
         "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "
         "and free notes have no key";
   } else if ((r.Svg || p.Midi.Midi) && r.Indent != 0) {
-    p.Error = std::string("--indent is for the text output, not ") + (r.Svg ? "--svg" : "--midi");
+    p.Error = "--indent is for the text output, not " +
+              std::string(r.Svg ? picture : std::string_view("--midi"));
   } else {
-    CheckMidi(p.Midi, r.Svg ? "--svg" : "", p.Error);
+    CheckMidi(p.Midi, r.Svg ? picture : std::string_view(), p.Error);
   }
   return !p.Failed() && ResolveNeck(p);
 }
@@ -399,8 +416,8 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error, false, {}, {}};
-  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches};
+  if (p.Failed()) return {false, {}, p.Error, false, {}, {}, {}};
+  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches, p.Picture};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -465,6 +482,9 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
   State s;
   startUp(s);
   if (parsed.Midi.Midi) return ChartMidi(ChartOf(s, parsed.Request), parsed);
+  if (parsed.Picture.Rendered()) {
+    return PictureOutcome("print", parsed.Picture, {PrintedChart(s, parsed.Request)});
+  }
   return Written(PrintedChart(s, parsed.Request));
 }
 

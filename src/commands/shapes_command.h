@@ -39,6 +39,8 @@ struct ShapesRequest {
   bool Quiz = false;  // every dot of the boxes empty but the root's
   DotLabel Label = DotLabel::Finger;
   MidiWords Midi;
+  bool DegreeColours = false;  // --colour degree
+  PictureWords Picture;
 };
 
 struct ParsedShapes {
@@ -78,10 +80,10 @@ void FillBox(ShapeBox& box, const ChordShape& shape, const ToneWords& words, Dot
 
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws
-// `boxes`.
+// `boxes` in a picture no wider than `maxWidth` (0: as wide as its rows).
 CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
                                 const StartUpState& startUp);
 CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                             int boxes);
+                             int boxes, int maxWidth = 0);
 
 }  // namespace korvu
