@@ -1,8 +1,9 @@
 // korvu print with every option in play against cat writing the same bytes
 // from a file: each run a fresh process with standard output to /dev/null,
-// in an empty directory (no settings file), the median of many. And the
-// widest chord search there is, as lines, as boxes and on a full sheet: its
-// time and the peak resident memory of its process.
+// in an empty directory (no settings file), the median of many. The README's
+// worksheet as a PDF against its SVG piped through rsvg-convert, the
+// renderer alone. And the widest chord search there is, as lines, as boxes
+// and on a full sheet: its time and the peak resident memory of its process.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -48,6 +49,15 @@ const std::array<Chart, 2> Charts = {{
       "3", "--frets", "21", "--from", "2", "--to", "21"}},
 }};
 
+// The README's worksheet, drawn by the program's own renderer against the
+// same SVG drawn by librsvg's command: the floor.
+const std::vector<std::string> Worksheet = {
+    "sheet",          "key a minor-pentatonic --from 5 --to 8",
+    "chord e 7",      "shapes am --limit 3",
+    "chords c major", "--quiz"};
+constexpr int WorksheetRuns = 31;
+constexpr double TargetPdfRatio = 1.2;
+
 constexpr int SearchRuns = 3;
 constexpr long TargetPeakKb = 65536;
 
@@ -74,9 +84,10 @@ std::vector<Search> Searches() {
   std::vector<std::string> sheet = {"sheet"};
   const int charts = 24;
   for (int i = 0; i < charts; ++i) sheet.push_back(Joined(WidestSearch));
+  sheet.emplace_back("--pdf");
   return {{"widest search, lines", WidestSearch},
           {"widest search, --svg --names", boxes},
-          {"widest search, a sheet of 24 charts", sheet}};
+          {"widest search, a sheet of 24 charts --pdf", sheet}};
 }
 
 // One run of the command, standard output to `out`: its wall time in
@@ -118,15 +129,22 @@ double TimedRun(const std::vector<std::string>& command, const char* out) {
 // The medians of the two commands, run in turn so that the load of the
 // machine weighs on both alike.
 std::pair<double, double> Medians(const std::vector<std::string>& first,
-                                  const std::vector<std::string>& second) {
+                                  const std::vector<std::string>& second, int runs = Runs) {
   std::vector<double> a, b;
-  for (int run = 0; run < Runs; ++run) {
+  for (int run = 0; run < runs; ++run) {
     a.push_back(TimedRun(first, "/dev/null"));
     b.push_back(TimedRun(second, "/dev/null"));
   }
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
-  return {a[Runs / 2], b[Runs / 2]};
+  return {a[static_cast<std::size_t>(runs / 2)], b[static_cast<std::size_t>(runs / 2)]};
+}
+
+// A word for sh -c, in single quotes.
+std::string Quoted(const std::string& word) {
+  std::string out = "'";
+  for (const char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
 }
 
 template <typename... Values>
@@ -160,6 +178,16 @@ int main(int /*argc*/, char** argv) {
     PrintRow("korvu --version / cat, the start alone",
              Format("%.2f = %.0f us / %.0f us", started / catted, started, catted), "", "",
              std::string(argv[0]));
+    std::vector<std::string> pdf = {KORVU_BINARY};
+    pdf.insert(pdf.end(), Worksheet.begin(), Worksheet.end());
+    std::string piped = Quoted(KORVU_BINARY);
+    for (const std::string& word : Worksheet) piped += " " + Quoted(word);
+    piped += " | rsvg-convert -f pdf";
+    pdf.emplace_back("--pdf");
+    const auto [drawn, converted] = Medians(pdf, {"sh", "-c", piped}, WorksheetRuns);
+    PrintRow("README's sheet --pdf / | rsvg-convert",
+             Format("%.2f = %.0f us / %.0f us", drawn / converted, drawn, converted), "< 1.2",
+             Verdict(drawn / converted < TargetPdfRatio), std::string(argv[0]));
     // The median time and the highest peak of a few runs.
     for (const Search& search : Searches()) {
       std::vector<std::string> korvu = {KORVU_BINARY};

@@ -7,7 +7,7 @@
 _korvu_views=(key chord notes formula)
 _korvu_options=(--tuning --left-hand --sharps --flats --spell --indent --svg
   --midi --tempo --degrees --frets --from --to --capo --root --chord --form
-  --help)
+  --pdf --png --dpi --colour --help)
 _korvu_tunings=(standard drop-d double-drop-d open-d open-e open-g open-a
   open-c dadgad half-step-down full-step-down bass bass5 bass6 ukulele
   baritone-ukulele mandolin tenor-banjo 7-string 8-string)
@@ -45,10 +45,13 @@ _korvu_chord_symbols=('' 'm' '7' 'm7' '6' 'maj7' 'm6' 'dim7' 'aug' 'aug7' '9'
 # The chord commands' options.
 _korvu_shapes_options=(--tuning --frets --from --to --capo --span --inner-mutes
   --inversions --form --strings --triads --drop --shell --rootless --limit --svg
-  --quiz --degrees --names --left-hand --midi --tempo --help)
+  --quiz --degrees --names --left-hand --midi --tempo --pdf --png --dpi --colour
+  --help)
 _korvu_name_options=(--tuning --capo --sharps --flats --help)
-_korvu_chords_options=(--tuning --svg --quiz --left-hand --midi --tempo --help)
-_korvu_sheet_options=(--page --columns --quiz --left-hand --help)
+_korvu_chords_options=(--tuning --svg --quiz --left-hand --midi --tempo --pdf
+  --png --dpi --colour --help)
+_korvu_sheet_options=(--page --columns --quiz --left-hand --pdf --png --dpi
+  --help)
 _korvu_progression_options=(--tuning --frets --from --to --capo --span
   --inner-mutes --inversions --limit --numerals --nashville --svg --quiz
   --degrees --names --midi --tempo --help)
@@ -58,15 +61,18 @@ _korvu_play_options=(--wav --help)
 declare -gA _korvu_print_values=([--tuning]=tunings [--spell]='words key'
   [--indent]='count 0 24' [--tempo]='' [--frets]='count 1 24'
   [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12' [--root]=notes
-  [--chord]=chords [--form]='words C A G E D')
+  [--chord]=chords [--form]='words C A G E D' [--dpi]='words 96 150 300 600'
+  [--colour]='words degree')
 declare -gA _korvu_shapes_values=([--tuning]=tunings [--frets]='count 1 24'
   [--from]='count 0 24' [--to]='count 1 24' [--capo]='count 1 12'
   [--span]='count 3 6' [--form]='words C A G E D' [--strings]=''
-  [--drop]='words 2 3' [--limit]='' [--tempo]='')
+  [--drop]='words 2 3' [--limit]='' [--tempo]='' [--dpi]='words 96 150 300 600'
+  [--colour]='words degree')
 declare -gA _korvu_name_values=([--tuning]=tunings [--capo]='count 1 12')
-declare -gA _korvu_chords_values=([--tuning]=tunings [--tempo]='')
+declare -gA _korvu_chords_values=([--tuning]=tunings [--tempo]=''
+  [--dpi]='words 96 150 300 600' [--colour]='words degree')
 declare -gA _korvu_sheet_values=([--page]='words a4 letter'
-  [--columns]='count 1 4')
+  [--columns]='count 1 4' [--dpi]='words 96 150 300 600')
 declare -gA _korvu_progression_values=([--tuning]=tunings
   [--frets]='count 1 24' [--from]='count 0 24' [--to]='' [--capo]='count 1 12'
   [--span]='count 3 6' [--limit]='' [--tempo]='')

@@ -4,9 +4,9 @@
 // with one line of plain text on standard error and nothing on standard
 // output; status 1, the same, comes only from shapes (no playable shape) and
 // name (no chord); an answer is status 0 with nothing on standard error, and
-// either the command's own help, a whole SVG picture, a whole MIDI file or
-// text: a table of lines, each ended, none ending in a blank, or print's report. The settings file
-// is never written.
+// either the command's own help, a whole SVG picture, a PDF or PNG the renderer
+// drew, a whole MIDI file, or text: a table of lines, each ended, none ending
+// in a blank, or print's report. The settings file is never written.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -80,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(outcome.Status == 0 && outcome.Err.empty());
   if (outcome.Out.rfind("Usage: korvu ", 0) == 0) {
     Require(outcome.Out == command.Usage());
+  } else if (korvu::fuzz::IsRenderedPicture(outcome.Out)) {
+    return 0;
   } else if (outcome.Out.rfind("<?xml", 0) == 0) {
     korvu::fuzz::RequireWholeSvg(outcome.Out);
   } else if (outcome.Out.rfind("MThd", 0) == 0) {

@@ -60,6 +60,16 @@ inline void RequireOneLine(std::string_view command, const std::string& out,
   RequirePlainAscii(err);
 }
 
+// A picture the renderer drew (--pdf, --png): a PDF document to its end, or
+// an image that opens with PNG's signature.
+inline bool IsRenderedPicture(std::string_view out) {
+  if (out.rfind("%PDF-", 0) == 0) {
+    test::Require(out.find("%%EOF") != std::string_view::npos);
+    return true;
+  }
+  return out.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
 // A whole SVG picture: the declaration first, every <svg> closed, the root's
 // close last.
 inline void RequireWholeSvg(std::string_view out) {

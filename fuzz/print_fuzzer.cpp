@@ -2,8 +2,8 @@
 // settings files (none, sharps with another tuning, a damaged one). Nothing may
 // crash; a refusal is status 2 with one line of plain text on standard error
 // and nothing on standard output; a chart is status 0, plain ASCII, and either the disk
-// layout with its five closing empty lines or a whole SVG picture, or, with
-// --midi, a whole MIDI file.
+// layout with its five closing empty lines or a whole SVG picture, a whole
+// PDF document or a PNG image, or, with --midi, a whole MIDI file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     korvu::fuzz::RequireWholeMidi(outcome.Out);
     return 0;
   }
+  if (korvu::fuzz::IsRenderedPicture(outcome.Out)) return 0;
   RequirePlainAscii(outcome.Out);
   if (outcome.Out.rfind("<?xml", 0) == 0) {
     korvu::fuzz::RequireWholeSvg(outcome.Out);

@@ -8,13 +8,16 @@ set(CPACK_PACKAGE_DESCRIPTION "\
 KORVU draws a six-string guitar neck, the open strings and frets 1 to 12, in
 any tuning, on an 80 x 25 terminal, and marks every note of a scale, a chord or
 a free set of notes, spelled with sharps or flats. Charts are saved as
-plain-text reports or printed from the command line as text or SVG.")
+plain-text reports or printed from the command line as text, SVG, PDF or PNG.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # korvu_<version>_<arch>.deb
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The Depends line from the libraries the binary links (ncursesw, tinfo, the C and
-# C++ libraries), as dpkg-shlibdeps gives it.
+# C++ libraries), as dpkg-shlibdeps gives it, after the renderer of --pdf and
+# --png, which the program loads when a picture is drawn and so dpkg-shlibdeps
+# cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "librsvg2-2, libcairo2")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sound is FluidSynth with a General MIDI sound font, loaded when asked for:
 # without them every command but the sound runs as before.

@@ -11,7 +11,9 @@
 #include "app/play_sound.h"
 #include "app/run_command.h"
 #include "commands/commands.h"
+#include "drawing/sheet_layout.h"
 #include "platform/curses_terminal.h"
+#include "platform/picture_render.h"
 #include "platform/printer.h"
 #include "platform/runtime_error.h"
 #include "platform/version.h"
@@ -61,7 +63,8 @@ constexpr auto HelpText = korvu::Composed(
     "\n"
     "Printing one chart, with no terminal needed:\n"
     "  korvu print [VIEW] [OPTIONS]  the chart on standard output: the lines of the\n"
-    "                                disk report, or an SVG picture with --svg\n"
+    "                                disk report, or a picture with --svg, --pdf\n"
+    "                                or --png\n"
     "VIEW, none for the chromatic scale (names and types in any case):\n"
     "  key TONIC [TYPE]        a scale: major, minor, harmonic, dorian, ...\n"
     "  chord ROOT [TYPE]       a chord: m, 7, maj7, m7b5, sus4, 13, ...; or one\n"
@@ -87,7 +90,13 @@ constexpr auto HelpText = korvu::Composed(
     "  --tempo BPM             with --midi: beats a minute (",
     korvu::SlowestTempo, " to ", korvu::FastestTempo, ", ", korvu::DefaultTempo,
     ")\n"
+    "  --pdf, --png            the picture as a PDF page or as a PNG image\n"
+    "  --dpi N                 with --png: N pixels to the inch (1 to ",
+    platform::MaxDpi, ", ", platform::DefaultDpi,
+    ")\n"
     "  --degrees               the degrees (1 b3 5) in place of the names\n"
+    "  --colour degree         the root, third, fifth and seventh in colours of\n"
+    "                          their own, with a legend\n"
     "  --frets N               the last fret shown, up to ",
     korvu::MaxFret,
     "\n"
@@ -124,17 +133,22 @@ constexpr auto HelpText = korvu::Composed(
     korvu::PictureBoxes,
     " unless --limit says; --degrees\n"
     "                          or --names in the dots in place of the fingers;\n"
-    "                          --quiz empties them\n"
+    "                          --quiz empties them; --colour degree, --pdf and\n"
+    "                          --png as in print\n"
     "  korvu name c e g bb     every chord the notes make (the first one the bass),\n"
     "  korvu name x02010       or a shape sounds in the tuning (--tuning, --capo):\n"
     "                          the root in the bass first, then fewer tones left\n"
     "                          out, then fewer tones; status 1 for none\n"
     "  korvu chords c major    the triads and sevenths of a seven-note key with\n"
-    "                          their numerals; --svg a box each (--tuning, --quiz)\n"
+    "                          their numerals; --svg a box each (--tuning, --quiz,\n"
+    "                          --colour degree, --pdf, --png)\n"
     "  korvu sheet \"key a minor\" \"shapes am --limit 3\" ...\n"
-    "                          charts of print, shapes, chords or progression on\n"
-    "                          one page as SVG: --page a4|letter, --columns N\n"
-    "                          (1-",
+    "                          charts of print, shapes, chords or progression at\n"
+    "                          one scale, the smallest text at ",
+    korvu::LeastPoints,
+    " pt: one page as\n"
+    "                          SVG or PNG, every page they fill with --pdf;\n"
+    "                          --page a4|letter, --columns N (1-",
     korvu::MaxColumns, ", ", korvu::DefaultColumns,
     "), --quiz\n"
     "                          (every circle empty but the root)\n"

@@ -35,14 +35,21 @@ struct ChordsRequest {
   bool Quiz = false;
   bool LeftHand = false;
   MidiWords Midi;
+  bool DegreeColours = false;  // --colour degree
+  PictureWords Picture;
 };
+
+template <PictureOption Option>
+constexpr CommandOption<ChordsRequest> Picture(std::string_view text) {
+  return PictureOptionRow<ChordsRequest, &ChordsRequest::Picture, Option>(text);
+}
 
 // The line of --help that names a bound, made from it.
 constexpr auto TuningHelp =
     Composed("the tuning of the boxes' shapes: a tuning's name, or ", MinStrings, " to ",
              MaxStrings, " names in one word, the lowest string first");
 
-constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
+constexpr std::array<CommandOption<ChordsRequest>, 11> ChordsOptions = {{
     NeckOptionRow<ChordsRequest, &ChordsRequest::Neck, NeckOption::Tuning>(TuningHelp.View()),
     {{"--svg",
       {},
@@ -56,6 +63,11 @@ constexpr std::array<CommandOption<ChordsRequest>, 7> ChordsOptions = {{
         "a MIDI file of the first shape of each chord strummed, a bar each, the triads then the "
         "sevenths, in place of the lines"),
     TempoOptionRow<ChordsRequest, &ChordsRequest::Midi>(),
+    Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
+    Picture<PictureOption::Png>("the boxes as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<ChordsRequest, &ChordsRequest::DegreeColours>(
+        "with --svg: the dots' root, third, fifth and seventh in colours of their own"),
     HelpOption<ChordsRequest>(),
 }};
 
@@ -176,7 +188,7 @@ std::vector<KeyChordShape> FirstShapes(const ChordsRequest& r, const ChosenNeck&
 }
 
 // The first shape of each chord, the triads in one row, the sevenths below.
-CommandOutput Boxes(const ChordsRequest& r, const ChosenNeck& neck) {
+CommandOutput Boxes(const ChordsRequest& r, const ChosenNeck& neck, int maxWidth) {
   std::vector<ShapeBox> boxes;
   for (const KeyChordShape& chord : FirstShapes(r, neck)) {
     ShapeBox box;
@@ -198,7 +210,9 @@ CommandOutput Boxes(const ChordsRequest& r, const ChosenNeck& neck) {
                                        NamesOfTuning(neck.Tuning),
                               .Columns = KeyDegrees,
                               .Quiz = r.Quiz,
-                              .LeftHand = r.LeftHand};
+                              .LeftHand = r.LeftHand,
+                              .DegreeColours = r.DegreeColours,
+                              .MaxWidth = maxWidth};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
         picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
@@ -244,6 +258,11 @@ std::vector<OptionText> ChordsOptionTexts() {
 
 CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
                                 const StartUpState& startUp) {
+  return ChordsPicture(args, startUp, 0);
+}
+
+CommandOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int maxWidth) {
   ChordsRequest r;
   CommandWords words;
   std::string error;
@@ -253,17 +272,30 @@ CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
   if (read == OptionsRead::Failed) return Refused("chords", error);
   const std::optional<SplitText> split = SplitEach(words, error);
   if (!split || !ParseKey(r, WordViews(*split), error)) return Refused("chords", error);
+  if (!CheckPicture(r.Picture, r.Svg, error)) return Refused("chords", error);
+  // The picture asked for, which a MIDI file cannot be given with.
+  const std::string_view picture = r.Picture.Rendered() ? r.Picture.Given
+                                   : r.Svg              ? std::string_view("--svg")
+                                                        : std::string_view();
+  r.Svg = r.Svg || r.Picture.Rendered();
   if (r.Quiz && !r.Svg) return Refused("chords", "--quiz empties the boxes' dots: it needs --svg");
-  if (r.LeftHand && !r.Svg) {
-    return Refused("chords", "--left-hand mirrors the boxes: it needs --svg");
+  if (r.DegreeColours && !r.Svg) {
+    return Refused("chords",
+                   "--colour degree colours the boxes' dots: it needs --svg, --pdf or --png");
   }
-  if (!CheckMidi(r.Midi, r.Svg ? "--svg" : "", error)) return Refused("chords", error);
+  if (!CheckMidi(r.Midi, picture, error)) return Refused("chords", error);
+  if (r.LeftHand && !r.Svg) {
+    return Refused("chords", "--left-hand mirrors the boxes: it needs --svg, --pdf or --png");
+  }
   if (!r.Svg && !r.Midi.Midi) return Streamed(Lines(r));
   State s;
   startUp(s);
   const ChosenNeck neck = ChooseNeck(r.Neck, s);
   if (r.Midi.Midi) return Midi(r, neck);
-  return Streamed(Boxes(r, neck));
+  if (r.Picture.Rendered()) {
+    return PictureOutcome("chords", r.Picture, {TextOf(Boxes(r, neck, maxWidth))});
+  }
+  return Streamed(Boxes(r, neck, maxWidth));
 }
 
 std::string ChordsUsage() {

@@ -21,5 +21,9 @@ std::vector<OptionText> ChordsOptionTexts();
 
 CommandOutcome RunChordsCommand(std::span<const std::string_view> args,
                                 const StartUpState& startUp);
+// The same, the boxes of a picture in a picture no wider than `maxWidth` (0:
+// as wide as its row), as a sheet's chart.
+CommandOutcome ChordsPicture(std::span<const std::string_view> args, const StartUpState& startUp,
+                             int maxWidth);
 
 }  // namespace korvu

@@ -46,6 +46,7 @@ struct Parse {
   std::string Error;
   std::string_view SpellingOption;  // the option that gave the spelling
   NeckWords Neck{PrintNeck};
+  PictureWords Picture;
   bool HasRoot = false;
   MidiWords Midi;
   bool Failed() const { return !Error.empty(); }
@@ -99,6 +100,11 @@ constexpr CommandOption<Parse> Neck(std::string_view text) {
   return NeckOptionRow<Parse, &Parse::Neck, Option>(text);
 }
 
+template <PictureOption Option>
+constexpr CommandOption<Parse> Picture(std::string_view text) {
+  return PictureOptionRow<Parse, &Parse::Picture, Option>(text);
+}
+
 // The lines of --help that name a bound, made from it.
 constexpr auto TuningHelp = Composed(MinStrings, " to ", MaxStrings,
                                      " names in one word, the lowest string first, or a name");
@@ -120,7 +126,7 @@ bool TakeForm(Parse& p, std::string_view value, std::string& error) {
   return true;
 }
 
-constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
+constexpr std::array<CommandOption<Parse>, 22> PrintOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     {{"--left-hand", "", "the left-handed tuning"},
      TakeFlag<Parse, &Parse::Request, &PrintRequest::LeftHand>},
@@ -150,6 +156,11 @@ constexpr std::array<CommandOption<Parse>, 18> PrintOptions = {{
     {{"--form", "X", "with a chord: the frets of its C, A, G, E or D form",
       WordValues("C A G E D")},
      TakeForm},
+    Picture<PictureOption::Pdf>("the picture as a PDF page of its size, its text as text"),
+    Picture<PictureOption::Png>("the picture as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<Parse, &Parse::Request, &PrintRequest::DegreeColours>(
+        "the root, third, fifth and seventh in colours of their own"),
     HelpOption<Parse>(),
 }};
 
@@ -365,20 +376,26 @@ bool CheckCombination(Parse& p) {
   // What has a key is spelled by it unless a table is asked for: F#m7b5 is
   // F# A C E whatever the settings file spells.
   if (r.HasTonic && r.Spelling == PrintSpelling::Saved) r.Spelling = PrintSpelling::Key;
+  if (!CheckPicture(p.Picture, r.Svg, p.Error)) return false;
+  const std::string_view picture = p.Picture.Rendered() ? p.Picture.Given : "--svg";
+  r.Svg = r.Svg || p.Picture.Rendered();
   if (r.LeftHand && !r.Tuning.empty()) {
     p.Error = "--tuning and --left-hand both give the tuning; choose one";
-  } else if (r.Degrees && !r.HasTonic) {
-    p.Error =
-        "--degrees needs a key or a chord view, a formula or notes with --root: they have a "
-        "tonic or a root";
+  } else if ((r.Degrees || r.DegreeColours) && !r.HasTonic) {
+    p.Error = std::string(r.Degrees ? "--degrees" : "--colour degree") +
+              " needs a key or a chord view, a formula or notes with --root: they have a "
+              "tonic or a root";
+  } else if (r.DegreeColours && !r.Svg) {
+    p.Error = "--colour degree colours the picture: it needs --svg, --pdf or --png";
   } else if (r.Spelling == PrintSpelling::Key && !r.HasTonic) {
     p.Error =
         "--spell key needs a key, a chord or a formula, or notes with --root: the chromatic scale "
         "and free notes have no key";
   } else if ((r.Svg || p.Midi.Midi) && r.Indent != 0) {
-    p.Error = std::string("--indent is for the text output, not ") + (r.Svg ? "--svg" : "--midi");
+    p.Error = "--indent is for the text output, not " +
+              std::string(r.Svg ? picture : std::string_view("--midi"));
   } else {
-    CheckMidi(p.Midi, r.Svg ? "--svg" : "", p.Error);
+    CheckMidi(p.Midi, r.Svg ? picture : std::string_view(), p.Error);
     if (!p.Failed() && r.Form != ShapeForm::None) CheckForm(p);
   }
   return !p.Failed() && ResolveNeck(p);
@@ -438,8 +455,8 @@ ParsedPrint ParsePrintCommand(std::span<const std::string_view> args) {
       ParseView(p, words)) {
     CheckCombination(p);
   }
-  if (p.Failed()) return {false, {}, p.Error, false, {}, {}};
-  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches};
+  if (p.Failed()) return {false, {}, p.Error, false, {}, {}, {}};
+  return {true, p.Request, {}, p.Help, p.Midi, p.Neck.Pitches, p.Picture};
 }
 
 std::vector<OptionText> PrintOptionTexts() {
@@ -546,6 +563,9 @@ CommandOutcome RunPrintCommand(std::span<const std::string_view> args,
     return Refused("print", error);
   }
   if (parsed.Midi.Midi) return ChartMidi(ChartOf(s, parsed.Request), parsed);
+  if (parsed.Picture.Rendered()) {
+    return PictureOutcome("print", parsed.Picture, {PrintedChart(s, parsed.Request)});
+  }
   return Written(PrintedChart(s, parsed.Request));
 }
 

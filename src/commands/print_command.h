@@ -1,5 +1,6 @@
 // korvu print: one chart on standard output, as the lines of the disk report
-// or as an SVG picture of the neck, from the command line and the settings file.
+// or as a picture of the neck (SVG, PDF or PNG), from the command line and the
+// settings file.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
+#include "commands/picture_options.h"
 #include "drawing/chart_request.h"
 #include "fretboard/report_layout.h"
 #include "state/state.h"
@@ -25,6 +27,7 @@ struct ParsedPrint {
   bool Help = false;  // --help or -h: the words after it are not read
   MidiWords Midi;
   std::vector<int> TuningPitches;  // a named tuning's, C4 = 60; empty for names alone
+  PictureWords Picture;
 };
 
 // The arguments after "print": its words turned into a request, without any

@@ -116,7 +116,12 @@ constexpr auto LimitHelp = Composed("the first N shapes (1 to ", MaxLimit, ")");
 constexpr auto SvgHelp =
     Composed("chord boxes in place of the lines: the first ", PictureBoxes, " unless --limit says");
 
-constexpr std::array<CommandOption<ShapesRequest>, 23> ShapesOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
+  return PictureOptionRow<ShapesRequest, &ShapesRequest::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<ShapesRequest>, 27> ShapesOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
@@ -151,6 +156,11 @@ constexpr std::array<CommandOption<ShapesRequest>, 23> ShapesOptions = {{
         "a MIDI file of the shapes strummed from the lowest string up, a bar each, in place of "
         "the lines"),
     TempoOptionRow<ShapesRequest, &ShapesRequest::Midi>(),
+    Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
+    Picture<PictureOption::Png>("the boxes as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<ShapesRequest, &ShapesRequest::DegreeColours>(
+        "with --svg: the dots' root, third, fifth and seventh in colours of their own"),
     HelpOption<ShapesRequest>(),
 }};
 
@@ -267,12 +277,18 @@ void WriteLines(const ShapesAnswer& a, platform::TextSink& out) {
       out);
 }
 
-void WriteBoxes(const ShapesAnswer& a, const std::string& title, platform::TextSink& out) {
+void WriteBoxes(const ShapesAnswer& a, const std::string& title, int maxWidth,
+                platform::TextSink& out) {
   const ToneWords words = ToneWordsOf(a.Request.Chord, a.Request.Rules.Rootless);
   const ShapeNeck neck = a.Neck.Finder();
   const ShapeChord chord = FinderChord(a.Request.Chord);
   WriteShapeBoxesSvg(
-      {.Title = title, .Quiz = a.Request.Quiz, .LeftHand = a.Request.LeftHand}, a.Shapes.size(),
+      {.Title = title,
+       .Quiz = a.Request.Quiz,
+       .LeftHand = a.Request.LeftHand,
+       .DegreeColours = a.Request.DegreeColours,
+       .MaxWidth = maxWidth},
+      a.Shapes.size(),
       [&](std::size_t i, ShapeBox& box) {
         FillBox(box, WholeShape(a.Shapes[i], a.Neck, a.Request.Chord),
                 FormOf(a.Shapes[i], neck, chord), words, a.Request.Label);
@@ -375,10 +391,7 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   const OptionsRead read =
       TakeChordCommandOptions<ShapesRequest>(ShapesOptions, args, request, words, error);
   if (read == OptionsRead::Help) return {true, {}, {}, true};
-  if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error) ||
-      !CheckMidi(request.Midi, request.Svg ? "--svg" : "", error)) {
-    return Failed(error);
-  }
+  if (read == OptionsRead::Failed || !CheckNeck(request.Neck, error)) return Failed(error);
   const std::optional<SplitText> split = SplitEach(words, error);
   if (!split) return Failed(error);
   const std::optional<ChordSymbol> chord = ParseChord(WordViews(*split), error);
@@ -387,11 +400,23 @@ ParsedShapes ParseShapesCommand(std::span<const std::string_view> args) {
   // A slash chord asks for its bass: the shapes with that tone lowest.
   if (chord->Bass) request.Rules.Inversions = true;
   if (!FitsTheChord(request, error)) return Failed(error);
+  if (!CheckPicture(request.Picture, request.Svg, error)) return Failed(error);
+  // The picture asked for, which a MIDI file cannot be given with.
+  const std::string_view picture = request.Picture.Rendered() ? request.Picture.Given
+                                   : request.Svg              ? std::string_view("--svg")
+                                                              : std::string_view();
+  if (!CheckMidi(request.Midi, picture, error)) return Failed(error);
+  request.Svg = request.Svg || request.Picture.Rendered();
   if (!request.Svg) {
     if (request.Quiz) return Failed("--quiz empties the boxes' dots: it needs --svg");
-    if (request.LeftHand) return Failed("--left-hand mirrors the boxes: it needs --svg");
+    if (request.LeftHand) {
+      return Failed("--left-hand mirrors the boxes: it needs --svg, --pdf or --png");
+    }
     const std::string_view label = LabelsOfBoxes[static_cast<std::size_t>(request.Label)];
     if (!label.empty()) return Failed(std::string(label) + ": it needs --svg");
+    if (request.DegreeColours) {
+      return Failed("--colour degree colours the boxes' dots: it needs --svg, --pdf or --png");
+    }
   }
   return {true, request, {}, false};
 }
@@ -438,6 +463,7 @@ void FillBox(ShapeBox& box, const ChordShape& shape, ShapeForm form, const ToneW
   box.Shape = shape;
   box.RootStrings = 0;
   box.Labels.resize(static_cast<std::size_t>(shape.Strings));
+  box.Roles.assign(static_cast<std::size_t>(shape.Strings), svg::DegreeRole::Other);
   for (int s = 0; s < shape.Strings; ++s) {
     const auto at = static_cast<std::size_t>(s);
     const int tone = shape.Tones[at];
@@ -445,6 +471,7 @@ void FillBox(ShapeBox& box, const ChordShape& shape, ShapeForm form, const ToneW
     text.clear();
     if (tone < 0) continue;
     const auto t = static_cast<std::size_t>(tone);
+    box.Roles[at] = svg::RoleOf(words.Degrees[t]);
     if (label == DotLabel::Finger && shape.Fingers[at] > 0)
       text += static_cast<char>('0' + shape.Fingers[at]);
     if (label == DotLabel::Degree) text += words.Degrees[t];
@@ -459,7 +486,7 @@ CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
 }
 
 CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                             int boxes) {
+                             int boxes, int maxWidth) {
   const ParsedShapes parsed = ParseShapesCommand(args);
   if (!parsed.Ok) return Refused("shapes", parsed.Error);
   if (parsed.Help) return Written(ShapesUsage());
@@ -509,9 +536,11 @@ CommandOutcome ShapesPicture(std::span<const std::string_view> args, const Start
     title +=
         "; " + std::to_string(asked) + " drawn, " + std::to_string(found - asked) + " left out";
   }
-  return Streamed([a = std::move(a), title = std::move(title)](platform::TextSink& out) {
-    WriteBoxes(a, title, out);
-  });
+  const PictureWords format = r.Picture;
+  CommandOutput picture = [a = std::move(a), title = std::move(title), maxWidth](
+                              platform::TextSink& out) { WriteBoxes(a, title, maxWidth, out); };
+  if (format.Rendered()) return PictureOutcome("shapes", format, {TextOf(picture)});
+  return Streamed(std::move(picture));
 }
 
 std::string ShapesUsage() {

@@ -50,6 +50,8 @@ struct ShapesRequest {
   std::string_view VoicingOption;  // the option that chose the voicing
   bool LeftHand = false;           // the boxes mirrored
   MidiWords Midi;
+  bool DegreeColours = false;  // --colour degree
+  PictureWords Picture;
 };
 
 struct ParsedShapes {
@@ -92,10 +94,10 @@ void FillBox(ShapeBox& box, const ChordShape& shape, ShapeForm form, const ToneW
 
 // The whole command; startUp fills a state with the settings file's values.
 // A picture draws PictureBoxes unless --limit says; a sheet's chart draws
-// `boxes`.
+// `boxes` in a picture no wider than `maxWidth` (0: as wide as its rows).
 CommandOutcome RunShapesCommand(std::span<const std::string_view> args,
                                 const StartUpState& startUp);
 CommandOutcome ShapesPicture(std::span<const std::string_view> args, const StartUpState& startUp,
-                             int boxes);
+                             int boxes, int maxWidth = 0);
 
 }  // namespace korvu

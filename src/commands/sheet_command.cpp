@@ -11,6 +11,7 @@
 #include "commands/command_outcome.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
+#include "commands/picture_options.h"
 #include "commands/progression_command.h"
 #include "commands/shapes_command.h"
 #include "drawing/chart.h"
@@ -39,6 +40,7 @@ struct SheetRequest {
   bool Quiz = false;
   bool LeftHand = false;
   CommandWords Charts;
+  PictureWords Picture;
 };
 
 bool TakePage(SheetRequest& r, std::string_view value, std::string& error) {
@@ -59,9 +61,14 @@ bool TakeColumns(SheetRequest& r, std::string_view value, std::string& error) {
 }
 // The line of --help that names a bound, made from it.
 constexpr auto ColumnsHelp =
-    Composed("the charts in a row, 1 to ", MaxColumns, " (", DefaultColumns, " by default)");
+    Composed("at most N charts in a row, 1 to ", MaxColumns, " (", DefaultColumns, " by default)");
 
-constexpr std::array<CommandOption<SheetRequest>, 5> SheetOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<SheetRequest> Picture(std::string_view text) {
+  return PictureOptionRow<SheetRequest, &SheetRequest::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<SheetRequest>, 8> SheetOptions = {{
     {{"--page", "SIZE", "the page: a4 or letter (a4 by default)", WordValues("a4 letter")},
      TakePage},
     {{"--columns", "N", ColumnsHelp.View(), CountValues(1, MaxColumns)}, TakeColumns},
@@ -69,6 +76,9 @@ constexpr std::array<CommandOption<SheetRequest>, 5> SheetOptions = {{
      TakeFlag<SheetRequest, &SheetRequest::Quiz>},
     {{"--left-hand", {}, "every chart mirrored for a left hand, the lowest string on the right"},
      TakeFlag<SheetRequest, &SheetRequest::LeftHand>},
+    Picture<PictureOption::Pdf>("a PDF document: as many pages as the charts fill"),
+    Picture<PictureOption::Png>("the page as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
     HelpOption<SheetRequest>(),
 }};
 
@@ -106,9 +116,15 @@ CommandOutcome DrawChart(const CommandWords& chart, const SheetRequest& r, const
   if (!own) return PrintChart(words, s, r.Quiz);
   if (r.Quiz && !given("--quiz")) words.push_back("--quiz");
   const auto startUp = [&s](State& into) { into = s; };
-  if (chart[0] == "shapes") return ShapesPicture(words, startUp, SheetBoxes);
-  return chart[0] == "chords" ? RunChordsCommand(words, startUp)
+  const int width = WidestOnPage(*r.Paper);
+  if (chart[0] == "shapes") return ShapesPicture(words, startUp, SheetBoxes, width);
+  return chart[0] == "chords" ? ChordsPicture(words, startUp, width)
                               : RunProgressionCommand(words, startUp);
+}
+
+// A chart's own --pdf, --png or --dpi, which only the sheet takes.
+bool AsksForAFormat(std::string_view word) {
+  return word.starts_with("--pdf") || word.starts_with("--png") || word.starts_with("--dpi");
 }
 
 // "chart 2 ('key a minor')": the chart a message is about, numbered from 1.
@@ -118,17 +134,23 @@ std::string ChartTyped(std::size_t at, std::string_view text) {
 
 constexpr auto SheetHead = Composed(
     "Usage: korvu sheet CHART... [OPTIONS]\n"
-    "Charts on one page as one SVG picture, laid out in a grid: each CHART, one\n"
-    "quoted argument, is a command line of korvu print (with or without the word\n"
-    "print), korvu shapes, korvu chords or korvu progression, drawn as its\n"
-    "picture; at most ",
+    "Charts on a page at one scale, as large as the page holds them with the\n"
+    "smallest text at ",
+    LeastPoints,
+    " points or more: one SVG picture, or with --pdf a document of\n"
+    "as many pages as they fill. Each CHART, one quoted argument, is a command\n"
+    "line of korvu print (with or without the word print), korvu shapes, korvu\n"
+    "chords or korvu progression, drawn as its picture; at most ",
     MaxCharts,
-    ". Its\n"
-    "words are split as a shell splits words, quotes and backslashes and all, and\n"
-    "nothing expanded; a chart of shapes draws ",
+    ".\n"
+    "Its words are split as a shell splits words, quotes and backslashes and all,\n"
+    "and nothing expanded; a chart of shapes draws ",
     SheetBoxes,
-    " unless its own --limit says.\n"
-    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n");
+    " unless its own --limit says,\n"
+    "in rows as wide as the page.\n"
+    "Each chart reads KORVU.DAT as its command does; sheet never writes the file.\n"
+    "Charts that take more than one page are refused as SVG or PNG, and a chart\n"
+    "taller than a page is refused.\n");
 
 constexpr CommandHelp SheetHelp = {
     SheetHead.View(),
@@ -136,7 +158,7 @@ constexpr CommandHelp SheetHelp = {
     {},
     "For example:\n"
     "  korvu sheet \"key a minor-pentatonic --from 5 --to 8\" \"chord e 7\" \\\n"
-    "    \"shapes am --limit 3\" --quiz | rsvg-convert -f pdf > quiz.pdf\n",
+    "    \"shapes am --limit 3\" --quiz --pdf > quiz.pdf\n",
 };
 
 }  // namespace
@@ -157,9 +179,10 @@ CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
     return Refused("sheet", "sheet takes 1 to " + std::to_string(MaxCharts) +
                                 " charts, each one quoted argument such as \"key a minor\"");
   }
+  if (!CheckPicture(r.Picture, false, error)) return Refused("sheet", error);
   State s;
   startUp(s);
-  std::vector<CommandOutcome> charts;
+  std::vector<std::string> charts;
   for (std::size_t i = 0; i < r.Charts.size(); ++i) {
     const std::optional<SplitText> split = SplitWords(r.Charts[i], error);
     if (!split) return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + error);
@@ -170,19 +193,31 @@ CommandOutcome RunSheetCommand(std::span<const std::string_view> args,
         words.end()) {
       return Refused("sheet", ChartTyped(i, r.Charts[i]) + " asks for help, which is no chart");
     }
+    if (std::any_of(words.begin(), words.end(), AsksForAFormat)) {
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) +
+                                  " asks for a format of its own: the sheet takes --pdf or --png");
+    }
     CommandOutcome chart = DrawChart(words, r, s);
     if (chart.Status != 0) {
       std::string why = chart.Err.substr(0, chart.Err.find('\n'));
       why = why.substr(why.find(": ") == std::string::npos ? 0 : why.find(": ") + 2);
       return Refused("sheet", ChartTyped(i, r.Charts[i]) + ": " + why);
     }
-    charts.push_back(std::move(chart));
+    charts.push_back(TextOf(chart.Out));
+    if (!FitsOnPage(*r.Paper, charts.back())) {
+      return Refused("sheet", ChartTyped(i, r.Charts[i]) + " is taller than a page with its " +
+                                  "smallest text at " + std::to_string(LeastPoints) +
+                                  " pt; give it fewer shapes with --limit");
+    }
   }
-  std::vector<PictureWriter> pictures;
-  pictures.reserve(charts.size());
-  for (CommandOutcome& chart : charts) pictures.push_back(std::move(chart.Out));
-  return Streamed([page = *r.Paper, columns = r.Columns, pictures = std::move(pictures)](
-                      platform::TextSink& out) { WriteSheetSvg(page, columns, pictures, out); });
+  std::vector<std::string> pages = SheetPages(*r.Paper, r.Columns, charts);
+  if (pages.size() > 1 && r.Picture.Format != PictureFormat::Pdf) {
+    return Refused("sheet", "the charts take " + std::to_string(pages.size()) +
+                                " pages with their smallest text at " +
+                                std::to_string(LeastPoints) +
+                                " pt; --pdf draws them all, or give fewer charts");
+  }
+  return PictureOutcome("sheet", r.Picture, std::move(pages));
 }
 
 std::string SheetUsage() {

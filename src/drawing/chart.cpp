@@ -127,7 +127,7 @@ bool MenusView(const PrintRequest& r) {
 }  // namespace
 
 bool MenusDrawIt(const PrintRequest& r) {
-  return MenusView(r) && !r.NeckGiven && !(r.Degrees && !r.Svg);
+  return MenusView(r) && !r.NeckGiven && !(r.Degrees && !r.Svg) && !r.DegreeColours;
 }
 
 void ComposeChart(State& s, const PrintRequest& r) {
@@ -173,7 +173,6 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
   }
   c.FirstFret = 1;
   c.LastFret = r.LastFret;
-  c.ScreenNeck = true;
   const NoteSetKind* kind = MenuKindOf(r.View);
   const std::string_view tonic = kind != nullptr ? (s.*kind->Note).View() : std::string_view();
   for (int fret = 0; fret <= c.LastFret; ++fret) {
@@ -186,6 +185,7 @@ Chart ChartFromState(const State& s, const PrintRequest& r) {
         if (drawn.size() == 2 && drawn != NoNote) {
           cell.Picture = PictureLabel(s, r, drawn);
           cell.Tonic = !tonic.empty() && drawn == tonic;
+          cell.ChordTone = s.ViewKind == ChartView::Chord;
         }
       }
       row.push_back(cell);
@@ -395,6 +395,8 @@ void MarkOverChord(ChartCell& cell, const TheorySet& chord, int pitch, bool degr
     cell.Text = degrees ? tone->Degree : tone->Name;
     cell.Picture = cell.Text;
     cell.Tonic = pitch == chord.TonicPitch;
+    cell.ChordTone = true;
+    cell.Degree = tone->Degree;
     return;
   }
   cell.Tonic = false;
@@ -430,10 +432,9 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
   c.PictureTuning = "Tuning: " + Spaced(names);
   HeadingOf(c, s, r, set);
   c.Capo = r.Capo;
+  c.DegreeColours = r.DegreeColours;
   c.FirstFret = r.FirstFret;
   c.LastFret = r.LastFret;
-  // The screen's markers only on the pictures they were drawn on before.
-  c.ScreenNeck = MenusView(r) && r.FirstFret == 1 && r.LastFret == PictureFrets && r.Capo == 0;
   const TheorySet over = OverChord(spell, c);
   for (int fret = 0; fret <= r.LastFret; ++fret) {
     std::vector<ChartCell> row;
@@ -446,6 +447,8 @@ Chart ChartFromTheory(const State& start, const PrintRequest& r) {
         cell.Text = r.Degrees ? member->Degree : member->Name;
         cell.Picture = cell.Text;
         cell.Tonic = pitch == set.TonicPitch;
+        cell.ChordTone = r.View == PrintView::Chord;
+        cell.Degree = member->Degree;
       }
       if (string.Pitch >= 0 && r.HasOverChord) MarkOverChord(cell, over, pitch, r.Degrees);
       row.push_back(cell);

@@ -17,8 +17,10 @@ struct ChartCell {
   std::string Text;     // as the text shows it, blank-padded by the writer; empty for none
   std::string Picture;  // what a circle of the picture holds; empty for none
   bool Tonic = false;
-  bool Hollow = false;  // a circle outlined, not filled
-  bool Blank = false;   // a circle without its label, for a student to fill in
+  std::string Degree;      // from the tonic or root, where the chart has one: "b3"
+  bool ChordTone = false;  // a tone of the chord shown, alone or over a key
+  bool Hollow = false;     // a circle outlined, not filled
+  bool Blank = false;      // a circle without its label, for a student to fill in
 };
 
 struct Chart {
@@ -30,11 +32,9 @@ struct Chart {
   std::string PictureTuning;
   std::vector<std::string> StringNames;  // above the picture's strings, the lowest first
   int Capo = 0;
+  bool DegreeColours = false;  // each note in the colour of its degree's role
   int FirstFret = 1;
   int LastFret = TextFrets;
-  // The screen's fret markers: a view of the menus on six strings, frets 1 to
-  // 12 and no capo, as they were drawn before the guitar's.
-  bool ScreenNeck = false;
   // Row 0 the open strings (the notes at the capo), then fret by fret up to
   // LastFret; in each, one cell a string, the lowest first.
   std::vector<std::vector<ChartCell>> Rows;

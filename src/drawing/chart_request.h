@@ -32,7 +32,8 @@ struct PrintRequest {
   int Indent = 0;
   bool Svg = false;
   bool Degrees = false;
-  int FirstFret = 1;  // the frets shown, numbered as on the neck (from the capo)
+  bool DegreeColours = false;  // --colour degree
+  int FirstFret = 1;           // the frets shown, numbered as on the neck (from the capo)
   int LastFret = TextFrets;
   int Capo = 0;
   bool NeckGiven = false;  // --frets, --from, --to, --capo or --form

@@ -73,6 +73,10 @@ std::string ChartText(const Chart& c, int indent) {
     out.Put(RowText(c.Rows[0]));
     out.Put(NeckLine(strings, '='));
   } else {
+    // A window's strings named above it, where the open row would stand.
+    std::vector<ChartCell> names(strings);
+    for (std::size_t i = 0; i < strings; ++i) names[i].Text = c.StringNames[i];
+    out.Put(RowText(names));
     out.Put(NeckLine(strings, '-'));
   }
   for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {

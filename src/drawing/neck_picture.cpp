@@ -1,5 +1,6 @@
 #include "drawing/neck_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,27 +10,22 @@ namespace korvu {
 
 namespace {
 
-// The picture in pixels, scaled by its viewBox: as wide for any number of
-// strings, as tall as the frets shown.
-constexpr int Width = 480;
+// The picture in pixels, scaled by its viewBox: as wide as its strings with
+// room for the fret numbers either side (the neck stays in the middle), and
+// no narrower than a heading of a few words needs; as tall as the frets shown.
+constexpr int MinWidth = 300;
+constexpr int SideRoom = 52;
 constexpr int StringGap = 44;
 constexpr int FretGap = 40;
 constexpr int TitleY = 26;
-constexpr int OpenNameY = 58;
-constexpr int OpenNoteY = 82;
-constexpr int NutY = 104;
+constexpr int OpenNameTop = 58;
+constexpr int OpenNoteTop = 82;
+constexpr int NutTop = 104;
 constexpr int BottomMargin = 26;
-constexpr int NoteRadius = 14;
+constexpr int LegendRow = svg::LegendRow;
+constexpr int NoteRadius = 14;  // the least: a longer label than most widens it
+// Between two strings, clear of the note circles on either side.
 constexpr int MarkerRadius = 5;
-// On a string, a dot keeps clear of a note circle by lying against the fret wire.
-constexpr int SmallMarkerRadius = 3;
-
-// The screen marks frets 5, 7 and 12; the twelfth, the octave, gets two dots.
-struct ScreenMarker {
-  int Fret;
-  int Between;  // strings counted from the left: the dot stands after this one
-};
-constexpr std::array<ScreenMarker, 4> ScreenMarkers = {{{5, 2}, {7, 2}, {12, 1}, {12, 3}}};
 
 // Where a guitar has its dots: one, or two at the octaves.
 struct GuitarMarker {
@@ -47,107 +43,147 @@ constexpr std::array<GuitarMarker, 10> GuitarMarkers = {{{3, false},
                                                          {21, false},
                                                          {24, true}}};
 
-// A label of three or four characters in a smaller type, so that it stays
-// inside its circle; a shorter one keeps the group's 12 pixels.
-struct LabelType {
-  std::size_t Length;
-  int Size;
-  int Drop;  // from the circle's centre down to the baseline
-};
-constexpr std::array<LabelType, 2> SmallLabels = {{{3, 10, 4}, {4, 8, 3}}};
+// A label in the group's type where it fits its circle, else in a smaller one.
+constexpr int LabelType = 12;
+constexpr std::array<int, 3> LabelSizes = {LabelType, 11, svg::LeastType};
+// The heading keeps this far from the picture's sides.
+constexpr int TitleMargin = 12;
 
 using svg::Line;
 using svg::Num;
 using svg::Text;
 
+int WidthOf(int strings) {
+  return std::max(MinWidth, (strings - 1) * StringGap + 2 * SideRoom);
+}
+
 struct Geometry {
   int Strings;
   int FirstFret;
   int LastFret;
-  int Left() const { return (Width - (Strings - 1) * StringGap) / 2; }
+  int Drop = 0;  // how far a heading of more than one line moves the neck down
+  int Radius = NoteRadius;
+  int OpenNameY() const { return OpenNameTop + Drop; }
+  int OpenNoteY() const { return OpenNoteTop + Drop; }
+  int NutY() const { return NutTop + Drop; }
+  int Width() const { return WidthOf(Strings); }
+  int Left() const { return (Width() - (Strings - 1) * StringGap) / 2; }
   int Right() const { return Left() + (Strings - 1) * StringGap; }
   int StringX(int column) const { return Left() + column * StringGap; }
-  int Height() const { return NutY + (LastFret - FirstFret + 1) * FretGap + BottomMargin; }
-  int FretY(int fret) const { return NutY + (fret - FirstFret + 1) * FretGap; }
+  int LegendRows = 0;
+  int Height() const {
+    return NutY() + (LastFret - FirstFret + 1) * FretGap + BottomMargin + LegendRows * LegendRow;
+  }
+  int FretY(int fret) const { return NutY() + (fret - FirstFret + 1) * FretGap; }
   int MiddleY(int fret) const { return FretY(fret) - FretGap / 2; }
 };
 
 // The label inside a note circle, written even when it is blank for a quiz.
-svg::NoteLabel LabelOf(std::string_view text) {
+svg::NoteLabel LabelOf(std::string_view text, const svg::NoteStyle& style, int radius) {
   svg::NoteLabel label{.Text = text, .KeepEmpty = true};
-  for (const LabelType& type : SmallLabels) {
-    if (text.size() == type.Length) {
-      label.Size = type.Size;
-      label.Drop = type.Drop;
-    }
+  const int size = svg::LabelSize(text, LabelSizes, radius, style.StrokeWidth);
+  if (size != LabelType) {
+    label.Size = size;
+    label.Drop = svg::LabelDrop(size);
   }
   return label;
 }
 
-std::string Note(int x, int y, const ChartCell& cell) {
-  const svg::NoteStyle& style = cell.Tonic    ? svg::TonicNote
-                                : cell.Hollow ? svg::HollowNote
-                                              : svg::PlainNote;
-  return svg::NoteCircle(x, y, NoteRadius, style, LabelOf(cell.Blank ? "" : cell.Picture));
+const svg::NoteStyle& StyleOf(const ChartCell& cell, bool degreeColours) {
+  if (cell.Hollow) return svg::HollowNote;
+  if (degreeColours) return svg::DegreeNotes[static_cast<std::size_t>(svg::RoleOf(cell.Degree))];
+  return cell.Tonic ? svg::TonicNote : cell.ChordTone ? svg::ChordNote : svg::PlainNote;
 }
 
-std::string NotesOfRow(const Geometry& g, const std::vector<ChartCell>& row, int y) {
+std::string Note(int x, int y, int radius, const ChartCell& cell, bool degreeColours) {
+  const svg::NoteStyle& style = StyleOf(cell, degreeColours);
+  return svg::NoteCircle(x, y, radius, style,
+                         LabelOf(cell.Blank ? "" : cell.Picture, style, radius));
+}
+
+std::string NotesOfRow(const Chart& c, const Geometry& g, const std::vector<ChartCell>& row,
+                       int y) {
   std::string out;
   for (int column = 0; column < g.Strings; ++column) {
     const ChartCell& cell = row[static_cast<std::size_t>(column)];
-    if (!cell.Picture.empty()) out += Note(g.StringX(column), y, cell);
+    if (!cell.Picture.empty()) {
+      out += Note(g.StringX(column), y, g.Radius, cell, c.DegreeColours);
+    }
   }
   return out;
 }
 
-std::string Heading(const Chart& c, const Geometry& g) {
-  const std::string tuning =
-      c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
-  return svg::Head(Num(Width), Num(g.Height()), Width, g.Height(), c.PictureTitle + ", " + tuning) +
-         svg::Title(Width / 2, TitleY, c.PictureTitle, tuning);
+// The rows of the picture that hold notes: the open strings' at the nut, and
+// the frets shown.
+std::vector<const std::vector<ChartCell>*> RowsShown(const Chart& c) {
+  std::vector<const std::vector<ChartCell>*> rows;
+  if (c.FirstFret == 1) rows.push_back(&c.Rows[0]);
+  for (int fret = c.FirstFret; fret <= c.LastFret; ++fret) {
+    rows.push_back(&c.Rows[static_cast<std::size_t>(fret)]);
+  }
+  return rows;
+}
+
+// Under the neck, what each colour of --colour degree stands for: the roles
+// the picture's filled notes have, in their order.
+std::vector<svg::LegendEntry> LegendEntries(const Chart& c) {
+  std::array<bool, svg::DegreeRoles> shown{};
+  for (const std::vector<ChartCell>* row : RowsShown(c)) {
+    for (const ChartCell& cell : *row) {
+      if (!cell.Picture.empty() && !cell.Hollow) {
+        shown[static_cast<std::size_t>(svg::RoleOf(cell.Degree))] = true;
+      }
+    }
+  }
+  std::vector<svg::LegendEntry> entries;
+  for (std::size_t role = 0; role < svg::DegreeRoles; ++role) {
+    if (shown[role]) entries.push_back({&svg::DegreeNotes[role], svg::DegreeRoleWords[role]});
+  }
+  return entries;
+}
+
+std::string TuningOf(const Chart& c) {
+  return c.PictureTuning + (c.Capo != 0 ? ", capo at fret " + Num(c.Capo) : std::string());
+}
+
+svg::Heading HeadingOf(const Chart& c) {
+  const int width = WidthOf(static_cast<int>(c.StringNames.size()));
+  return svg::Title(width / 2, TitleY, width - 2 * TitleMargin, c.PictureTitle, TuningOf(c));
 }
 
 std::string OpenStringNames(const Chart& c, const Geometry& g) {
   std::string out = "<g font-size=\"14\" font-weight=\"bold\" text-anchor=\"middle\">\n";
   for (int column = 0; column < g.Strings; ++column) {
-    out += Text(g.StringX(column), OpenNameY, c.StringNames[static_cast<std::size_t>(column)]);
+    out += Text(g.StringX(column), g.OpenNameY(), c.StringNames[static_cast<std::size_t>(column)]);
   }
   return out + "</g>\n";
 }
 
-std::string Marker(int x, int y, int r) {
-  return svg::Circle("marker", x, y, r);
+std::string Marker(int x, int y) {
+  return svg::Circle("marker", x, y, MarkerRadius);
 }
 
-// Single dots on the centre line of the neck, double ones a string's gap to
-// either side of it; where the centre line is a string, the dot sits against
-// the fret wire below the note circles. The dots stand at the neck's own
-// frets, the capo's counted in.
-std::string GuitarDots(const Chart& c, const Geometry& g) {
-  const int twice = g.StringX(0) + g.StringX(g.Strings - 1);  // twice the centre line
+// A guitar's dots, each in the middle of its fret, between two strings: on
+// an even number of strings the single dots on the centre line, the pairs a
+// string's gap to either side of it; on an odd number, where the centre line
+// is a string, the pairs in the gaps either side of it and the single dots in
+// the one towards the treble. The dots stand at the neck's own frets, the
+// capo's counted in.
+std::string Dots(const Chart& c, const Geometry& g) {
+  const int centre = (g.StringX(0) + g.StringX(g.Strings - 1)) / 2;
   const bool onString = g.Strings % 2 == 1;
+  const int pair = onString ? StringGap / 2 : StringGap;
+  const int single = onString ? centre + StringGap / 2 : centre;
   std::string out;
   for (const GuitarMarker& marker : GuitarMarkers) {
     const int fret = marker.Fret - c.Capo;
     if (fret < g.FirstFret || fret > g.LastFret) continue;
     if (marker.Double) {
-      const int offset = onString ? StringGap / 2 : StringGap;
-      out += Marker(twice / 2 - offset, g.MiddleY(fret), MarkerRadius);
-      out += Marker(twice / 2 + offset, g.MiddleY(fret), MarkerRadius);
-    } else if (onString) {
-      out += Marker(twice / 2, g.FretY(fret) - SmallMarkerRadius, SmallMarkerRadius);
+      out += Marker(centre - pair, g.MiddleY(fret));
+      out += Marker(centre + pair, g.MiddleY(fret));
     } else {
-      out += Marker(twice / 2, g.MiddleY(fret), MarkerRadius);
+      out += Marker(single, g.MiddleY(fret));
     }
-  }
-  return out;
-}
-
-std::string Dots(const Chart& c, const Geometry& g) {
-  if (!c.ScreenNeck) return GuitarDots(c, g);
-  std::string out;
-  for (const ScreenMarker& marker : ScreenMarkers) {
-    out += Marker(g.StringX(marker.Between) - StringGap / 2, g.MiddleY(marker.Fret), MarkerRadius);
   }
   return out;
 }
@@ -156,13 +192,13 @@ std::string Dots(const Chart& c, const Geometry& g) {
 // starts at a plain fret.
 std::string TopOfNeck(const Chart& c, const Geometry& g) {
   if (c.FirstFret > 1) {
-    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" + Line(g.Left(), NutY, g.Right(), NutY) +
-           "</g>\n";
+    return "<g stroke=\"#8c8c8c\" stroke-width=\"2\">\n" +
+           Line(g.Left(), g.NutY(), g.Right(), g.NutY()) + "</g>\n";
   }
   std::string out = "<g stroke=\"#000000\" stroke-width=\"6\">\n" +
-                    Line(g.Left() - 3, NutY, g.Right() + 3, NutY) + "</g>\n";
+                    Line(g.Left() - 3, g.NutY(), g.Right() + 3, g.NutY()) + "</g>\n";
   if (c.Capo != 0) {
-    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(NutY - 7) +
+    out += "<rect class=\"capo\" x=\"" + Num(g.Left() - 12) + "\" y=\"" + Num(g.NutY() - 7) +
            "\" width=\"" + Num(g.Right() - g.Left() + 24) +
            "\" height=\"14\" rx=\"7\" fill=\"#3b3b3b\"/>\n";
   }
@@ -178,11 +214,11 @@ std::string Frets(const Chart& c, const Geometry& g) {
   out += "</g>\n" + TopOfNeck(c, g);
   out += "<g stroke=\"#404040\" stroke-width=\"1.5\">\n";
   for (int column = 0; column < g.Strings; ++column) {
-    out += Line(g.StringX(column), NutY, g.StringX(column), g.FretY(g.LastFret));
+    out += Line(g.StringX(column), g.NutY(), g.StringX(column), g.FretY(g.LastFret));
   }
   out += "</g>\n<g font-size=\"12\" text-anchor=\"end\" fill=\"#404040\">\n";
   for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
-    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret));
+    out += Text(g.Left() - 26, g.MiddleY(fret) + 4, Num(fret), {}, "fret");
   }
   return out + "</g>\n";
 }
@@ -190,16 +226,34 @@ std::string Frets(const Chart& c, const Geometry& g) {
 }  // namespace
 
 std::string NeckSvg(const Chart& c) {
-  const Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret};
-  std::string out = Heading(c, g);
+  const svg::Heading heading = HeadingOf(c);
+  int radius = NoteRadius;
+  for (const std::vector<ChartCell>& row : c.Rows) {
+    for (const ChartCell& cell : row) {
+      radius = std::max(radius, svg::RadiusFor(cell.Picture, svg::LeastType, NoteRadius,
+                                               svg::TonicNote.StrokeWidth));
+    }
+  }
+  Geometry g{static_cast<int>(c.StringNames.size()), c.FirstFret, c.LastFret, heading.Extra(),
+             radius};
+  svg::Legend legend;
+  if (c.DegreeColours) {
+    const std::vector<svg::LegendEntry> entries = LegendEntries(c);
+    legend = svg::LegendOf(g.Width() / 2, g.FretY(g.LastFret) + BottomMargin,
+                           g.Width() - 2 * TitleMargin, entries);
+    g.LegendRows = legend.Rows;
+  }
+  std::string out = svg::Head(Num(g.Width()), Num(g.Height()), g.Width(), g.Height(),
+                              c.PictureTitle + ", " + TuningOf(c)) +
+                    heading.Svg;
   out += OpenStringNames(c, g);
   out += Frets(c, g);
   out += "<g font-size=\"12\" font-weight=\"bold\" text-anchor=\"middle\">\n";
-  if (c.FirstFret == 1) out += NotesOfRow(g, c.Rows[0], OpenNoteY);
+  if (c.FirstFret == 1) out += NotesOfRow(c, g, c.Rows[0], g.OpenNoteY());
   for (int fret = g.FirstFret; fret <= g.LastFret; ++fret) {
-    out += NotesOfRow(g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
+    out += NotesOfRow(c, g, c.Rows[static_cast<std::size_t>(fret)], g.MiddleY(fret));
   }
-  return out + "</g>\n</svg>\n";
+  return out + "</g>\n" + legend.Svg + "</svg>\n";
 }
 
 }  // namespace korvu

@@ -1,7 +1,6 @@
 #include "drawing/sheet_layout.h"
 
 #include <algorithm>
-#include <string>
 
 #include "drawing/svg.h"
 
@@ -9,58 +8,121 @@ namespace korvu {
 
 namespace {
 
-constexpr int Margin = 150;
-constexpr int Gap = 60;
+// Clear of the edge a printer cannot reach, and between two pictures.
+constexpr double Margin = 100;
+constexpr double Gap = 60;
 
-// Where a chart lies on the page, in its units.
+// The scale is in tenths of a millimetre of the page a pixel of a picture.
+constexpr double TenthsPerPixel = 254.0 / 96;
+constexpr double TenthsPerPoint = 254.0 / 72;
+constexpr double LeastScale = LeastPoints * TenthsPerPoint / svg::LeastType;
+constexpr double MostScale = 2 * TenthsPerPixel;
+constexpr int ScaleSteps = 30;  // halvings of the range of scales
+
+// Our own writers' root element: `<svg ... width="480" height="610" ...>`.
+double RootLength(std::string_view svg, std::string_view name) {
+  const std::string attribute = " " + std::string(name) + "=\"";
+  const std::size_t at = svg.find(attribute, svg.find("<svg ")) + attribute.size();
+  return std::stod(std::string(svg.substr(at, svg.find('"', at) - at)));
+}
+
+// A picture's size in its pixels.
+struct Size {
+  double Width = 0;
+  double Height = 0;
+};
+
+// Where a picture lies, on which page, in tenths of a millimetre.
 struct Placement {
-  int X;
-  int Y;
-  int Width;
-  int Height;
+  int Page = 0;
+  double X = 0;
+  double Y = 0;
+  double Width = 0;
+  double Height = 0;
 };
 
-// Our own writers' picture as a part of the page: its root element placed and
-// sized, without its XML declaration; the rest goes on to the page as it comes.
-class PlacedPicture final : public platform::TextSink {
- public:
-  PlacedPicture(platform::TextSink& page, Placement at) : page_(page), at_(at) {}
-
-  void Write(std::string_view bytes) override {
-    if (placed_) {
-      page_.Write(bytes);
-      return;
-    }
-    head_ += bytes;
-    const std::size_t open = head_.find("<svg ");
-    const std::size_t close = head_.find('>', open);
-    if (open == std::string::npos || close == std::string::npos) return;
-    page_.Write(PlacedTag(head_.substr(open, close - open)));
-    page_.Write(std::string_view(head_).substr(close));
-    placed_ = true;
-    head_ = std::string();
-  }
-  void EndReport() override {}
-
- private:
-  // The root element's tag, without its ">": its size gives way to the place.
-  std::string PlacedTag(std::string tag) const {
-    for (const std::string_view attribute : {" width=\"", " height=\""}) {
-      const std::size_t at = tag.find(attribute);
-      if (at == std::string::npos) continue;
-      const std::size_t end = tag.find('"', at + attribute.size());
-      tag.erase(at, end + 1 - at);
-    }
-    return tag + " preserveAspectRatio=\"xMidYMin meet\" x=\"" + std::to_string(at_.X) + "\" y=\"" +
-           std::to_string(at_.Y) + "\" width=\"" + std::to_string(at_.Width) + "\" height=\"" +
-           std::to_string(at_.Height) + "\"";
-  }
-
-  platform::TextSink& page_;
-  Placement at_;
-  std::string head_;  // what came before the root element's tag was whole
-  bool placed_ = false;
+struct Layout {
+  std::vector<Placement> Pictures;
+  int Pages = 1;
 };
+
+double Across(const Page& page) {
+  return page.Width - 2 * Margin;
+}
+double Down(const Page& page) {
+  return page.Height - 2 * Margin;
+}
+
+// A page ends where the next row would run over its foot.
+Layout LaidOut(std::span<const Size> sizes, const Page& page, int columns, double scale) {
+  Layout layout;
+  std::size_t first = 0;  // the row's first picture
+  double y = 0;
+  while (first < sizes.size()) {
+    std::size_t end = first;
+    double rowWidth = -Gap;
+    double rowHeight = 0;
+    while (end < sizes.size() && static_cast<int>(end - first) < columns) {
+      const double width = sizes[end].Width * scale;
+      if (end > first && rowWidth + Gap + width > Across(page)) break;
+      rowWidth += Gap + width;
+      rowHeight = std::max(rowHeight, sizes[end].Height * scale);
+      ++end;
+    }
+    if (y > 0 && y + rowHeight > Down(page)) {
+      ++layout.Pages;
+      y = 0;
+    }
+    double x = Margin + (Across(page) - rowWidth) / 2;
+    for (std::size_t i = first; i < end; ++i) {
+      const Placement at{layout.Pages - 1, x, Margin + y, sizes[i].Width * scale,
+                         sizes[i].Height * scale};
+      layout.Pictures.push_back(at);
+      x += at.Width + Gap;
+    }
+    y += rowHeight + Gap;
+    first = end;
+  }
+  return layout;
+}
+
+Layout Fitted(std::span<const Size> sizes, const Page& page, int columns) {
+  double most = MostScale;
+  for (const Size& size : sizes) {
+    most = std::min({most, Across(page) / size.Width, Down(page) / size.Height});
+  }
+  most = std::max(most, LeastScale);
+  const auto onePage = [&](double scale) {
+    return LaidOut(sizes, page, columns, scale).Pages == 1;
+  };
+  if (onePage(most)) return LaidOut(sizes, page, columns, most);
+  double least = LeastScale;
+  if (!onePage(least)) return LaidOut(sizes, page, columns, least);
+  for (int step = 0; step < ScaleSteps; ++step) {
+    const double middle = (least + most) / 2;
+    (onePage(middle) ? least : most) = middle;
+  }
+  return LaidOut(sizes, page, columns, least);
+}
+
+// A picture as a part of the page: its root element placed and sized, without
+// its XML declaration.
+std::string Placed(const std::string& svg, const Placement& at) {
+  const std::size_t open = svg.find("<svg ");
+  const std::size_t close = svg.find('>', open);
+  std::string tag = svg.substr(open, close - open);
+  for (const std::string_view attribute : {" width=\"", " height=\""}) {
+    const std::size_t from = tag.find(attribute);
+    if (from == std::string::npos) continue;
+    const std::size_t end = tag.find('"', from + attribute.size());
+    tag.erase(from, end + 1 - from);
+  }
+  tag += svg::Attribute("preserveAspectRatio", "xMidYMin meet") +
+         svg::Attribute("x", svg::Decimal(at.X)) + svg::Attribute("y", svg::Decimal(at.Y)) +
+         svg::Attribute("width", svg::Decimal(at.Width)) +
+         svg::Attribute("height", svg::Decimal(at.Height));
+  return tag + svg.substr(close);
+}
 
 // Tenths of a millimetre as an SVG length: "210mm", "215.9mm".
 std::string Millimetres(int tenths) {
@@ -70,23 +132,37 @@ std::string Millimetres(int tenths) {
 
 }  // namespace
 
-void WriteSheetSvg(const Page& page, int columnsAsked, std::span<const PictureWriter> pictures,
-                   platform::TextSink& out) {
-  const int count = static_cast<int>(pictures.size());
-  const int columns = std::min(columnsAsked, count);
-  const int rows = (count + columns - 1) / columns;
-  const int cellWidth = (page.Width - 2 * Margin - (columns - 1) * Gap) / columns;
-  const int cellHeight = (page.Height - 2 * Margin - (rows - 1) * Gap) / rows;
-  out.Write(svg::Head(Millimetres(page.Width), Millimetres(page.Height), page.Width, page.Height,
-                      "Worksheet"));
-  for (int i = 0; i < count; ++i) {
-    PlacedPicture placed(out, {.X = Margin + (i % columns) * (cellWidth + Gap),
-                               .Y = Margin + (i / columns) * (cellHeight + Gap),
-                               .Width = cellWidth,
-                               .Height = cellHeight});
-    pictures[static_cast<std::size_t>(i)](placed);
+int WidestOnPage(const Page& page) {
+  return static_cast<int>(Across(page) / LeastScale);
+}
+
+bool FitsOnPage(const Page& page, std::string_view picture) {
+  return RootLength(picture, "height") * LeastScale <= Down(page);
+}
+
+std::vector<std::string> SheetPages(const Page& page, int columns,
+                                    std::span<const std::string> pictures) {
+  std::vector<Size> sizes;
+  sizes.reserve(pictures.size());
+  for (const std::string& picture : pictures) {
+    sizes.push_back({RootLength(picture, "width"), RootLength(picture, "height")});
   }
-  out.Write("</svg>\n");
+  const Layout layout = Fitted(sizes, page, columns);
+  const std::string width = Millimetres(page.Width);
+  const std::string height = Millimetres(page.Height);
+  const std::string rule =
+      "<style>@page { size: " + width + " " + height + "; margin: 0 }</style>\n";
+  std::vector<std::string> pages;
+  for (int p = 0; p < layout.Pages; ++p) {
+    std::string out = svg::Head(width, height, page.Width, page.Height, "Worksheet");
+    out += rule;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      if (layout.Pictures[i].Page == p) out += Placed(pictures[i], layout.Pictures[i]);
+    }
+    out += "</svg>\n";
+    pages.push_back(std::move(out));
+  }
+  return pages;
 }
 
 }  // namespace korvu

@@ -1,11 +1,11 @@
-// A sheet: pictures laid out in a grid on one A4 or Letter page, as one SVG
-// picture.
+// A sheet: pictures laid out at one scale on A4 or Letter pages, each page one
+// SVG picture, the smallest text of every picture printing at 6 points or more.
 #pragma once
 
-#include <functional>
 #include <span>
-
-#include "platform/text_sink.h"
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvu {
 
@@ -17,13 +17,24 @@ struct Page {
 inline constexpr Page A4 = {2100, 2970};
 inline constexpr Page Letter = {2159, 2794};
 
-// A picture of the program's own writers (NeckSvg, WriteShapeBoxesSvg), written
-// as it is made.
-using PictureWriter = std::function<void(platform::TextSink& out)>;
+// The least type a sheet prints, in points.
+inline constexpr int LeastPoints = 6;
 
-// The pictures in rows of `columns` (fewer for fewer pictures) within the
-// page's margins, each scaled into its cell and kept to its proportions.
-void WriteSheetSvg(const Page& page, int columns, std::span<const PictureWriter> pictures,
-                   platform::TextSink& out);
+// The widest a picture may be drawn, in its pixels, to fit across the page at
+// the least scale: the width a picture of boxes gives its rows.
+int WidestOnPage(const Page& page);
+
+// Whether a picture of the program's own writers (NeckSvg, WriteShapeBoxesSvg)
+// fits down a page at the least scale.
+bool FitsOnPage(const Page& page, std::string_view picture);
+
+// The pictures at one scale in rows of at most `columns`, as many to a row as
+// its width holds, each row centred on the page: the largest scale at which
+// they fill one page, at the most twice their size; at the least, the scale
+// that prints the smallest type of any picture (svg::LeastType pixels) at
+// LeastPoints, on as many pages as they need. Each page is a picture of the
+// paper's size, with a page rule that gives a browser the size it prints.
+std::vector<std::string> SheetPages(const Page& page, int columns,
+                                    std::span<const std::string> pictures);
 
 }  // namespace korvu

@@ -2,26 +2,116 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <cctype>
 #include <cmath>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
+// The renderer's library, loaded when a picture is first drawn so that
+// every other run of the program starts without it and its dozens of
+// libraries; librsvg brings cairo, GObject and GLib with it.
+constexpr const char* RendererLibrary = "librsvg-2.so.2";
+constexpr std::string_view RendererPackages = "librsvg2-2 and libcairo2";
+
+// The functions the program calls, looked up by name once it is loaded.
+struct Renderer {
+  decltype(&rsvg_handle_new_from_data) NewHandle = nullptr;
+  decltype(&rsvg_handle_set_dpi) SetDpi = nullptr;
+  decltype(&rsvg_handle_get_intrinsic_size_in_pixels) SizeInPixels = nullptr;
+  decltype(&rsvg_handle_render_document) RenderDocument = nullptr;
+  decltype(&g_object_unref) Unref = nullptr;
+  decltype(&g_error_free) FreeError = nullptr;
+  decltype(&cairo_pdf_surface_create_for_stream) NewPdf = nullptr;
+  decltype(&cairo_pdf_surface_set_size) SetPdfSize = nullptr;
+  decltype(&cairo_image_surface_create) NewImage = nullptr;
+  decltype(&cairo_surface_write_to_png_stream) WritePng = nullptr;
+  decltype(&cairo_surface_finish) Finish = nullptr;
+  decltype(&cairo_surface_status) SurfaceStatus = nullptr;
+  decltype(&cairo_surface_destroy) DestroySurface = nullptr;
+  decltype(&cairo_create) NewContext = nullptr;
+  decltype(&cairo_destroy) DestroyContext = nullptr;
+  decltype(&cairo_status) Status = nullptr;
+  decltype(&cairo_status_to_string) StatusText = nullptr;
+  decltype(&cairo_show_page) ShowPage = nullptr;
+  decltype(&cairo_set_source_rgb) SetColour = nullptr;
+  decltype(&cairo_paint) Paint = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(::dlsym(library, name));
+  return function != nullptr;
+}
+
+// Why the renderer could not be loaded: the loader's own words.
+std::string& LoadError() {
+  static std::string error;
+  return error;
+}
+
+// The library stays loaded for the rest of the run, as fontconfig under it
+// keeps its lists of fonts.
+std::optional<Renderer> LoadRenderer() {
+  void* library = ::dlopen(RendererLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    const char* why = ::dlerror();
+    LoadError() = why != nullptr ? why : RendererLibrary;
+    return std::nullopt;
+  }
+  Renderer r;
+  const bool found =
+      Find(library, "rsvg_handle_new_from_data", r.NewHandle) &&
+      Find(library, "rsvg_handle_set_dpi", r.SetDpi) &&
+      Find(library, "rsvg_handle_get_intrinsic_size_in_pixels", r.SizeInPixels) &&
+      Find(library, "rsvg_handle_render_document", r.RenderDocument) &&
+      Find(library, "g_object_unref", r.Unref) && Find(library, "g_error_free", r.FreeError) &&
+      Find(library, "cairo_pdf_surface_create_for_stream", r.NewPdf) &&
+      Find(library, "cairo_pdf_surface_set_size", r.SetPdfSize) &&
+      Find(library, "cairo_image_surface_create", r.NewImage) &&
+      Find(library, "cairo_surface_write_to_png_stream", r.WritePng) &&
+      Find(library, "cairo_surface_finish", r.Finish) &&
+      Find(library, "cairo_surface_status", r.SurfaceStatus) &&
+      Find(library, "cairo_surface_destroy", r.DestroySurface) &&
+      Find(library, "cairo_create", r.NewContext) &&
+      Find(library, "cairo_destroy", r.DestroyContext) && Find(library, "cairo_status", r.Status) &&
+      Find(library, "cairo_status_to_string", r.StatusText) &&
+      Find(library, "cairo_show_page", r.ShowPage) &&
+      Find(library, "cairo_set_source_rgb", r.SetColour) && Find(library, "cairo_paint", r.Paint);
+  if (!found) {
+    LoadError() = std::string(RendererLibrary) + " lacks a function the program calls";
+    return std::nullopt;
+  }
+  return r;
+}
+
+// The renderer, loaded at the first call; none when the library or one of its
+// functions is missing.
+const Renderer* TheRenderer() {
+  static const std::optional<Renderer> renderer = LoadRenderer();
+  return renderer ? &*renderer : nullptr;
+}
+
+const Renderer& R() {
+  return *TheRenderer();
+}
+
 struct HandleRelease {
-  void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+  void operator()(RsvgHandle* handle) const { R().Unref(handle); }
 };
 struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+  void operator()(cairo_surface_t* surface) const { R().DestroySurface(surface); }
 };
 struct ContextRelease {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
+  void operator()(cairo_t* context) const { R().DestroyContext(context); }
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleRelease>;
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
@@ -41,7 +131,7 @@ struct Picture {
 std::string MessageOf(GError* error) {
   if (error == nullptr) return "librsvg gave no reason";
   std::string message = error->message;
-  g_error_free(error);
+  R().FreeError(error);
   while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back())) != 0) {
     message.pop_back();
   }
@@ -51,18 +141,16 @@ std::string MessageOf(GError* error) {
 // The picture read and measured, or none with `error` set.
 Picture Read(std::string_view text, std::string& error) {
   GError* failure = nullptr;
-  Handle svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(),
-                                       &failure));
+  Handle svg(R().NewHandle(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure));
   if (!svg) {
     error = MessageOf(failure);
     return {};
   }
   // Millimetres, points and inches become CSS pixels, whatever librsvg's own default.
-  rsvg_handle_set_dpi(svg.get(), CssPixelsPerInch);
+  R().SetDpi(svg.get(), CssPixelsPerInch);
   Picture picture;
-  if (rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &picture.Width, &picture.Height) ==
-          FALSE ||
-      picture.Width <= 0 || picture.Height <= 0) {
+  if (R().SizeInPixels(svg.get(), &picture.Width, &picture.Height) == FALSE || picture.Width <= 0 ||
+      picture.Height <= 0) {
     error = "the picture gives no width and height of its own";
     return {};
   }
@@ -75,12 +163,12 @@ bool Draw(const Picture& picture, cairo_t* context, double width, double height,
           std::string& error) {
   const RsvgRectangle viewport{0, 0, width, height};
   GError* failure = nullptr;
-  if (rsvg_handle_render_document(picture.Svg.get(), context, &viewport, &failure) == FALSE) {
+  if (R().RenderDocument(picture.Svg.get(), context, &viewport, &failure) == FALSE) {
     error = MessageOf(failure);
     return false;
   }
-  if (cairo_status(context) != CAIRO_STATUS_SUCCESS) {
-    error = cairo_status_to_string(cairo_status(context));
+  if (R().Status(context) != CAIRO_STATUS_SUCCESS) {
+    error = R().StatusText(R().Status(context));
     return false;
   }
   return true;
@@ -106,10 +194,17 @@ RenderedPicture Failed(std::string error) {
   return {.Bytes = {}, .Error = std::move(error)};
 }
 
+// Why nothing can be drawn without the renderer.
+RenderedPicture NoRenderer() {
+  return Failed("the pictures as PDF and PNG need " + std::string(RendererPackages) + ": " +
+                LoadError());
+}
+
 }  // namespace
 
 RenderedPicture PdfOfSvgs(std::span<const std::string_view> pictures) {
   if (pictures.empty()) return Failed("no picture to draw");
+  if (TheRenderer() == nullptr) return NoRenderer();
   std::string error;
   std::vector<Picture> pages;
   for (const std::string_view text : pictures) {
@@ -118,19 +213,19 @@ RenderedPicture PdfOfSvgs(std::span<const std::string_view> pictures) {
   }
   constexpr double PointsPerPixel = PointsPerInch / CssPixelsPerInch;
   RenderedPicture out;
-  Surface pdf(cairo_pdf_surface_create_for_stream(
-      Append, &out.Bytes, pages[0].Width * PointsPerPixel, pages[0].Height * PointsPerPixel));
+  Surface pdf(R().NewPdf(Append, &out.Bytes, pages[0].Width * PointsPerPixel,
+                         pages[0].Height * PointsPerPixel));
   for (const Picture& page : pages) {
     const double width = page.Width * PointsPerPixel;
     const double height = page.Height * PointsPerPixel;
-    cairo_pdf_surface_set_size(pdf.get(), width, height);
-    const Context context(cairo_create(pdf.get()));
+    R().SetPdfSize(pdf.get(), width, height);
+    const Context context(R().NewContext(pdf.get()));
     if (!Draw(page, context.get(), width, height, error)) return Failed(error);
-    cairo_show_page(context.get());
+    R().ShowPage(context.get());
   }
-  cairo_surface_finish(pdf.get());
-  if (cairo_surface_status(pdf.get()) != CAIRO_STATUS_SUCCESS) {
-    return Failed(cairo_status_to_string(cairo_surface_status(pdf.get())));
+  R().Finish(pdf.get());
+  if (R().SurfaceStatus(pdf.get()) != CAIRO_STATUS_SUCCESS) {
+    return Failed(R().StatusText(R().SurfaceStatus(pdf.get())));
   }
   return out;
 }
@@ -144,6 +239,7 @@ RenderedPicture PngOfSvg(std::string_view text, int dpi) {
     return Failed("a resolution of 1 to " + std::to_string(MaxDpi) + " dpi, not " +
                   std::to_string(dpi));
   }
+  if (TheRenderer() == nullptr) return NoRenderer();
   std::string error;
   const Picture picture = Read(text, error);
   if (!error.empty()) return Failed(error);
@@ -156,20 +252,20 @@ RenderedPicture PngOfSvg(std::string_view text, int dpi) {
   // No alpha channel: a picture on transparent pixels shows black or a
   // chequerboard in most viewers, where its black lines and text cannot be
   // read. The ground is white, as on paper.
-  const Surface image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, PixelsCovering(width),
-                                                 PixelsCovering(height)));
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
-    return Failed(cairo_status_to_string(cairo_surface_status(image.get())));
+  const Surface image(
+      R().NewImage(CAIRO_FORMAT_RGB24, PixelsCovering(width), PixelsCovering(height)));
+  if (R().SurfaceStatus(image.get()) != CAIRO_STATUS_SUCCESS) {
+    return Failed(R().StatusText(R().SurfaceStatus(image.get())));
   }
   {
-    const Context context(cairo_create(image.get()));
-    cairo_set_source_rgb(context.get(), 1, 1, 1);
-    cairo_paint(context.get());
+    const Context context(R().NewContext(image.get()));
+    R().SetColour(context.get(), 1, 1, 1);
+    R().Paint(context.get());
     if (!Draw(picture, context.get(), width, height, error)) return Failed(error);
   }
   RenderedPicture out;
-  const cairo_status_t written = cairo_surface_write_to_png_stream(image.get(), Append, &out.Bytes);
-  if (written != CAIRO_STATUS_SUCCESS) return Failed(cairo_status_to_string(written));
+  const cairo_status_t written = R().WritePng(image.get(), Append, &out.Bytes);
+  if (written != CAIRO_STATUS_SUCCESS) return Failed(R().StatusText(written));
   return out;
 }
 

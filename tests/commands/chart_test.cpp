@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -268,15 +270,24 @@ TEST(Charts, AnyStretchOfTheNeck) {
   EXPECT_EQ(neck[24].Fret, 24);
   EXPECT_EQ(neck[24].Cells, neck[0].Cells) << "fret 24 sounds the open strings";
   EXPECT_EQ(neck[19].Cells, neck[7].Cells);
-  // A window: frets 5 to 8 as on the neck, no open row and no nut.
+  // A window: frets 5 to 8 as on the neck, no nut; in the open row's place
+  // the strings' names, as the picture names them above its strings.
   const std::string box = Printed({"key", "a", "minor-pentatonic", "--from", "5", "--to", "8"});
   const std::vector<NeckRowCells> window = NeckOf(box);
-  ASSERT_EQ(window.size(), 4U);
-  for (std::size_t i = 0; i < window.size(); ++i) {
-    EXPECT_EQ(window[i].Fret, static_cast<int>(i) + 5);
-    EXPECT_EQ(window[i].Cells, neck[i + 5].Cells);
+  ASSERT_EQ(window.size(), 5U);
+  EXPECT_EQ(window[0].Fret, 0);
+  EXPECT_EQ(window[0].Cells, Words("E A D G B E"));
+  for (std::size_t i = 1; i < window.size(); ++i) {
+    EXPECT_EQ(window[i].Fret, static_cast<int>(i) + 4);
+    EXPECT_EQ(window[i].Cells, neck[i + 4].Cells);
   }
   EXPECT_EQ(box.find("======"), std::string::npos);
+  for (const std::string tuning : {"7-string", "bass", "D A D G B E"}) {
+    const std::string named =
+        Printed({"key", "e", "minor", "--from", "3", "--to", "5", "--tuning", tuning});
+    const std::vector<NeckRowCells> rows = NeckOf(named);
+    EXPECT_EQ(rows[0].Cells, Words(LineAfter(named, "Tuning:    "))) << tuning;
+  }
   EXPECT_EQ(NeckOf(Printed({"--to", "3"})).size(), 4U) << "frets 1 to 3 and the open row";
   // Fret 0 is the open strings, as the chord commands count it: a stretch from
   // it is the one from fret 1, with the open row and the nut.
@@ -289,7 +300,7 @@ TEST(Charts, AnyStretchOfTheNeck) {
     }
     EXPECT_EQ(Printed(from0), Printed(from1)) << Describe(from0);
   }
-  EXPECT_EQ(NeckOf(Printed({"--from", "16"})).front().Fret, 16) << "to the last fret shown, 18";
+  EXPECT_EQ(NeckOf(Printed({"--from", "16"}))[1].Fret, 16) << "to the last fret shown, 18";
   EXPECT_EQ(NeckOf(Printed({"--from", "16"})).back().Fret, 18);
   // A capo: the open row is the notes at the capo, the frets count from it.
   const std::string capo = Printed({"chord", "g", "7", "--capo", "3"});
@@ -360,6 +371,18 @@ std::vector<Circle> CirclesOf(std::string_view svg) {
   return circles;
 }
 
+// The gap between two neighbouring strings: the least between two notes'
+// places across.
+double StringGap(const std::vector<Circle>& notes) {
+  double gap = 1e9;
+  for (const Circle& a : notes) {
+    for (const Circle& b : notes) {
+      if (a.X != b.X) gap = std::min(gap, std::abs(a.X - b.X));
+    }
+  }
+  return gap;
+}
+
 // A guitar's dots at the frets shown, never under a note circle: the
 // chromatic scale marks every cell of the neck.
 TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
@@ -379,13 +402,27 @@ TEST(Charts, PictureMarkersWhereAGuitarHasThem) {
         EXPECT_GE(std::hypot(m.X - n.X, m.Y - n.Y), m.R + n.R) << Describe(args);
       }
     }
-    // Single dots on the centre line, pairs symmetric about it.
+    // Pairs symmetric about the centre line; single dots on it where it runs
+    // between two strings, else in the gap beside it; every dot in the middle
+    // of a fret, where the notes of that fret stand.
+    std::set<double> strings;
+    for (const Circle& n : notes) strings.insert(n.X);
+    const bool even = strings.size() % 2 == 0;
+    const double centre = (left + right) / 2;
     std::map<double, std::vector<double>> byRow;
     for (const Circle& m : markers) byRow[m.Y].push_back(m.X);
     for (const auto& [y, xs] : byRow) {
       double sum = 0;
       for (const double x : xs) sum += x;
-      EXPECT_DOUBLE_EQ(sum / static_cast<double>(xs.size()), (left + right) / 2) << Describe(args);
+      const double mean = sum / static_cast<double>(xs.size());
+      if (xs.size() == 2 || even) {
+        EXPECT_DOUBLE_EQ(mean, centre) << Describe(args);
+      } else {
+        EXPECT_DOUBLE_EQ(std::abs(mean - centre), StringGap(notes) / 2) << Describe(args);
+      }
+      EXPECT_TRUE(
+          std::any_of(notes.begin(), notes.end(), [y = y](const Circle& n) { return n.Y == y; }))
+          << Describe(args) << ": a dot at " << y << " off the middle of its fret";
     }
   }
   // A window draws its own frets' numbers and no nut; a capo draws its bar.
@@ -417,34 +454,27 @@ std::vector<int> DottedFrets(std::string_view svg) {
   return frets;
 }
 
-// The screen's dots at 5, 7 and 12 stay on the pictures the menus' views drew
-// before; every other picture has a guitar's.
-TEST(Charts, TheScreensDotsOnlyOnTheMenusPictures) {
-  const std::vector<int> screen = {5, 7, 12, 12};
+// Every picture has a guitar's dots, the menus' own views as much as any
+// other: the screen keeps its diamonds at 5, 7 and 12.
+TEST(Charts, EveryPictureHasAGuitarsDots) {
   const std::vector<int> guitar = {3, 5, 7, 9, 12, 12};
-  struct Case {
-    Args Print;
-    std::vector<int> Frets;
+  const Args cases[] = {
+      {},
+      {"chord", "g", "7"},
+      {"chord", "g", "7", "--frets", "12"},
+      {"key", "c", "major", "--degrees", "--from", "1", "--to", "12"},
+      {"notes", "c", "e", "g", "--tuning", "D A D G B E"},
+      {"chord", "F#m7b5", "--degrees"},
+      {"key", "c", "dorian"},
+      {"key", "ab", "harmonic", "--spell", "key"},
+      {"formula", "a", "1", "b3", "5"},
+      {"notes", "c", "e", "g", "--root", "c"},
+      {"key", "a", "minor", "--chord", "e", "7"},
   };
-  const Case cases[] = {
-      {{}, screen},
-      {{"chord", "g", "7", "--flats"}, screen},
-      {{"chord", "g", "7", "--frets", "12", "--sharps"}, screen},
-      {{"key", "c", "major", "--degrees", "--from", "1", "--to", "12", "--flats"}, screen},
-      // A key or chord spelled by itself is the theory's picture.
-      {{"chord", "g", "7"}, guitar},
-      {{"notes", "c", "e", "g", "--tuning", "D A D G B E"}, screen},
-      {{"chord", "F#m7b5", "--degrees"}, guitar},
-      {{"key", "c", "dorian"}, guitar},
-      {{"key", "ab", "harmonic", "--spell", "key"}, guitar},
-      {{"formula", "a", "1", "b3", "5"}, guitar},
-      {{"notes", "c", "e", "g", "--root", "c"}, guitar},
-      {{"key", "a", "minor", "--chord", "e", "7"}, guitar},
-  };
-  for (const Case& c : cases) {
-    Args args = c.Print;
+  for (const Args& c : cases) {
+    Args args = c;
     args.push_back("--svg");
-    EXPECT_EQ(DottedFrets(Printed(args)), c.Frets) << Describe(args);
+    EXPECT_EQ(DottedFrets(Printed(args)), guitar) << Describe(args);
   }
 }
 

@@ -498,11 +498,168 @@ TEST(SheetCommand, AQuizEmptiesEveryCircleButTheRoot) {
   ASSERT_EQ(quiz.Status, 0) << quiz.Err;
   EXPECT_EQ(Count(plain.Out, "<circle class=\"note"), Count(quiz.Out, "<circle class=\"note"));
   EXPECT_EQ(Count(quiz.Out, "class=\"note tonic\""), Count(plain.Out, "class=\"note tonic\""));
-  // Only the roots keep a colour and a label.
-  EXPECT_EQ(Count(quiz.Out, "fill=\"#dbe5f3\""), 0U);
+  // Only the roots keep a fill and a label; every other circle is hollow.
+  EXPECT_EQ(Count(quiz.Out, "<circle class=\"note hollow\""),
+            Count(quiz.Out, "<circle class=\"note") - Count(quiz.Out, "class=\"note tonic\""));
   const test::CommandRun neck = Command(RunSheetCommand, {"chord e 7", "--quiz"});
-  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note\""));
-  EXPECT_GT(Count(neck.Out, "<circle class=\"note\""), 0U);
+  EXPECT_EQ(Count(neck.Out, "\"></text>"), Count(neck.Out, "<circle class=\"note hollow\""));
+  EXPECT_GT(Count(neck.Out, "<circle class=\"note hollow\""), 0U);
+}
+
+// A chart as a page places it: its own width in its pixels, and the place in
+// the page's tenths of a millimetre.
+struct PlacedChart {
+  double Own, X, Y, Width, Height;
+};
+
+double NumberAfter(std::string_view text, std::string_view name) {
+  const std::size_t at = text.find(name) + name.size();
+  return std::stod(std::string(text.substr(at, text.find_first_of("\" ", at) - at)));
+}
+
+std::vector<PlacedChart> ChartsOf(std::string_view page) {
+  std::vector<PlacedChart> charts;
+  for (std::size_t at = page.find("<svg ", page.find("<svg ") + 1); at != std::string_view::npos;
+       at = page.find("<svg ", at + 1)) {
+    const std::string_view tag = page.substr(at, page.find('>', at) - at);
+    charts.push_back({NumberAfter(tag, "viewBox=\"0 0 "), NumberAfter(tag, " x=\""),
+                      NumberAfter(tag, " y=\""), NumberAfter(tag, " width=\""),
+                      NumberAfter(tag, " height=\"")});
+  }
+  return charts;
+}
+
+// The least font-size any text of the page's charts is given, in their pixels.
+double SmallestType(std::string_view page) {
+  double least = 1e9;
+  for (std::size_t at = page.find("font-size=\""); at != std::string_view::npos;
+       at = page.find("font-size=\"", at + 1)) {
+    least = std::min(least, NumberAfter(page.substr(at), "font-size=\""));
+  }
+  return least;
+}
+
+// Every chart at one scale, the smallest text printing at 6 points or more
+// (a point is 254/72 tenths of a millimetre), within the page's margins, as
+// large as the page lets them be; a page rule of the paper's size.
+TEST(SheetCommand, OneScaleTheSmallestTextReadableOnPaperAndThePageFilled) {
+  struct Case {
+    std::vector<std::string> args;
+    double width, height;  // the paper's, in tenths of a millimetre
+  };
+  std::vector<std::string> six(6, "key a minor --from 5 --to 8");
+  six.emplace_back("--columns");
+  six.emplace_back("4");
+  const std::vector<Case> cases = {
+      {{"key a minor-pentatonic --from 5 --to 8", "chord e 7", "shapes am --limit 3",
+        "chords c major", "--quiz"},
+       2100,
+       2970},
+      {{"key e minor --frets 24", "--page", "letter", "--columns", "1"}, 2159, 2794},
+      {six, 2100, 2970},
+      {{"shapes c --limit 2"}, 2100, 2970},
+      {{"chords c major --tuning ukulele", "key c --tuning 8-string --frets 15"}, 2100, 2970},
+  };
+  constexpr double Margin = 100;
+  constexpr double TenthsPerPoint = 254.0 / 72;
+  constexpr double TenthsPerPixel = 254.0 / 96;
+  for (const Case& c : cases) {
+    const test::CommandRun out = Command(RunSheetCommand, c.args);
+    ASSERT_EQ(out.Status, 0) << c.args[0] << ": " << out.Err;
+    const std::vector<PlacedChart> charts = ChartsOf(out.Out);
+    ASSERT_FALSE(charts.empty());
+    const double scale = charts[0].Width / charts[0].Own;  // tenths of a millimetre a pixel
+    double right = 0, bottom = 0, left = 1e9;
+    for (const PlacedChart& chart : charts) {
+      EXPECT_NEAR(chart.Width / chart.Own, scale, scale / 500) << c.args[0];
+      EXPECT_GE(chart.X, Margin - 0.1) << c.args[0];
+      EXPECT_GE(chart.Y, Margin - 0.1) << c.args[0];
+      EXPECT_LE(chart.X + chart.Width, c.width - Margin + 0.1) << c.args[0];
+      EXPECT_LE(chart.Y + chart.Height, c.height - Margin + 0.1) << c.args[0];
+      left = std::min(left, chart.X);
+      right = std::max(right, chart.X + chart.Width);
+      bottom = std::max(bottom, chart.Y + chart.Height);
+    }
+    EXPECT_GE(SmallestType(out.Out) * scale, 6 * TenthsPerPoint - 0.01) << c.args[0];
+    // As large as they can be: across the page, down it, or twice their size.
+    const bool filled = right - left >= 0.95 * (c.width - 2 * Margin) ||
+                        bottom - Margin >= 0.95 * (c.height - 2 * Margin) ||
+                        scale >= 2 * TenthsPerPixel - 0.01;
+    EXPECT_TRUE(filled) << c.args[0] << ": " << right - left << " across, " << bottom - Margin
+                        << " down at " << scale / TenthsPerPixel;
+    const std::string mm = [](double tenths) {
+      std::string n = std::to_string(tenths / 10);
+      n.erase(n.find_last_not_of('0') + 1);
+      if (n.back() == '.') n.pop_back();
+      return n + "mm";
+    }(c.width);
+    EXPECT_NE(out.Out.find("<style>@page { size: " + mm + " "), std::string::npos) << c.args[0];
+    EXPECT_NE(out.Out.find("; margin: 0 }</style>"), std::string::npos) << c.args[0];
+  }
+}
+
+// Charts that need more than one page at the least readable scale, or one
+// taller than a page: refused as one SVG with the reason and the way out.
+TEST(SheetCommand, MorePagesThanOneAreRefusedAsOneSvg) {
+  const std::vector<std::string> many(24, "key a minor");
+  const test::CommandRun out = Command(RunSheetCommand, many);
+  EXPECT_EQ(out.Status, 2);
+  EXPECT_EQ(out.Out, "");
+  EXPECT_EQ(out.Err.rfind("korvu sheet: the charts take ", 0), 0U) << out.Err;
+  EXPECT_NE(out.Err.find(" pages with their smallest text at 6 pt; --pdf draws them all"),
+            std::string::npos)
+      << out.Err;
+  const test::CommandRun tall = Command(RunSheetCommand, {"shapes c --limit 200 --inversions"});
+  EXPECT_EQ(tall.Status, 2);
+  EXPECT_NE(tall.Err.find("is taller than a page with its smallest text at 6 pt; give it fewer "
+                          "shapes with --limit"),
+            std::string::npos)
+      << tall.Err;
+}
+
+// --colour degree in the boxes: each dot's class the role of its tone's
+// degree, the number from the letters of the chord's root and the dot's name;
+// a legend of the roles the dots have. Without a picture it is refused.
+TEST(ShapesCommand, DotsColouredByDegreeWithALegend) {
+  constexpr std::string_view Letters = "CDEFGAB";
+  constexpr std::array<std::string_view, 7> Roles = {"note tonic",  "note other", "note third",
+                                                     "note other",  "note fifth", "note other",
+                                                     "note seventh"};
+  struct Case {
+    std::vector<std::string> args;
+    char root;
+    std::size_t legend;
+  };
+  const Case cases[] = {
+      {{"c", "7", "--names", "--limit", "4"}, 'C', 4},
+      {{"a", "m9", "--names", "--limit", "3", "--tuning", "7-string"}, 'A', 5},
+      {{"f#", "--names", "--limit", "2"}, 'F', 3},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--svg", "--colour", "degree"});
+    const test::CommandRun out = Command(RunShapesCommand, args);
+    ASSERT_EQ(out.Status, 0) << out.Err;
+    std::size_t dots = 0;
+    for (std::size_t at = out.Out.find("<circle class=\"note"); at != std::string::npos;
+         at = out.Out.find("<circle class=\"note", at + 1), ++dots) {
+      const std::size_t cls = out.Out.find('"', at) + 1;
+      const std::string role = out.Out.substr(cls, out.Out.find('"', cls) - cls);
+      const std::size_t end = out.Out.find("</text>", at);
+      const char name = out.Out[out.Out.rfind('>', end) + 1];
+      const auto step = (Letters.find(name) + 7 - Letters.find(c.root)) % 7;
+      EXPECT_EQ(role, Roles[step]) << c.args[0] << " " << name;
+    }
+    EXPECT_GT(dots, 0U);
+    EXPECT_EQ(Count(out.Out, "<circle class=\"key\""), c.legend) << c.args[0];
+  }
+  EXPECT_EQ(Count(Command(RunChordsCommand, {"c", "major", "--svg", "--colour", "degree"}).Out,
+                  "<circle class=\"key\""),
+            4U)
+      << "the triads' roles and the sevenths'";
+  EXPECT_EQ(Command(RunShapesCommand, {"c", "--colour", "degree"}).Status, 2);
+  EXPECT_EQ(Command(RunChordsCommand, {"c", "major", "--colour", "degree"}).Status, 2);
+  EXPECT_EQ(Command(RunShapesCommand, {"c", "--svg", "--colour", "rainbow"}).Status, 2);
 }
 
 // Every command answers --help and -h wherever an option may stand, with its

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "commands/shapes_command.h"
 #include "drawing/svg.h"
 #include "fretboard/notes.h"
 #include "print_support.h"
@@ -136,7 +139,7 @@ TEST(NeckSvg, TextsEscapeTheMarkupCharacters) {
 }
 
 // The pictures of the menus' charts keep their bytes: tests/golden holds them
-// as the program drew them before it drew any other neck.
+// as the program draws them, so that any change to them is one made on purpose.
 TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
   struct Case {
     Args args;
@@ -151,13 +154,13 @@ TEST(NeckSvg, TheMenusChartsKeepTheirBytes) {
 }
 
 // One note circle with its label as drawn: the circle's radius and outline,
-// the label's type size (the group's 12 unless it gives its own).
+// the label's type size (the group's unless it gives its own).
 struct DrawnLabel {
   double Radius, Stroke, Size;
   std::string Label;
 };
 
-std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
+std::vector<DrawnLabel> LabelsOf(std::string_view svg, double groupSize) {
   std::vector<DrawnLabel> labels;
   for (const std::size_t at : NoteCirclesOf(svg)) {
     const std::size_t text = svg.find("<text", at);
@@ -165,7 +168,7 @@ std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
     const std::size_t labelEnd = svg.find("</text>", labelStart);
     const std::string_view tag = svg.substr(text, labelStart - text);
     const double size = tag.find("font-size") == std::string_view::npos
-                            ? 12
+                            ? groupSize
                             : std::stod(AttributeAt(svg, text, "font-size"));
     labels.push_back({std::stod(AttributeAt(svg, at, "r")),
                       std::stod(AttributeAt(svg, at, "stroke-width")), size,
@@ -174,9 +177,35 @@ std::vector<DrawnLabel> LabelsOf(std::string_view svg) {
   return labels;
 }
 
-// Every label stays inside its circle: as wide as a bold sans letter at its
-// widest (three quarters of the type size each), as tall as a capital, within
-// the circle's inner edge.
+// How wide a label is set in the bold type the pictures name first, DejaVu
+// Sans Bold: its advances in 2048ths of the em, of the characters a note's
+// name, a degree or a finger is written with.
+double BoldWidth(std::string_view label, double size) {
+  static const std::map<char, int> Advance = {
+      {'A', 1585}, {'B', 1561}, {'C', 1503}, {'D', 1700}, {'E', 1399}, {'F', 1399}, {'G', 1681},
+      {'b', 1466}, {'x', 1321}, {'#', 1716}, {'0', 1425}, {'1', 1425}, {'2', 1425}, {'3', 1425},
+      {'4', 1425}, {'5', 1425}, {'6', 1425}, {'7', 1425}, {'8', 1425}, {'9', 1425}};
+  double units = 0;
+  for (const char c : label) units += Advance.at(c);
+  return units * size / 2048;
+}
+
+// Every label lies inside its circle: the box of its capitals, as wide as
+// the type sets it and as tall as a capital (0.73 of the size), centred in the
+// circle within its outline's inner edge.
+// The longest label's length.
+std::size_t ExpectLabelsInsideTheirCircles(const Args& args, const std::string& svg,
+                                           double groupSize) {
+  std::size_t longest = 0;
+  for (const DrawnLabel& l : LabelsOf(svg, groupSize)) {
+    const double inner = l.Radius - l.Stroke / 2;
+    EXPECT_LE(std::hypot(BoldWidth(l.Label, l.Size) / 2, 0.73 * l.Size / 2), inner)
+        << Describe(args) << ": " << l.Label << " at " << l.Size << " in " << l.Radius;
+    longest = std::max(longest, l.Label.size());
+  }
+  return longest;
+}
+
 TEST(NeckSvg, EveryLabelFitsItsCircle) {
   const Args cases[] = {
       {"chord", "eb", "7b5", "--spell", "key"},
@@ -184,18 +213,33 @@ TEST(NeckSvg, EveryLabelFitsItsCircle) {
       {"chord", "c", "7#11", "--degrees"},
       {"key", "fb", "harmonic", "--spell", "key"},
       {"formula", "c", "1", "bb13", "#11", "bb7", "b3", "--degrees"},
+      {"key", "a", "minor", "--chord", "c#dim7", "--degrees"},
   };
   for (const Args& args : cases) {
-    bool longLabel = false;
-    for (const DrawnLabel& l : LabelsOf(RunPrint(With(args, {"--svg"})).Out)) {
-      const double inner = l.Radius - l.Stroke / 2;
-      const double halfHeight = 0.73 * l.Size / 2;
-      const double room = 2 * std::sqrt(inner * inner - halfHeight * halfHeight);
-      EXPECT_LE(0.75 * l.Size * static_cast<double>(l.Label.size()), room)
-          << Describe(args) << ": " << l.Label << " at " << l.Size;
-      longLabel = longLabel || l.Label.size() > 2;
-    }
-    EXPECT_TRUE(longLabel) << Describe(args) << ": no label of three characters";
+    EXPECT_GE(ExpectLabelsInsideTheirCircles(args, RunPrint(With(args, {"--svg"})).Out, 12), 3U)
+        << Describe(args) << ": no label of three characters";
+  }
+}
+
+// The boxes' dots grow to hold their widest label in the boxes' type.
+TEST(NeckSvg, EveryLabelFitsItsDotInTheBoxes) {
+  struct Case {
+    Args args;
+    std::size_t longest;
+  };
+  const Case cases[] = {
+      {{"c", "dim7", "--degrees"}, 3},
+      {{"e", "--capo", "2", "--from", "7", "--to", "14", "--tuning", "7-string", "--names",
+        "--inversions"},
+       2},
+      {{"Fbb", "--names", "--limit", "3"}, 3},
+      {{"c", "--limit", "3"}, 1},
+  };
+  for (const Case& c : cases) {
+    const ScratchDir empty;
+    const CommandRun boxes = RunCommandIn(empty, RunShapesCommand, With(c.args, {"--svg"}));
+    ASSERT_EQ(boxes.Status, 0) << boxes.Err;
+    EXPECT_EQ(ExpectLabelsInsideTheirCircles(c.args, boxes.Out, 10), c.longest);
   }
 }
 
@@ -321,6 +365,123 @@ TEST(NeckSvg, DegreesOfNotesWithARoot) {
     }
     EXPECT_EQ(shown, c.degrees) << Describe(c.args);
   }
+}
+
+// How a kind of note is drawn: its fill and its outline.
+struct Mark {
+  std::string Fill, Stroke, Width, Dash;
+  bool operator<(const Mark& other) const {
+    return std::tie(Fill, Stroke, Width, Dash) <
+           std::tie(other.Fill, other.Stroke, other.Width, other.Dash);
+  }
+};
+
+// The ink a fill takes in grey, as a photocopier sees it: 1 less its luma
+// (ITU-R BT.601), from 0 for white to 1 for black.
+double InkOf(std::string_view hex) {
+  const auto channel = [&](std::size_t at) {
+    return std::stoi(std::string(hex.substr(at, 2)), nullptr, 16) / 255.0;
+  };
+  return 1 - (0.299 * channel(1) + 0.587 * channel(3) + 0.114 * channel(5));
+}
+
+// The root, a chord's tone, another note of the key and a hollow note stay
+// apart in grey: a quarter of the ink or more between neighbours, and each
+// outlined in a way of its own.
+TEST(NeckSvg, TheMarksStayApartInGrey) {
+  std::map<std::string, Mark> byClass;
+  for (const Args& args : {Args{"key", "a", "minor", "--chord", "e", "7", "--svg"},
+                           Args{"key", "a", "minor", "--svg"}}) {
+    const std::string svg = RunPrint(args).Out;
+    for (const std::size_t at : NoteCirclesOf(svg)) {
+      const std::string tag = svg.substr(at, svg.find("/>", at) - at);
+      const std::string dash = tag.find("stroke-dasharray") == std::string::npos
+                                   ? std::string()
+                                   : AttributeAt(tag, 0, "stroke-dasharray");
+      byClass[AttributeAt(tag, 0, "class")] = {AttributeAt(tag, 0, "fill"),
+                                               AttributeAt(tag, 0, "stroke"),
+                                               AttributeAt(tag, 0, "stroke-width"), dash};
+    }
+  }
+  ASSERT_EQ(byClass.size(), 4U) << "a root, a chord's tone, a key's note and a hollow one";
+  std::vector<std::pair<double, Mark>> inked;
+  std::set<std::tuple<std::string, std::string, std::string>> outlines;
+  for (const auto& [cls, mark] : byClass) {
+    inked.emplace_back(InkOf(mark.Fill), mark);
+    outlines.insert({mark.Stroke, mark.Width, mark.Dash});
+  }
+  std::sort(inked.begin(), inked.end());
+  for (std::size_t i = 1; i < inked.size(); ++i) {
+    EXPECT_GE(inked[i].first - inked[i - 1].first, 0.25)
+        << inked[i - 1].second.Fill << " and " << inked[i].second.Fill;
+  }
+  EXPECT_EQ(inked.front().second.Fill, "#ffffff") << "the hollow note takes no ink";
+  EXPECT_EQ(byClass.at("note tonic").Fill, inked.back().second.Fill) << "the root the darkest";
+  EXPECT_EQ(outlines.size(), 4U) << "an outline of its own for each";
+}
+
+// --colour degree: each note's class the role of its degree from the tonic or
+// root, the degree's number worked out here from the letters of the names
+// (A to F is a sixth, C to G# a fifth): root, third, fifth, seventh, the
+// rest; with a legend of the roles shown; the five fills a fifth of the ink
+// or near it apart in grey, the root the darkest.
+TEST(NeckSvg, ColoursByDegreeWithALegend) {
+  const auto roleOf = [](std::string_view root, std::string_view name) -> std::string {
+    constexpr std::string_view Letters = "CDEFGAB";
+    const auto step = static_cast<int>((Letters.find(name[0]) + 7 - Letters.find(root[0])) % 7);
+    constexpr std::array<std::string_view, 7> Roles = {"note tonic",  "note other", "note third",
+                                                       "note other",  "note fifth", "note other",
+                                                       "note seventh"};
+    return std::string(Roles[static_cast<std::size_t>(step)]);
+  };
+  struct Case {
+    Args args;
+    std::string_view root;
+    std::set<std::string> legend;
+  };
+  const Case cases[] = {
+      {{"key", "a", "minor"}, "A", {"root", "third", "fifth", "seventh", "other"}},
+      {{"chord", "g", "7"}, "G", {"root", "third", "fifth", "seventh"}},
+      {{"chord", "c", "aug", "--tuning", "ukulele", "--spell", "key"},
+       "C",
+       {"root", "third", "fifth"}},
+      {{"key", "a", "minor", "--chord", "e", "7"}, "E", {"root", "third", "fifth", "seventh"}},
+  };
+  for (const Case& c : cases) {
+    const std::string svg = RunPrint(With(c.args, {"--svg", "--colour", "degree"})).Out;
+    std::map<std::string, std::string> fills;
+    for (const std::size_t at : NoteCirclesOf(svg)) {
+      const std::string cls = AttributeAt(svg, at, "class");
+      if (cls == "note hollow") continue;  // the key's other notes under a chord
+      const std::size_t labelEnd = svg.find("</text>", at);
+      const std::string label =
+          svg.substr(svg.rfind('>', labelEnd) + 1, labelEnd - svg.rfind('>', labelEnd) - 1);
+      EXPECT_EQ(cls, roleOf(c.root, label)) << Describe(c.args) << ": " << label;
+      fills[cls] = AttributeAt(svg, at, "fill");
+    }
+    std::set<std::string> legend;
+    for (std::size_t at = svg.find("<circle class=\"key\""); at != std::string::npos;
+         at = svg.find("<circle class=\"key\"", at + 1)) {
+      const std::size_t end = svg.find("</text>", at);
+      legend.insert(svg.substr(svg.rfind('>', end) + 1, end - svg.rfind('>', end) - 1));
+    }
+    EXPECT_EQ(legend, c.legend) << Describe(c.args);
+    if (fills.size() == 5) {
+      std::vector<double> inks;
+      for (const std::string_view cls :
+           {"note tonic", "note third", "note fifth", "note seventh", "note other"}) {
+        inks.push_back(InkOf(fills.at(std::string(cls))));
+      }
+      for (std::size_t i = 1; i < inks.size(); ++i) {
+        EXPECT_GE(inks[i - 1] - inks[i], 0.17) << "role " << i << " against the one before";
+      }
+    }
+  }
+  const Args bad[] = {{"key", "a", "--colour", "red", "--svg"},
+                      {"key", "a", "--colour", "degree"},
+                      {"--colour", "degree", "--svg"}};
+  for (const Args& args : bad) EXPECT_EQ(RunPrint(args).Status, 2) << Describe(args);
+  EXPECT_NE(RunPrint(bad[0]).Err.find("--colour takes degree"), std::string::npos);
 }
 
 }  // namespace

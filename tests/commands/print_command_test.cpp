@@ -282,11 +282,10 @@ TEST(PrintCommand, BadCommandLines) {
       {{"--sharps", "--flats"}, "--sharps and --flats both give the spelling; choose one"},
       {{"--sharps", "--sharps"}, "--sharps is given twice"},
       {{"--svg=yes"}, "--svg takes no value"},
-      {{"--colour"},
-       "unknown option '--colour' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
+      {{"--color"},
+       "unknown option '--color' (options: --tuning, --left-hand, --sharps, --flats, --spell, "
        "--indent, --svg, --midi, --tempo, --degrees, --frets, --from, --to, --capo, --root, "
-       "--chord, --form, "
-       "--help)"},
+       "--chord, --form, --pdf, --png, --dpi, --colour, --help)"},
       {{"-s"}, "unknown option '-s'"},
       {{"key", "\x1b[2J\x9b"}, "tonic '\\x1b[2J\\x9b' is not a note name"},
       {{"notes", "c", "\r"}, "notes: '\\x0d' is not a note name"},

@@ -14,6 +14,12 @@
 namespace korvu {
 namespace {
 
+// The value of an attribute of the element that starts at `at`.
+std::string AttributeAt(std::string_view svg, std::size_t at, std::string_view name) {
+  const std::size_t start = svg.find(std::string(name) + "=\"", at) + name.size() + 2;
+  return std::string(svg.substr(start, svg.find('"', start) - start));
+}
+
 TEST(SvgPieces, EachElementItsClassFirstAndItsTextEscaped) {
   EXPECT_EQ(svg::Line(1, 2, 3, 4), "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>\n");
   EXPECT_EQ(svg::Line(1, 2, 3, 4, svg::Attribute("stroke", "#000000"), "barre"),
@@ -27,37 +33,63 @@ TEST(SvgPieces, EachElementItsClassFirstAndItsTextEscaped) {
   EXPECT_EQ(svg::Attribute("title", "a \"b\""), " title=\"a &quot;b&quot;\"");
 }
 
-TEST(SvgPieces, ATitleBoldWholeOrBoldThenTheRest) {
-  EXPECT_EQ(svg::Title(240, 22, "Chords of C"),
+// A heading is whole on one line where it fits, each run its own <text>;
+// else each part on lines of its own, broken after a comma, then between
+// words; a word too wide for any line sets every line smaller.
+TEST(SvgPieces, ATitleOnOneLineOrBrokenIntoLinesOfItsOwn) {
+  const svg::Heading whole = svg::Title(240, 22, 456, "Chords of C");
+  EXPECT_EQ(whole.Svg,
             "<text x=\"240\" y=\"22\" font-size=\"13\" font-weight=\"bold\" "
             "text-anchor=\"middle\">Chords of C</text>\n");
-  EXPECT_EQ(svg::Title(240, 26, "Key: C Major", "Tuning: E A D G B E"),
-            "<text x=\"240\" y=\"26\" font-size=\"13\" text-anchor=\"middle\"><tspan "
-            "font-weight=\"bold\">Key: C Major</tspan><tspan dx=\"16\">Tuning: E A D G B "
-            "E</tspan></text>\n");
+  EXPECT_EQ(whole.Extra(), 0);
+  const svg::Heading two = svg::Title(240, 26, 456, "Key: C Major", "Tuning: E A D G B E");
+  EXPECT_EQ(two.Lines, 1);
+  EXPECT_EQ(two.Svg.find("<tspan"), std::string::npos);
+  EXPECT_EQ(two.Svg.find(" dx="), std::string::npos);
+  const std::size_t second = two.Svg.find("<text", 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(two.Svg.find("font-weight=\"bold\" text-anchor=\"start\">Key: C Major</text>"),
+            std::string::npos);
+  EXPECT_NE(two.Svg.find("text-anchor=\"start\">Tuning: E A D G B E</text>"), std::string::npos);
+  // The runs side by side, the rest after the bold part and a gap, the whole centred.
+  const auto x = [&](std::size_t at) { return std::stoi(AttributeAt(two.Svg, at, "x")); };
+  EXPECT_GT(x(second) - x(0), svg::TextWidth("Key: C Major", 13, svg::Weight::Bold));
+  const double right = x(second) + svg::TextWidth("Tuning: E A D G B E", 13);
+  EXPECT_NEAR((x(0) + right) / 2, 240, 1);
+
+  const svg::Heading broken = svg::Title(
+      150, 26, 276, "Key: A Minor (Natural), chord E7 (E G# B D)", "Tuning: E A D G B E");
+  EXPECT_EQ(broken.Svg,
+            "<text x=\"150\" y=\"26\" font-size=\"13\" font-weight=\"bold\" "
+            "text-anchor=\"middle\">Key: A Minor (Natural),</text>\n"
+            "<text x=\"150\" y=\"43\" font-size=\"13\" font-weight=\"bold\" "
+            "text-anchor=\"middle\">chord E7 (E G# B D)</text>\n"
+            "<text x=\"150\" y=\"60\" font-size=\"13\" text-anchor=\"middle\">Tuning: E A D G B "
+            "E</text>\n");
+  EXPECT_EQ(broken.Extra(), 2 * svg::TitleLeading);
+  const svg::Heading small = svg::Title(50, 20, 100, "Mixolydian-Dorian-Lydian");
+  EXPECT_LT(small.Size, svg::TitleSize);
+  EXPECT_GE(small.Size, svg::LeastType);
 }
 
 TEST(SvgPieces, ANoteCircleHoldsItsLabelInItsStyle) {
   EXPECT_EQ(svg::NoteCircle(10, 20, 14, svg::TonicNote, {.Text = "C#", .Size = 10, .Drop = 3}),
-            "<circle class=\"note tonic\" cx=\"10\" cy=\"20\" r=\"14\" fill=\"#a61e1e\" "
+            "<circle class=\"note tonic\" cx=\"10\" cy=\"20\" r=\"14\" fill=\"#5c0e0e\" "
             "stroke=\"#000000\" stroke-width=\"3\"/>\n"
             "<text x=\"10\" y=\"23\" fill=\"#ffffff\" font-size=\"10\">C#</text>\n");
+  // A hollow note's outline is dashed.
+  EXPECT_NE(svg::NoteCircle(0, 0, 8, svg::HollowNote, {}).find(" stroke-dasharray=\"3 2\""),
+            std::string::npos);
   // An empty label is written only where it is kept for a quiz.
   const std::string empty = svg::NoteCircle(0, 0, 8, svg::PlainNote, {});
   EXPECT_EQ(empty.find("<text"), std::string::npos);
   EXPECT_NE(
       svg::NoteCircle(0, 0, 8, svg::PlainNote, {.Text = {}, .KeepEmpty = true}).find("\"></text>"),
       std::string::npos);
-  // A thin style keeps its colours.
+  // A thin style keeps its colours, its outline two thirds as wide.
   const svg::NoteStyle thin = svg::Thin(svg::TonicNote);
   EXPECT_EQ(thin.Fill, svg::TonicNote.Fill);
-  EXPECT_EQ(thin.StrokeWidth, svg::PlainNote.StrokeWidth);
-}
-
-// The value of an attribute of the element that starts at `at`.
-std::string AttributeAt(std::string_view svg, std::size_t at, std::string_view name) {
-  const std::size_t start = svg.find(std::string(name) + "=\"", at) + name.size() + 2;
-  return std::string(svg.substr(start, svg.find('"', start) - start));
+  EXPECT_DOUBLE_EQ(thin.StrokeWidth, 2);
 }
 
 struct Paint {
@@ -74,8 +106,8 @@ Paint PaintOf(std::string_view svg, std::string_view cls) {
           AttributeAt(svg, svg.find("<text", at), "fill")};
 }
 
-// A note of the neck and a dot of a chord box are painted alike, the tonic as
-// the root: a change of a note's style is made in one place for both.
+// A chord's tone on the neck and a dot of a chord box are painted alike, the
+// tonic as the root: a change of a note's style is made in one place for both.
 TEST(SvgPieces, TheNeckAndTheBoxesPaintTheirNotesAlike) {
   const test::CommandRun neck = test::RunCommandIn(test::ScratchDir(), RunPrintCommand,
                                                    std::vector<std::string>{"chord", "c", "--svg"});
@@ -84,9 +116,9 @@ TEST(SvgPieces, TheNeckAndTheBoxesPaintTheirNotesAlike) {
                          std::vector<std::string>{"c", "--svg", "--limit", "1", "--names"});
   ASSERT_EQ(neck.Status, 0);
   ASSERT_EQ(boxes.Status, 0);
-  EXPECT_EQ(PaintOf(neck.Out, "note"), PaintOf(boxes.Out, "note"));
+  EXPECT_EQ(PaintOf(neck.Out, "note chord"), PaintOf(boxes.Out, "note chord"));
   EXPECT_EQ(PaintOf(neck.Out, "note tonic"), PaintOf(boxes.Out, "note tonic"));
-  EXPECT_NE(PaintOf(neck.Out, "note"), PaintOf(neck.Out, "note tonic"));
+  EXPECT_NE(PaintOf(neck.Out, "note chord"), PaintOf(neck.Out, "note tonic"));
 }
 
 class Lines final : public platform::TextSink {

@@ -46,11 +46,18 @@ e2e_expect_eq "boxes of the widest search" 48 "$(grep -c '<g class="box">' "$E2E
 grep -q "; 48 drawn, $((found - 48)) left out</title>" "$E2E_ROOT/worst.svg" ||
   e2e_fail "the picture does not say it left out $((found - 48)) shapes"
 
-limited "$bound" "$E2E_ROOT/sheet.svg" sheet "shapes ${worst[*]}" "shapes ${worst[*]} --limit 999" \
-  "shapes ${worst[*]} --quiz"
+# The search is as wide whatever the charts draw; ten boxes each, as the book
+# takes its shapes up a 24-fret neck, their tabs wide, fit the page.
+limited "$bound" "$E2E_ROOT/sheet.svg" sheet "shapes ${worst[*]} --limit 10" \
+  "shapes ${worst[*]} --quiz --limit 10"
 e2e_expect_eq "status of a sheet of the widest search" 0 "$E2E_STATUS"
 xmllint --noout "$E2E_ROOT/sheet.svg" || e2e_fail "the sheet: not well-formed"
-e2e_expect_eq "boxes on the sheet" $((12 + 999 + 12)) "$(grep -c '<g class="box">' "$E2E_ROOT/sheet.svg")"
+e2e_expect_eq "boxes on the sheet" $((10 + 10)) "$(grep -c '<g class="box">' "$E2E_ROOT/sheet.svg")"
+# More boxes than a page holds readably: refused, within the bound as well.
+limited "$bound" "$E2E_ROOT/tall.svg" sheet "shapes ${worst[*]} --limit 999"
+e2e_expect_eq "status of a sheet's chart taller than a page" 2 "$E2E_STATUS"
+grep -q "is taller than a page with its smallest text at 6 pt" <<<"$E2E_STDERR" ||
+  e2e_fail "a chart taller than a page: $E2E_STDERR"
 
 # Too little memory for the command: the one line of its run-time error.
 expect_out_of_memory() {

@@ -34,7 +34,7 @@ cases=(
   "korvu sheet --page |a4 letter"
   "korvu name --|--tuning --capo --sharps --flats --help"
   "korvu shapes c --h|--help"
-  "korvu chords c major --|--tuning --svg --quiz --left-hand --midi --tempo --help"
+  "korvu chords c major --|--tuning --svg --quiz --left-hand --midi --tempo --pdf --png --dpi --colour --help"
   "korvu pr|print progression"
   "korvu progression |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu progression bb ma|major maj major-pentatonic major-blues Major Major\\ Pentatonic Major\\ Blues"
@@ -42,10 +42,10 @@ cases=(
   "korvu play |print shapes chords progression --wav --help"
   "korvu play shapes c --l|--limit --left-hand"
   "korvu play progression |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
-  "korvu sheet --|--page --columns --quiz --left-hand --help"
+  "korvu sheet --|--page --columns --quiz --left-hand --pdf --png --dpi --help"
   "korvu --v|--version"
   "korvu print ch|chord"
-  "korvu print |key chord notes formula --tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --help"
+  "korvu print |key chord notes formula --tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --pdf --png --dpi --colour --help"
   "korvu print --s|--sharps --spell --svg"
   "korvu print --svg k|key"
   "korvu print key |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
@@ -57,7 +57,7 @@ cases=(
   "korvu print chord g 7|7 7#5 7b5 7sus4 7sus 7b9 7#9 7#11"
   "korvu print chord C Dom|dom7 dom9 dom11 dom13 Dominant\ 7th Dominant\ 9th Dom\ 7th\ Flat\ 5th Dominant\ 7th\ Suspended\ 4th Dominant\ 11th Dominant\ 13th Dominant\ 7th\ Flat\ 9th Dominant\ 7th\ Sharp\ 9th Dominant\ 7th\ Sharp\ 11th Dominant\ 9th\ Suspended\ 4th"
   "korvu print --flats chord Bb a|add6 aug aug7 add9 add2 Added\ 6th Augmented Augmented\ 7th Added\ 9th Augmented\ Major\ 7th"
-  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --help"
+  "korvu print chord C m7 --|--tuning --left-hand --sharps --flats --spell --indent --svg --midi --tempo --degrees --frets --from --to --capo --root --chord --form --pdf --png --dpi --colour --help"
   "korvu print notes C E |C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B"
   "korvu print notes C e|Eb E"
   "korvu print --indent 2|2 20 21 22 23 24"
@@ -144,6 +144,8 @@ for option in "${_korvu_options[@]}"; do
     --chord) args=(key A minor --chord E 7) ;;
     --form) args=(chord C --form A) ;;
     --tempo) args=(--midi --tempo 90) ;;
+    --dpi) args=(--png --dpi 300) ;;
+    --colour) args=(key C --svg --colour degree) ;;
     *) args=("$option") ;;
   esac
   e2e_run print "${args[@]}"
@@ -163,6 +165,8 @@ takes=(
   "print|--root|notes C E G --root V"
   "print|--chord|key A minor --chord V"
   "print|--form|chord c --form V"
+  "print|--dpi|--png --dpi V"
+  "print|--colour|key c --svg --colour V"
   "shapes|--tuning|c --tuning V --limit 1"
   "shapes|--frets|c --frets V --from 1"
   "shapes|--from|c --from V --frets 24"
@@ -171,9 +175,13 @@ takes=(
   "shapes|--span|c --span V"
   "shapes|--form|c --form V"
   "shapes|--drop|cmaj7 --drop V"
+  "shapes|--dpi|c --limit 1 --png --dpi V"
+  "shapes|--colour|c --limit 1 --svg --colour V"
   "name|--tuning|c e g --tuning V"
   "name|--capo|x32010 --capo V"
   "chords|--tuning|c major --tuning V --svg"
+  "chords|--dpi|c major --png --dpi V"
+  "chords|--colour|c major --svg --colour V"
   "sheet|--page|\"key c\" --page V"
   "sheet|--columns|\"key c\" \"key d\" --columns V"
   "progression|--tuning|c 1 --tuning V"
@@ -181,6 +189,7 @@ takes=(
   "progression|--from|c 1 --from V --frets 24"
   "progression|--capo|c 1 --capo V --frets 12"
   "progression|--span|c 1 --span V"
+  "sheet|--dpi|\"key c\" --png --dpi V"
 )
 for t in "${takes[@]}"; do
   IFS='|' read -r command option line <<<"$t"

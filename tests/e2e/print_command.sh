@@ -91,9 +91,11 @@ done
 
 # Any neck, tuning and spelling: the picture and the text of the same frets,
 # one circle for every marked cell of the text, whatever the strings.
+# The row above the neck's top holds notes above the nut; a window's names its strings.
 all_marked_cells() {
   awk 'seen && /^[ 0-9][0-9]/ { for (i = 2; i <= NF; i++) if ($i != ".") n++ }
-       seen && /^     [^-=]/ { for (i = 1; i <= NF; i++) if ($i != ".") n++ }
+       seen && /^     =/ { n += open }
+       seen && /^     [^-=]/ { open = 0; for (i = 1; i <= NF; i++) if ($i != ".") open++ }
        /^$/ && !seen { seen = 1 }
        END { print n + 0 }' "$1"
 }
@@ -157,7 +159,7 @@ bad_cases=(
   "--spell key|--spell key needs a key"
   "key c --root c|--root gives the notes view a root"
   "formula a 1 q|formula: 'q' is not a degree"
-  "--colour|unknown option '--colour'"
+  "--color|unknown option '--color'"
 )
 for entry in "${bad_cases[@]}"; do
   case="${entry%%|*}"

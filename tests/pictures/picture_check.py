@@ -7,11 +7,13 @@ Each picture is inlined in a web page with a script that reads the page's own
 geometry: the box of every <text>, of every note circle and its label, and of
 every <svg> the texts stand in. Headless Chromium loads the page and dumps its
 DOM, where the script left the boxes. A picture passes when every note label
-lies inside its circle and every text inside its picture (each <svg> it stands
-in, the chart's own picture on a sheet as much as the page). A picture the
-table marks as printed is also printed to PDF by the browser, straight from
-the SVG file as a reader would print it, and must come out as one page of the
-size the picture's width and height give.
+lies inside its circle, every fret number (a <text> of class "fret") keeps
+clear of every note circle, and every text lies inside its picture (each <svg>
+it stands in, the chart's own picture on a sheet as much as the page). A page,
+a picture sized in absolute units (mm, cm, in, pt, pc), prints every text at
+MIN_POINTS or more. A picture the table marks as printed is also printed to
+PDF by the browser, straight from the SVG file as a reader would print it, and
+must come out as one page of the size the picture's width and height give.
 
 A TABLE holds a picture a line; blank lines and lines from "#" are skipped:
 
@@ -47,6 +49,12 @@ TIMEOUT_SECONDS = 60
 TOLERANCE = 0.5
 # The browser's printed page against the picture's own size, in points.
 PAGE_TOLERANCE = 1.0
+# How far apart a fret number and a note circle stand at the least, in CSS
+# pixels of the page.
+CLEARANCE = 1.0
+# The least type that reads on paper.
+MIN_POINTS = 6.0
+POINTS_PER_PIXEL = 0.75
 POINTS_PER_UNIT = {
     "": 0.75, "px": 0.75, "pt": 1.0, "pc": 12.0,
     "in": 72.0, "mm": 72 / 25.4, "cm": 72 / 2.54,
@@ -62,8 +70,9 @@ CHROMIUM_FLAGS = [
 # Runs in the page once it has been laid out, and leaves the boxes as JSON in
 # <pre id="geometry">. Every box is [left, top, right, bottom] in CSS pixels of
 # the page, and again in the units of the picture it is measured against, for
-# the report. A note is a <circle> of class "note"; its label is the <text>
-# right after it, as the neck and the chord boxes write them.
+# the report, and with the size its type is drawn at on the page. A note is a
+# <circle> of class "note"; its label is the <text> right after it, as the
+# neck and the chord boxes write them.
 GEOMETRY_SCRIPT = r"""
 (() => {
   const client = (e) => {
@@ -92,10 +101,17 @@ GEOMETRY_SCRIPT = r"""
     return out;
   };
   const words = (e) => e.textContent.trim();
+  const drawnSize = (e) => {
+    const m = e.getScreenCTM();
+    return parseFloat(getComputedStyle(e).fontSize) * Math.sqrt(Math.abs(m.a * m.d - m.b * m.c));
+  };
   const root = document.querySelector('svg');
   const texts = [];
   for (const t of root.querySelectorAll('text')) {
-    if (words(t)) texts.push({ words: words(t), box: client(t), frames: frames(t) });
+    if (words(t)) {
+      texts.push({ words: words(t), box: client(t), frames: frames(t), size: drawnSize(t),
+                   fret: t.classList.contains('fret') });
+    }
   }
   const notes = [];
   for (const c of root.querySelectorAll('circle.note')) {
@@ -197,6 +213,35 @@ def label_faults(notes):
     return faults
 
 
+def fret_faults(texts, notes):
+    """A line for each fret number that touches a note circle."""
+    faults = []
+    for text in texts:
+        if not text["fret"]:
+            continue
+        box = text["box"]
+        for note in notes:
+            circle = note["box"]
+            if (box[0] < circle[2] + CLEARANCE and circle[0] < box[2] + CLEARANCE
+                    and box[1] < circle[3] + CLEARANCE and circle[1] < box[3] + CLEARANCE):
+                x, y = note["at"]
+                faults.append(f"fret number \"{text['words']}\" touches the note \"{note['label']}\" "
+                              f"at ({number(x)}, {number(y)})")
+    return faults
+
+
+def size_faults(texts):
+    """A line for the smallest text of a page when it prints under MIN_POINTS."""
+    if not texts:
+        return []
+    smallest = min(texts, key=lambda text: text["size"])
+    printed = smallest["size"] * POINTS_PER_PIXEL
+    if printed >= MIN_POINTS:
+        return []
+    return [f"text \"{smallest['words']}\" prints at {number(printed)} pt, "
+            f"under the {number(MIN_POINTS)} pt that reads on paper"]
+
+
 def text_faults(texts):
     """A line for each text that stands over the edge of a picture it is in."""
     faults = []
@@ -220,6 +265,14 @@ def points(length):
     if not found:
         raise PictureError(f"the picture's size \"{length}\" is no length in absolute units")
     return float(found.group(1)) * POINTS_PER_UNIT[found.group(2) or ""]
+
+
+def is_page(svg):
+    """Whether the picture is sized in absolute units, as a page to print is."""
+    tag = ROOT_TAG.search(svg)
+    width = re.search(r'\swidth="([^"]*)"', tag.group(0)) if tag else None
+    found = LENGTH.match(width.group(1)) if width else None
+    return bool(found) and found.group(2) in ("pt", "pc", "in", "mm", "cm")
 
 
 def own_size(svg):
@@ -300,7 +353,10 @@ def faults_of(row, korvu):
     with tempfile.TemporaryDirectory(prefix="korvu-pictures-") as work:
         svg = row.svg(korvu, work)
         boxes = geometry(svg, work)
-        faults = label_faults(boxes["notes"]) + text_faults(boxes["texts"])
+        faults = (label_faults(boxes["notes"]) + fret_faults(boxes["texts"], boxes["notes"])
+                  + text_faults(boxes["texts"]))
+        if is_page(svg):
+            faults += size_faults(boxes["texts"])
         if row.printed:
             faults += print_faults(svg, work)
         return faults

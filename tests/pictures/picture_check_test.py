@@ -21,7 +21,8 @@ FIXTURES = os.path.join(HERE, "fixtures")
 class FixturesTest(unittest.TestCase):
     """The fixtures' table through the browser, once: one picture without a
     fault, then one with each fault the harness finds, a title cut off at the
-    edge of the picture and at the edge of a chart on a page."""
+    edge of the picture and at the edge of a chart on a page, a fret number
+    against a dot, a page whose chart prints too small."""
 
     @classmethod
     def setUpClass(cls):
@@ -36,8 +37,8 @@ class FixturesTest(unittest.TestCase):
     def test_only_the_faulty_pictures_are_reported_and_the_command_fails(self):
         self.assertEqual(self.status, 1, self.lines)
         self.assertEqual(self.faults("good.svg"), [])
-        self.assertEqual(self.lines[-1], "picture_check: 5 pictures, 4 with faults, 0 not checked")
-        self.assertEqual(len(self.lines), 5, self.lines)
+        self.assertEqual(self.lines[-1], "picture_check: 7 pictures, 6 with faults, 0 not checked")
+        self.assertEqual(len(self.lines), 7, self.lines)
 
     def test_a_label_wider_than_its_circle(self):
         [fault] = self.faults("wide-label.svg")
@@ -63,6 +64,15 @@ class FixturesTest(unittest.TestCase):
         self.assertCutAtBothEdges(fault, "Key: Db Diminished Whole-Half, chord C#dim7 (C# E G Bb)",
                                   "its chart (0 to 240, 0 to 120)")
 
+    def test_a_fret_number_against_a_dot_but_not_one_clear_of_it(self):
+        [fault] = self.faults("fret-touch.svg")
+        self.assertEqual(fault, 'fret-touch.svg: fret number "7" touches the note "G" at (70, 70)')
+
+    def test_a_page_whose_smallest_text_prints_under_six_points(self):
+        [fault] = self.faults("small-type.svg")
+        self.assertRegex(fault, r'text "frets" prints at 2\.[0-9] pt, under the 6 pt that reads '
+                                r"on paper$")
+
     def test_a_page_the_browser_prints_on_two(self):
         [fault] = self.faults("two-pages.svg")
         self.assertRegex(fault, r"the browser prints 2 pages of [0-9.]+ x [0-9.]+ pt, "
@@ -73,7 +83,34 @@ def note(circle, label, r):
     return {"box": circle, "labelBox": label, "label": "G#", "at": [0, 0], "r": r}
 
 
+def text(box, size=12, fret=False, words="7"):
+    return {"words": words, "box": box, "frames": [], "size": size, "fret": fret}
+
+
 class MeasuresTest(unittest.TestCase):
+    def test_a_fret_number_keeps_its_clearance_from_every_note(self):
+        dot = note([20, 0, 36, 16], [22, 2, 34, 14], 8)
+        near = 20 - picture_check.CLEARANCE
+        self.assertEqual(picture_check.fret_faults([text([0, 2, near - 0.1, 14], fret=True)],
+                                                   [dot]), [])
+        self.assertEqual(len(picture_check.fret_faults([text([0, 2, near + 0.1, 14], fret=True)],
+                                                       [dot])), 1)
+        # Only fret numbers: a title may stand over a dot's row.
+        self.assertEqual(picture_check.fret_faults([text([0, 2, 30, 14])], [dot]), [])
+
+    def test_the_smallest_text_of_a_page_at_six_points(self):
+        at_six = 6 / picture_check.POINTS_PER_PIXEL
+        self.assertEqual(picture_check.size_faults([text([0, 0, 1, 1], at_six)]), [])
+        [fault] = picture_check.size_faults([text([0, 0, 1, 1], 20, words="big"),
+                                             text([0, 0, 1, 1], at_six - 0.4, words="small")])
+        self.assertIn('text "small" prints at 5.7 pt', fault)
+
+    def test_a_page_is_a_picture_sized_in_absolute_units(self):
+        for width, page in (("210mm", True), ("8.5in", True), ("480", False), ("480px", False)):
+            with self.subTest(width=width):
+                svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="10">'
+                self.assertEqual(picture_check.is_page(svg), page)
+
     def test_a_box_may_stand_over_by_less_than_the_tolerance(self):
         circle = [0, 0, 16, 16]
         within = TOLERANCE - 0.1
