@@ -10,6 +10,7 @@
 #include "commands/midi_options.h"
 #include "commands/neck_options.h"
 #include "commands/options.h"
+#include "commands/picture_options.h"
 #include "commands/shapes_command.h"
 #include "drawing/chord_boxes.h"
 #include "drawing/column_table.h"
@@ -46,6 +47,8 @@ struct ProgressionRequest {
   bool Quiz = false;
   DotLabel Label = DotLabel::Finger;
   MidiWords Midi;
+  bool DegreeColours = false;  // --colour degree
+  PictureWords Picture;
 };
 
 // A word of the progression: a bar line or a chord, as a degree of the key.
@@ -143,7 +146,12 @@ constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " t
 constexpr auto LimitHelp =
     Composed("each chord's shape chosen among its first N shapes (1 to ", MaxLimit, ")");
 
-constexpr std::array<CommandOption<ProgressionRequest>, 18> ProgressionOptions = {{
+template <PictureOption Option>
+constexpr CommandOption<ProgressionRequest> Picture(std::string_view text) {
+  return PictureOptionRow<ProgressionRequest, &ProgressionRequest::Picture, Option>(text);
+}
+
+constexpr std::array<CommandOption<ProgressionRequest>, 22> ProgressionOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes from fret F, counted from the capo as the tab counts"),
@@ -172,6 +180,11 @@ constexpr std::array<CommandOption<ProgressionRequest>, 18> ProgressionOptions =
         "a MIDI file of the shapes strummed, a bar a chord (the chords between two bar lines "
         "share their bar), in place of the text"),
     TempoOptionRow<ProgressionRequest, &ProgressionRequest::Midi>(),
+    Picture<PictureOption::Pdf>("the boxes as a PDF page of their size, their text as text"),
+    Picture<PictureOption::Png>("the boxes as a PNG image"),
+    Picture<PictureOption::Dpi>(DpiHelp.View()),
+    ColourOptionRow<ProgressionRequest, &ProgressionRequest::DegreeColours>(
+        "with --svg: the dots' root, third, fifth and seventh in colours of their own"),
     HelpOption<ProgressionRequest>(),
 }};
 
@@ -445,7 +458,8 @@ CommandOutput Boxes(const ProgressionAnswer& a) {
   std::vector<ShapeBox> boxes = BoxesOf(a);
   const BoxPicture picture = {.Title = PictureTitle(a),
                               .Columns = std::min(RowOfBoxes, static_cast<int>(boxes.size())),
-                              .Quiz = a.Request.Quiz};
+                              .Quiz = a.Request.Quiz,
+                              .DegreeColours = a.Request.DegreeColours};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
         picture, boxes.size(), [&boxes](std::size_t at, ShapeBox& box) { box = boxes[at]; }, out);
@@ -475,9 +489,18 @@ CommandOutcome Midi(const ProgressionAnswer& a) {
                      StrummedBars(played));
 }
 
-bool CheckRequest(const ProgressionRequest& r, std::string& error) {
-  if (!CheckNeck(r.Neck, error) || !CheckMidi(r.Midi, r.Svg ? "--svg" : "", error)) return false;
+// A picture asked for as PDF or PNG is drawn as the SVG is, then rendered.
+bool CheckRequest(ProgressionRequest& r, std::string& error) {
+  if (!CheckNeck(r.Neck, error) || !CheckPicture(r.Picture, r.Svg, error)) return false;
+  const std::string_view picture = r.Picture.Rendered() ? r.Picture.Given
+                                   : r.Svg              ? std::string_view("--svg")
+                                                        : std::string_view();
+  if (!CheckMidi(r.Midi, picture, error)) return false;
+  r.Svg = r.Svg || r.Picture.Rendered();
   if (!r.Svg && r.Quiz) error = "--quiz empties the boxes' dots: it needs --svg";
+  if (!r.Svg && r.DegreeColours) {
+    error = "--colour degree colours the boxes' dots: it needs --svg, --pdf or --png";
+  }
   if (!r.Svg && r.Label != DotLabel::Finger) {
     error = std::string(r.Label == DotLabel::Degree ? "--degrees" : "--names") +
             " labels the boxes' dots: it needs --svg";
@@ -549,6 +572,7 @@ CommandOutcome RunProgressionCommand(std::span<const std::string_view> args,
   a.Neck = ChooseNeck(r.Neck, s);
   PlaceChords(a);
   if (r.Midi.Midi) return Midi(a);
+  if (r.Picture.Rendered()) return PictureOutcome("progression", r.Picture, {TextOf(Boxes(a))});
   return Streamed(r.Svg ? Boxes(a) : Lines(a));
 }
 

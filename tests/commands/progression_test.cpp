@@ -366,6 +366,23 @@ TEST(Progression, BoxesTitledWithNumeralAndSymbolBarLinesBetweenBars) {
   EXPECT_EQ(Count(bars.Out, "class=\"bar\""), 4U);
 }
 
+// The row of boxes as a PDF page or a PNG image, drawn from the same SVG; the
+// boxes' dots in their degrees' colours with --colour degree.
+TEST(Progression, BoxesAsPdfPngAndInTheirDegreesColours) {
+  const CommandRun pdf = Progression({"bb", "major", "ii7", "V7", "Imaj7", "--pdf"});
+  ASSERT_EQ(pdf.Status, 0) << pdf.Err;
+  EXPECT_EQ(pdf.Out.rfind("%PDF-", 0), 0U);
+  const CommandRun png = Progression({"bb", "major", "ii7", "V7", "Imaj7", "--png"});
+  ASSERT_EQ(png.Status, 0) << png.Err;
+  EXPECT_EQ(png.Out.rfind("\x89PNG\r\n", 0), 0U);
+  const CommandRun plain = Progression({"bb", "major", "ii7", "V7", "Imaj7", "--svg"});
+  const CommandRun coloured =
+      Progression({"bb", "major", "ii7", "V7", "Imaj7", "--svg", "--colour", "degree"});
+  ASSERT_EQ(coloured.Status, 0) << coloured.Err;
+  EXPECT_NE(coloured.Out, plain.Out);
+  EXPECT_EQ(Count(coloured.Out, "<g class=\"box\">"), 3U);
+}
+
 TEST(Progression, WrongCommandLines) {
   struct Case {
     std::vector<std::string> args;
@@ -395,6 +412,13 @@ TEST(Progression, WrongCommandLines) {
       {{"c", "major", "I", "--tempo", "120"}, "korvu progression: --tempo is the speed of --midi"},
       {{"c", "major", "I", "--midi", "--svg"},
        "korvu progression: --midi and --svg both give the output"},
+      {{"c", "major", "I", "--midi", "--pdf"},
+       "korvu progression: --midi and --pdf both give the output"},
+      {{"c", "major", "I", "--pdf", "--png"}, "korvu progression: --"},
+      {{"c", "major", "I", "--dpi", "300"}, "korvu progression: --dpi"},
+      {{"c", "major", "I", "--colour", "degree"},
+       "korvu progression: --colour degree colours the boxes' dots: it needs --svg, --pdf or "
+       "--png"},
       {{"c", "major", "I", "--quiz"}, "korvu progression: --quiz empties the boxes' dots"},
       {{"c", "major", "I", "--numerals", "--nashville"},
        "korvu progression: --numerals and --nashville both choose the first column"},

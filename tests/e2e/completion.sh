@@ -189,6 +189,8 @@ takes=(
   "progression|--from|c 1 --from V --frets 24"
   "progression|--capo|c 1 --capo V --frets 12"
   "progression|--span|c 1 --span V"
+  "progression|--dpi|c 1 --png --dpi V"
+  "progression|--colour|c 1 --svg --colour V"
   "sheet|--dpi|\"key c\" --png --dpi V"
 )
 for t in "${takes[@]}"; do
