@@ -77,8 +77,10 @@ bool IsMinorSymbol(std::string_view symbol) {
 // "#" or "##"; 0 and nothing taken where none stands.
 int TakeAccidentals(std::string_view& word) {
   for (const char sign : {'b', '#'}) {
-    const std::size_t count = std::min<std::size_t>(word.find_first_not_of(sign), 2);
-    if (count == 0 || count == std::string_view::npos) continue;
+    // A word of signs alone ("b", "##") is all sign: npos counts its length.
+    const std::size_t run = std::min(word.find_first_not_of(sign), word.size());
+    const std::size_t count = std::min<std::size_t>(run, 2);
+    if (count == 0) continue;
     word.remove_prefix(count);
     return sign == 'b' ? -static_cast<int>(count) : static_cast<int>(count);
   }

@@ -201,12 +201,23 @@ TEST(Numerals, KindsOfWords) {
     bool Symbol;
   };
   const Case cases[] = {
-      {"1", ChordWord::Nashville, false},  {"2m7", ChordWord::Nashville, false},
-      {"b7", ChordWord::Nashville, true},  {"bb5", ChordWord::Nashville, true},
-      {"#4", ChordWord::Nashville, false}, {"bVII", ChordWord::Numeral, false},
-      {"ii7", ChordWord::Numeral, false},  {"V7/V", ChordWord::Numeral, false},
-      {"Dm7", ChordWord::Symbol, true},    {"B7", ChordWord::Symbol, true},
-      {"bm7", ChordWord::Symbol, true},    {"Bb", ChordWord::Symbol, true},
+      {"1", ChordWord::Nashville, false},
+      {"2m7", ChordWord::Nashville, false},
+      {"b7", ChordWord::Nashville, true},
+      {"bb5", ChordWord::Nashville, true},
+      {"#4", ChordWord::Nashville, false},
+      {"bVII", ChordWord::Numeral, false},
+      {"ii7", ChordWord::Numeral, false},
+      {"V7/V", ChordWord::Numeral, false},
+      {"Dm7", ChordWord::Symbol, true},
+      {"B7", ChordWord::Symbol, true},
+      {"bm7", ChordWord::Symbol, true},
+      {"Bb", ChordWord::Symbol, true},
+      // Signs alone: nothing left after them to read past.
+      {"b", ChordWord::Symbol, true},
+      {"bb", ChordWord::Symbol, true},
+      {"#", ChordWord::Symbol, false},
+      {"###", ChordWord::Symbol, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KindOfChordWord(c.Word), c.Kind) << c.Word;
