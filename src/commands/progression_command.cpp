@@ -103,33 +103,6 @@ bool TakeNashville(ProgressionRequest& r, std::string_view /*value*/, std::strin
   return SetFirst(r, FirstColumn::Nashville, error);
 }
 
-bool TakeSpan(ProgressionRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n =
-      TakeCount({"--span", "a number of frets", MinShapeSpan, MaxShapeSpan}, value, error);
-  if (n) r.Rules.Span = *n;
-  return n.has_value();
-}
-bool TakeLimit(ProgressionRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n =
-      TakeCount({"--limit", "a number of shapes", 1, MaxLimit}, value, error);
-  if (n) r.Limit = *n;
-  return n.has_value();
-}
-bool SetLabel(ProgressionRequest& r, DotLabel label, std::string& error) {
-  if (r.Label != DotLabel::Finger) {
-    error = "--degrees and --names both label the dots; choose one";
-    return false;
-  }
-  r.Label = label;
-  return true;
-}
-bool TakeDegrees(ProgressionRequest& r, std::string_view /*value*/, std::string& error) {
-  return SetLabel(r, DotLabel::Degree, error);
-}
-bool TakeNames(ProgressionRequest& r, std::string_view /*value*/, std::string& error) {
-  return SetLabel(r, DotLabel::Name, error);
-}
-
 template <NeckOption Option>
 constexpr CommandOption<ProgressionRequest> Neck(std::string_view text) {
   return NeckOptionRow<ProgressionRequest, &ProgressionRequest::Neck, Option>(text);
@@ -160,12 +133,13 @@ constexpr std::array<CommandOption<ProgressionRequest>, 22> ProgressionOptions =
       "--to a, --to 'e minor'); or, a number, the shapes' last fret as with --from"},
      TakeTo},
     Neck<NeckOption::Capo>(CapoHelp.View()),
-    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)}, TakeSpan},
+    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
+     TakeSpan<ProgressionRequest>},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "shapes with another chord tone in the bass may be chosen too"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::Inversions>},
-    {{"--limit", "N", LimitHelp.View()}, TakeLimit},
+    {{"--limit", "N", LimitHelp.View()}, TakeLimit<ProgressionRequest>},
     {{"--numerals", {}, "the first column the roman numerals"}, TakeNumerals},
     {{"--nashville", {}, "the first column the Nashville numbers"}, TakeNashville},
     {{"--svg", {}, "a row of chord boxes titled with numeral and symbol, bar lines between bars"},
@@ -173,9 +147,9 @@ constexpr std::array<CommandOption<ProgressionRequest>, 22> ProgressionOptions =
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Quiz>},
     {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},
-     TakeDegrees},
+     TakeLabel<ProgressionRequest, DotLabel::Degree>},
     {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
-     TakeNames},
+     TakeLabel<ProgressionRequest, DotLabel::Name>},
     MidiOptionRow<ProgressionRequest, &ProgressionRequest::Midi>(
         "a MIDI file of the shapes strummed, a bar a chord (the chords between two bar lines "
         "share their bar), in place of the text"),

@@ -11,35 +11,6 @@ namespace korvu {
 
 namespace {
 
-bool TakeSpan(ShapesRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n =
-      TakeCount({"--span", "a number of frets", MinShapeSpan, MaxShapeSpan}, value, error);
-  if (!n) return false;
-  r.Rules.Span = *n;
-  return true;
-}
-bool TakeLimit(ShapesRequest& r, std::string_view value, std::string& error) {
-  const std::optional<int> n =
-      TakeCount({"--limit", "a number of shapes", 1, MaxLimit}, value, error);
-  if (!n) return false;
-  r.Limit = *n;
-  return true;
-}
-bool SetLabel(ShapesRequest& r, DotLabel label, std::string& error) {
-  if (r.Label != DotLabel::Finger) {
-    error = "--degrees and --names both label the dots; choose one";
-    return false;
-  }
-  r.Label = label;
-  return true;
-}
-bool TakeDegrees(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
-  return SetLabel(r, DotLabel::Degree, error);
-}
-bool TakeNames(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
-  return SetLabel(r, DotLabel::Name, error);
-}
-
 // The voicing is one choice: --triads, --drop, --shell or --rootless.
 bool SetVoicing(ShapesRequest& r, ShapeVoicing voicing, std::string_view option,
                 std::string& error) {
@@ -127,7 +98,8 @@ constexpr std::array<CommandOption<ShapesRequest>, 27> ShapesOptions = {{
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
     Neck<NeckOption::To>("the tab counts them (from 0 or 1, the open strings too)"),
     Neck<NeckOption::Capo>(CapoHelp.View()),
-    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)}, TakeSpan},
+    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
+     TakeSpan<ShapesRequest>},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},
     {{"--inversions", {}, "another chord tone in the bass too, named as a slash chord (C/E)"},
@@ -142,14 +114,14 @@ constexpr std::array<CommandOption<ShapesRequest>, 27> ShapesOptions = {{
      TakeDrop},
     {{"--shell", {}, "the root, the third and the seventh (the sixth of a 6 chord)"}, TakeShell},
     {{"--rootless", {}, "shapes that leave out the root too"}, TakeRootless},
-    {{"--limit", "N", LimitHelp.View()}, TakeLimit},
+    {{"--limit", "N", LimitHelp.View()}, TakeLimit<ShapesRequest>},
     {{"--svg", {}, SvgHelp.View()}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
     {{"--quiz", {}, "with --svg: every dot empty but the root's"},
      TakeFlag<ShapesRequest, &ShapesRequest::Quiz>},
     {{"--degrees", {}, "with --svg: the dots hold the degrees in place of the fingers"},
-     TakeDegrees},
+     TakeLabel<ShapesRequest, DotLabel::Degree>},
     {{"--names", {}, "with --svg: the dots hold the notes' names in place of the fingers"},
-     TakeNames},
+     TakeLabel<ShapesRequest, DotLabel::Name>},
     {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
      TakeFlag<ShapesRequest, &ShapesRequest::LeftHand>},
     MidiOptionRow<ShapesRequest, &ShapesRequest::Midi>(

@@ -54,6 +54,33 @@ struct ShapesRequest {
   PictureWords Picture;
 };
 
+// The options korvu shapes and korvu progression read alike, for a request
+// with the shape rules, a limit and the dots' label: --span N, --limit N,
+// --degrees and --names.
+template <typename Request>
+bool TakeSpan(Request& r, std::string_view value, std::string& error) {
+  const std::optional<int> n =
+      TakeCount({"--span", "a number of frets", MinShapeSpan, MaxShapeSpan}, value, error);
+  if (n) r.Rules.Span = *n;
+  return n.has_value();
+}
+template <typename Request>
+bool TakeLimit(Request& r, std::string_view value, std::string& error) {
+  const std::optional<int> n =
+      TakeCount({"--limit", "a number of shapes", 1, MaxLimit}, value, error);
+  if (n) r.Limit = *n;
+  return n.has_value();
+}
+template <typename Request, DotLabel Label>
+bool TakeLabel(Request& r, std::string_view /*value*/, std::string& error) {
+  if (r.Label != DotLabel::Finger) {
+    error = "--degrees and --names both label the dots; choose one";
+    return false;
+  }
+  r.Label = Label;
+  return true;
+}
+
 struct ParsedShapes {
   bool Ok = false;
   ShapesRequest Request;
