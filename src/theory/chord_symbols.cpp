@@ -156,7 +156,7 @@ std::optional<ChordSymbol> ParseChord(std::span<const std::string_view> words, s
     const Slash slash = SlashOf(words[0]);
     if (!chord && slash.Chord && slash.Bass) {
       error = QuotedWord(words[0]) + " is no chord: its bass " + NameOf(*slash.Bass) +
-              " is no tone of " + std::string(slash.Head);
+              " is no tone of " + PlainText(slash.Head);
     } else if (!chord) {
       error = NoChord(words[0]);
     }

@@ -87,9 +87,9 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
-std::string QuotedWord(std::string_view text) {
+std::string PlainText(std::string_view text) {
   constexpr std::string_view Hex = "0123456789abcdef";
-  std::string out = "'";
+  std::string out;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= ' ' && byte <= '~') {
@@ -100,7 +100,11 @@ std::string QuotedWord(std::string_view text) {
       out += Hex[byte % 16];
     }
   }
-  return out + "'";
+  return out;
+}
+
+std::string QuotedWord(std::string_view text) {
+  return "'" + PlainText(text) + "'";
 }
 
 }  // namespace korvu

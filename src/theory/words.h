@@ -46,6 +46,10 @@ std::string LowerCased(std::string_view text);
 // "C " -> "C": the blanks at the end gone.
 std::string Trimmed(std::string_view text);
 
+// "Bø" -> "B\xc3\xb8": what was typed, for a message in plain text,
+// every byte outside printable ASCII written as \xNN.
+std::string PlainText(std::string_view text);
+
 // "\x1b[2J" -> "'\x1b[2J'": what was typed, quoted for a message, a byte a
 // terminal could act on written as \xNN.
 std::string QuotedWord(std::string_view text);

@@ -190,6 +190,7 @@ TEST(ChordSymbols, AsOneSymbolOrARootAndAType) {
        "m7b5)"},
       {{"Am", "7"}, "'Am 7' is no chord: a root and a type"},
       {{"C/D"}, "'C/D' is no chord: its bass D is no tone of C"},
+      {{"B\xc3\xb8/Fb"}, "'B\\xc3\\xb8/Fb' is no chord: its bass Fb is no tone of B\\xc3\\xb8"},
       {{"c", "sus5"}, "unknown chord type 'sus5' (types: major, minor, 7, m7, 6,"},
   };
   for (const Case& c : cases) {
