@@ -53,8 +53,9 @@ _korvu_chords_options=(--tuning --svg --quiz --left-hand --midi --tempo --pdf
 _korvu_sheet_options=(--page --columns --quiz --left-hand --pdf --png --dpi
   --help)
 _korvu_progression_options=(--tuning --frets --from --to --capo --span
-  --inner-mutes --inversions --limit --numerals --nashville --svg --quiz
-  --degrees --names --midi --tempo --pdf --png --dpi --colour --help)
+  --inner-mutes --inversions --limit --strings --drop --shell --left-hand
+  --numerals --nashville --svg --quiz --degrees --names --midi --tempo --pdf
+  --png --dpi --colour --help)
 _korvu_play_options=(--wav --help)
 # What each command's options take as their values: a count from one number
 # to another, the words given, or a list above ('' for anything).
@@ -75,8 +76,8 @@ declare -gA _korvu_sheet_values=([--page]='words a4 letter'
   [--columns]='count 1 4' [--dpi]='words 96 150 300 600')
 declare -gA _korvu_progression_values=([--tuning]=tunings
   [--frets]='count 1 24' [--from]='count 0 24' [--to]='' [--capo]='count 1 12'
-  [--span]='count 3 6' [--limit]='' [--tempo]='' [--dpi]='words 96 150 300 600'
-  [--colour]='words degree')
+  [--span]='count 3 6' [--limit]='' [--strings]='' [--drop]='words 2 3'
+  [--tempo]='' [--dpi]='words 96 150 300 600' [--colour]='words degree')
 declare -gA _korvu_play_values=([--wav]='')
 # End of the lists made from the tables
 _korvu_notes=(C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)

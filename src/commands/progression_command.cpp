@@ -49,6 +49,9 @@ struct ProgressionRequest {
   MidiWords Midi;
   bool DegreeColours = false;  // --colour degree
   PictureWords Picture;
+  std::optional<StringRange> Strings;
+  std::string_view VoicingOption;  // the option that chose the voicing
+  bool LeftHand = false;           // the boxes mirrored
 };
 
 // A word of the progression: a bar line or a chord, as a degree of the key.
@@ -124,7 +127,7 @@ constexpr CommandOption<ProgressionRequest> Picture(std::string_view text) {
   return PictureOptionRow<ProgressionRequest, &ProgressionRequest::Picture, Option>(text);
 }
 
-constexpr std::array<CommandOption<ProgressionRequest>, 22> ProgressionOptions = {{
+constexpr std::array<CommandOption<ProgressionRequest>, 26> ProgressionOptions = {{
     Neck<NeckOption::Tuning>(TuningHelp.View()),
     Neck<NeckOption::Frets>(FretsHelp.View()),
     Neck<NeckOption::From>("only shapes from fret F, counted from the capo as the tab counts"),
@@ -140,6 +143,14 @@ constexpr std::array<CommandOption<ProgressionRequest>, 22> ProgressionOptions =
     {{"--inversions", {}, "shapes with another chord tone in the bass may be chosen too"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::Inversions>},
     {{"--limit", "N", LimitHelp.View()}, TakeLimit<ProgressionRequest>},
+    {{"--strings", "A-B", "only shapes on strings A to B (1 the highest), every other muted"},
+     TakeStrings<ProgressionRequest>},
+    {{"--drop", "N", "drop 2 or drop 3 of each four-tone chord", WordValues("2 3")},
+     TakeDrop<ProgressionRequest>},
+    {{"--shell", {}, "the root, the third and the seventh (the sixth of a 6 chord)"},
+     TakeShell<ProgressionRequest>},
+    {{"--left-hand", {}, "with --svg: the boxes mirrored, the lowest string on the right"},
+     TakeFlag<ProgressionRequest, &ProgressionRequest::LeftHand>},
     {{"--numerals", {}, "the first column the roman numerals"}, TakeNumerals},
     {{"--nashville", {}, "the first column the Nashville numbers"}, TakeNashville},
     {{"--svg", {}, "a row of chord boxes titled with numeral and symbol, bar lines between bars"},
@@ -433,6 +444,7 @@ CommandOutput Boxes(const ProgressionAnswer& a) {
   const BoxPicture picture = {.Title = PictureTitle(a),
                               .Columns = std::min(RowOfBoxes, static_cast<int>(boxes.size())),
                               .Quiz = a.Request.Quiz,
+                              .LeftHand = a.Request.LeftHand,
                               .DegreeColours = a.Request.DegreeColours};
   return [picture, boxes = std::move(boxes)](platform::TextSink& out) {
     WriteShapeBoxesSvg(
@@ -472,6 +484,7 @@ bool CheckRequest(ProgressionRequest& r, std::string& error) {
   if (!CheckMidi(r.Midi, picture, error)) return false;
   r.Svg = r.Svg || r.Picture.Rendered();
   if (!r.Svg && r.Quiz) error = "--quiz empties the boxes' dots: it needs --svg";
+  if (!r.Svg && r.LeftHand) error = "--left-hand mirrors the boxes: it needs --svg, --pdf or --png";
   if (!r.Svg && r.DegreeColours) {
     error = "--colour degree colours the boxes' dots: it needs --svg, --pdf or --png";
   }
@@ -544,6 +557,9 @@ CommandOutcome RunProgressionCommand(std::span<const std::string_view> args,
   State s;
   startUp(s);
   a.Neck = ChooseNeck(r.Neck, s);
+  const std::optional<unsigned> strings = StringsOnNeck(r, a.Neck, error);
+  if (!strings) return Refused("progression", error);
+  r.Rules.Strings = *strings;
   PlaceChords(a);
   if (r.Midi.Midi) return Midi(a);
   if (r.Picture.Rendered()) return PictureOutcome("progression", r.Picture, {TextOf(Boxes(a))});

@@ -11,34 +11,12 @@ namespace korvu {
 
 namespace {
 
-// The voicing is one choice: --triads, --drop, --shell or --rootless.
-bool SetVoicing(ShapesRequest& r, ShapeVoicing voicing, std::string_view option,
-                std::string& error) {
-  if (!r.VoicingOption.empty()) {
-    error = std::string(r.VoicingOption) + " and " + std::string(option) +
-            " both choose the voicing; choose one";
-    return false;
-  }
-  r.VoicingOption = option;
-  r.Rules.Voicing = voicing;
-  return true;
-}
 bool TakeTriads(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
   return SetVoicing(r, ShapeVoicing::Triad, "--triads", error);
-}
-bool TakeShell(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
-  return SetVoicing(r, ShapeVoicing::Shell, "--shell", error);
 }
 bool TakeRootless(ShapesRequest& r, std::string_view /*value*/, std::string& error) {
   r.Rules.Rootless = true;
   return SetVoicing(r, ShapeVoicing::Any, "--rootless", error);
-}
-// "2" or "3".
-bool TakeDrop(ShapesRequest& r, std::string_view value, std::string& error) {
-  if (value == "2") return SetVoicing(r, ShapeVoicing::Drop2, "--drop 2", error);
-  if (value == "3") return SetVoicing(r, ShapeVoicing::Drop3, "--drop 3", error);
-  error = "--drop takes 2 or 3, not " + QuotedWord(value);
-  return false;
 }
 // One of the letters C A G E D, in either case: "e" -> the E form.
 bool TakeForm(ShapesRequest& r, std::string_view value, std::string& error) {
@@ -48,25 +26,6 @@ bool TakeForm(ShapesRequest& r, std::string_view value, std::string& error) {
     return false;
   }
   r.Form = *form;
-  return true;
-}
-// Two string numbers, 1 the highest, either first: "4-1" -> strings 4 to 1.
-bool TakeStrings(ShapesRequest& r, std::string_view value, std::string& error) {
-  const std::size_t dash = value.find('-');
-  std::string ignored;
-  const CountOption number{"--strings", "a string", 1, MaxShapeStrings};
-  const std::optional<int> from = dash == std::string_view::npos
-                                      ? std::nullopt
-                                      : TakeCount(number, value.substr(0, dash), ignored);
-  const std::optional<int> to = dash == std::string_view::npos
-                                    ? std::nullopt
-                                    : TakeCount(number, value.substr(dash + 1), ignored);
-  if (!from || !to) {
-    error = "--strings takes two strings such as 4-1 (1 the highest, to " +
-            std::to_string(MaxShapeStrings) + "), not " + QuotedWord(value);
-    return false;
-  }
-  r.Strings = StringRange{*from, *to};
   return true;
 }
 
@@ -107,12 +66,13 @@ constexpr std::array<CommandOption<ShapesRequest>, 27> ShapesOptions = {{
     {{"--form", "X", "only the shapes of one CAGED form: C, A, G, E or D", WordValues("C A G E D")},
      TakeForm},
     {{"--strings", "A-B", "only shapes on strings A to B (1 the highest), every other muted"},
-     TakeStrings},
+     TakeStrings<ShapesRequest>},
     {{"--triads", {}, "three notes on neighbouring strings, every inversion"}, TakeTriads},
     {{"--drop", "N", "drop 2 or drop 3 of a four-tone chord, on each set of strings it fits",
       WordValues("2 3")},
-     TakeDrop},
-    {{"--shell", {}, "the root, the third and the seventh (the sixth of a 6 chord)"}, TakeShell},
+     TakeDrop<ShapesRequest>},
+    {{"--shell", {}, "the root, the third and the seventh (the sixth of a 6 chord)"},
+     TakeShell<ShapesRequest>},
     {{"--rootless", {}, "shapes that leave out the root too"}, TakeRootless},
     {{"--limit", "N", LimitHelp.View()}, TakeLimit<ShapesRequest>},
     {{"--svg", {}, SvgHelp.View()}, TakeFlag<ShapesRequest, &ShapesRequest::Svg>},
@@ -312,25 +272,6 @@ bool FitsTheChord(const ShapesRequest& r, std::string& error) {
             " has no CAGED forms (a major or minor chord or a dominant seventh has)";
   }
   return error.empty();
-}
-
-// The strings asked for on the neck, a bit each from the lowest; the error
-// line when the neck has no such strings.
-std::optional<unsigned> StringsOnNeck(const ShapesRequest& r, const ChosenNeck& neck,
-                                      std::string& error) {
-  const int strings = static_cast<int>(neck.OpenPitches.size());
-  if (!r.Strings) return 0U;
-  const int low = std::max(r.Strings->From, r.Strings->To);
-  const int high = std::min(r.Strings->From, r.Strings->To);
-  if (low > strings) {
-    error = "--strings " + std::to_string(r.Strings->From) + "-" + std::to_string(r.Strings->To) +
-            ": the tuning " + NamesOfTuning(neck.Tuning) + " has " + std::to_string(strings) +
-            " strings";
-    return std::nullopt;
-  }
-  unsigned mask = 0;
-  for (int number = high; number <= low; ++number) mask |= 1U << (strings - number);
-  return mask;
 }
 
 constexpr CommandHelp ShapesHelp = {

@@ -81,6 +81,72 @@ bool TakeLabel(Request& r, std::string_view /*value*/, std::string& error) {
   return true;
 }
 
+// The voicing and strings korvu shapes and progression read alike:
+// --strings A-B, --drop 2|3 and --shell.
+// The voicing is one choice: --triads, --drop, --shell or --rootless.
+template <typename Request>
+bool SetVoicing(Request& r, ShapeVoicing voicing, std::string_view option, std::string& error) {
+  if (!r.VoicingOption.empty()) {
+    error = std::string(r.VoicingOption) + " and " + std::string(option) +
+            " both choose the voicing; choose one";
+    return false;
+  }
+  r.VoicingOption = option;
+  r.Rules.Voicing = voicing;
+  return true;
+}
+template <typename Request>
+bool TakeShell(Request& r, std::string_view /*value*/, std::string& error) {
+  return SetVoicing(r, ShapeVoicing::Shell, "--shell", error);
+}
+// "2" or "3".
+template <typename Request>
+bool TakeDrop(Request& r, std::string_view value, std::string& error) {
+  if (value == "2") return SetVoicing(r, ShapeVoicing::Drop2, "--drop 2", error);
+  if (value == "3") return SetVoicing(r, ShapeVoicing::Drop3, "--drop 3", error);
+  error = "--drop takes 2 or 3, not " + QuotedWord(value);
+  return false;
+}
+// Two string numbers, 1 the highest, either first: "4-1" -> strings 4 to 1.
+template <typename Request>
+bool TakeStrings(Request& r, std::string_view value, std::string& error) {
+  const std::size_t dash = value.find('-');
+  std::string ignored;
+  const CountOption number{"--strings", "a string", 1, MaxShapeStrings};
+  const std::optional<int> from = dash == std::string_view::npos
+                                      ? std::nullopt
+                                      : TakeCount(number, value.substr(0, dash), ignored);
+  const std::optional<int> to = dash == std::string_view::npos
+                                    ? std::nullopt
+                                    : TakeCount(number, value.substr(dash + 1), ignored);
+  if (!from || !to) {
+    error = "--strings takes two strings such as 4-1 (1 the highest, to " +
+            std::to_string(MaxShapeStrings) + "), not " + QuotedWord(value);
+    return false;
+  }
+  r.Strings = StringRange{*from, *to};
+  return true;
+}
+// The strings asked for on the neck, a bit each from the lowest; the error
+// line when the neck has no such strings.
+template <typename Request>
+std::optional<unsigned> StringsOnNeck(const Request& r, const ChosenNeck& neck,
+                                      std::string& error) {
+  const int strings = static_cast<int>(neck.OpenPitches.size());
+  if (!r.Strings) return 0U;
+  const int low = std::max(r.Strings->From, r.Strings->To);
+  const int high = std::min(r.Strings->From, r.Strings->To);
+  if (low > strings) {
+    error = "--strings " + std::to_string(r.Strings->From) + "-" + std::to_string(r.Strings->To) +
+            ": the tuning " + NamesOfTuning(neck.Tuning) + " has " + std::to_string(strings) +
+            " strings";
+    return std::nullopt;
+  }
+  unsigned mask = 0;
+  for (int number = high; number <= low; ++number) mask |= 1U << (strings - number);
+  return mask;
+}
+
 struct ParsedShapes {
   bool Ok = false;
   ShapesRequest Request;

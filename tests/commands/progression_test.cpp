@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -383,6 +384,61 @@ TEST(Progression, BoxesAsPdfPngAndInTheirDegreesColours) {
   EXPECT_EQ(Count(coloured.Out, "<g class=\"box\">"), 3U);
 }
 
+// The voicings of korvu shapes hold for every chord of the progression,
+// checked on the strings' own pitches in standard tuning: --strings sounds
+// just those strings, --drop 2 is a close chord with its second voice from the
+// top dropped an octave, --shell sounds the root, third and seventh alone.
+TEST(Progression, TheVoicingsOfShapesHoldForEveryChord) {
+  constexpr std::array<int, 6> Open = {40, 45, 50, 55, 59, 64};  // E2 A2 D3 G3 B3 E4
+  const auto pitches = [&](const std::string& tab) {
+    std::vector<int> sounding;
+    const std::vector<int> frets = FretsOfTab(tab);
+    for (std::size_t s = 0; s < frets.size(); ++s) {
+      if (frets[s] >= 0) sounding.push_back(Open[s] + frets[s]);
+    }
+    return sounding;
+  };
+  const std::vector<std::string> ii7V7I = {"bb", "major", "ii7", "V7", "Imaj7"};
+  const auto with = [&](std::vector<std::string> options) {
+    std::vector<std::string> args = ii7V7I;
+    args.insert(args.end(), options.begin(), options.end());
+    const CommandRun out = Progression(args);
+    EXPECT_EQ(out.Status, 0) << out.Err;
+    std::vector<std::string> tabs;
+    for (const std::vector<std::string>& row : ColumnsOf(out.Out)) tabs.push_back(row.at(4));
+    EXPECT_EQ(tabs.size(), 3U);
+    return tabs;
+  };
+  for (const std::string& tab : with({"--strings", "4-1"})) {
+    const std::vector<int> frets = FretsOfTab(tab);
+    EXPECT_EQ(frets[0], -1) << tab;
+    EXPECT_EQ(frets[1], -1) << tab;
+    EXPECT_TRUE(std::all_of(frets.begin() + 2, frets.end(), [](int f) { return f >= 0; })) << tab;
+  }
+  for (const std::string& tab : with({"--drop", "2"})) {
+    std::vector<int> voices = pitches(tab);
+    ASSERT_EQ(voices.size(), 4U) << tab;
+    std::sort(voices.begin(), voices.end());
+    const int raised = voices[0] + 12;
+    EXPECT_GT(raised, voices[2]) << tab << ": the dropped voice was second from the top";
+    EXPECT_LT(raised, voices[3]) << tab;
+    EXPECT_LT(voices[3] - voices[1], 12) << tab << ": the rest lie within an octave";
+  }
+  const std::vector<std::string> shells = {"C Eb Bb", "F A Eb", "Bb D A"};
+  const std::vector<std::string> tabs = with({"--shell"});
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    std::set<int> classes;
+    for (const int pitch : pitches(tabs[i])) classes.insert(pitch % 12);
+    EXPECT_EQ(classes, Classes(shells[i])) << tabs[i];
+    EXPECT_EQ(pitches(tabs[i]).size(), 3U) << tabs[i];
+  }
+  const CommandRun mirrored =
+      Progression({"bb", "major", "ii7", "V7", "Imaj7", "--svg", "--left-hand"});
+  const CommandRun plain = Progression({"bb", "major", "ii7", "V7", "Imaj7", "--svg"});
+  ASSERT_EQ(mirrored.Status, 0) << mirrored.Err;
+  EXPECT_NE(mirrored.Out, plain.Out);
+}
+
 TEST(Progression, WrongCommandLines) {
   struct Case {
     std::vector<std::string> args;
@@ -416,6 +472,12 @@ TEST(Progression, WrongCommandLines) {
        "korvu progression: --midi and --pdf both give the output"},
       {{"c", "major", "I", "--pdf", "--png"}, "korvu progression: --"},
       {{"c", "major", "I", "--dpi", "300"}, "korvu progression: --dpi"},
+      {{"c", "major", "I", "--left-hand"}, "korvu progression: --left-hand mirrors the boxes"},
+      {{"c", "major", "I", "--drop", "4"}, "korvu progression: --drop takes 2 or 3, not '4'"},
+      {{"c", "major", "I", "--strings", "7-1"},
+       "korvu progression: --strings 7-1: the tuning E A D G B E has 6 strings"},
+      {{"c", "major", "I", "--shell", "--drop", "2"},
+       "korvu progression: --shell and --drop 2 both choose the voicing"},
       {{"c", "major", "I", "--colour", "degree"},
        "korvu progression: --colour degree colours the boxes' dots: it needs --svg, --pdf or "
        "--png"},

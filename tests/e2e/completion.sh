@@ -190,6 +190,7 @@ takes=(
   "progression|--capo|c 1 --capo V --frets 12"
   "progression|--span|c 1 --span V"
   "progression|--dpi|c 1 --png --dpi V"
+  "progression|--drop|c 1maj7 --drop V"
   "progression|--colour|c 1 --svg --colour V"
   "sheet|--dpi|\"key c\" --png --dpi V"
 )
