@@ -104,10 +104,10 @@ _korvu_reply() {
 # option and its "=" when they are one word): numbers, words, notes, chord
 # symbols (a root first, then the root with each type's symbol) or tunings.
 _korvu_values() {
-  local -n spec_of="_korvu_${1}_values"
-  local spec=${spec_of[$2]} typed=$3 prefix=$4 candidates=() n note symbol root
+  local -n values_of="_korvu_${1}_values"
+  local wanted=${values_of[$2]} typed=$3 prefix=$4 candidates=() n note symbol root
   local -a words
-  read -r -a words <<<"$spec"
+  read -r -a words <<<"$wanted"
   # The root typed, without the quoting of the command line.
   root=${typed//\\/}
   root=${root#[\"\']}

@@ -112,13 +112,6 @@ constexpr CommandOption<ProgressionRequest> Neck(std::string_view text) {
 }
 
 // The lines of --help that name a bound, made from it.
-constexpr auto TuningHelp = Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
-                                     " names in one word, the lowest string first");
-constexpr auto FretsHelp =
-    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
-constexpr auto CapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
-constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan,
-                                   " (", ShapeRules{}.Span, " by default)");
 constexpr auto LimitHelp =
     Composed("each chord's shape chosen among its first N shapes (1 to ", MaxLimit, ")");
 
@@ -128,15 +121,15 @@ constexpr CommandOption<ProgressionRequest> Picture(std::string_view text) {
 }
 
 constexpr std::array<CommandOption<ProgressionRequest>, 26> ProgressionOptions = {{
-    Neck<NeckOption::Tuning>(TuningHelp.View()),
-    Neck<NeckOption::Frets>(FretsHelp.View()),
+    Neck<NeckOption::Tuning>(ShapeTuningHelp.View()),
+    Neck<NeckOption::Frets>(ShapeFretsHelp.View()),
     Neck<NeckOption::From>("only shapes from fret F, counted from the capo as the tab counts"),
     {{"--to", "KEY|T",
       "the same numerals in another key (a tonic, or a tonic and a scale in one argument: "
       "--to a, --to 'e minor'); or, a number, the shapes' last fret as with --from"},
      TakeTo},
-    Neck<NeckOption::Capo>(CapoHelp.View()),
-    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
+    Neck<NeckOption::Capo>(ShapeCapoHelp.View()),
+    {{"--span", "N", ShapeSpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
      TakeSpan<ProgressionRequest>},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ProgressionRequest, &ProgressionRequest::Rules, &ShapeRules::InnerMutes>},

@@ -35,13 +35,6 @@ constexpr CommandOption<ShapesRequest> Neck(std::string_view text) {
 }
 
 // The lines of --help that name a bound, made from it.
-constexpr auto TuningHelp = Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
-                                     " names in one word, the lowest string first");
-constexpr auto FretsHelp =
-    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
-constexpr auto CapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
-constexpr auto SpanHelp = Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan,
-                                   " (", ShapeRules{}.Span, " by default)");
 constexpr auto LimitHelp = Composed("the first N shapes (1 to ", MaxLimit, ")");
 constexpr auto SvgHelp =
     Composed("chord boxes in place of the lines: the first ", PictureBoxes, " unless --limit says");
@@ -52,12 +45,12 @@ constexpr CommandOption<ShapesRequest> Picture(std::string_view text) {
 }
 
 constexpr std::array<CommandOption<ShapesRequest>, 27> ShapesOptions = {{
-    Neck<NeckOption::Tuning>(TuningHelp.View()),
-    Neck<NeckOption::Frets>(FretsHelp.View()),
+    Neck<NeckOption::Tuning>(ShapeTuningHelp.View()),
+    Neck<NeckOption::Frets>(ShapeFretsHelp.View()),
     Neck<NeckOption::From>("only shapes within frets F to T, counted from the capo as"),
     Neck<NeckOption::To>("the tab counts them (from 0 or 1, the open strings too)"),
-    Neck<NeckOption::Capo>(CapoHelp.View()),
-    {{"--span", "N", SpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
+    Neck<NeckOption::Capo>(ShapeCapoHelp.View()),
+    {{"--span", "N", ShapeSpanHelp.View(), CountValues(MinShapeSpan, MaxShapeSpan)},
      TakeSpan<ShapesRequest>},
     {{"--inner-mutes", {}, "a muted string may lie between sounding ones"},
      TakeFlag<ShapesRequest, &ShapesRequest::Rules, &ShapeRules::InnerMutes>},

@@ -54,6 +54,18 @@ struct ShapesRequest {
   PictureWords Picture;
 };
 
+// The lines of --help of the neck options korvu shapes and progression share,
+// made from the bounds they name.
+inline constexpr auto ShapeTuningHelp =
+    Composed("a tuning's name, or ", MinStrings, " to ", MaxStrings,
+             " names in one word, the lowest string first");
+inline constexpr auto ShapeFretsHelp =
+    Composed("the last fret, to ", MaxFret, " (", DefaultFrets, " by default)");
+inline constexpr auto ShapeCapoHelp = Composed("a capo at fret N (1 to ", MaxCapo, ")");
+inline constexpr auto ShapeSpanHelp =
+    Composed("the frets a hand spans, ", MinShapeSpan, " to ", MaxShapeSpan, " (",
+             ShapeRules{}.Span, " by default)");
+
 // The options korvu shapes and korvu progression read alike, for a request
 // with the shape rules, a limit and the dots' label: --span N, --limit N,
 // --degrees and --names.
